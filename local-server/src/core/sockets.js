@@ -1,0 +1,62 @@
+import { Server } from 'socket.io';
+
+/** Opens the Socket.IO servers, and gives them all the same login check and the same test controls. */
+export class Sockets {
+  #http;
+  #tokens;
+  #controls;
+  #servers = new Map();
+  #silences = [];
+
+  constructor(http, tokens, controls, events) {
+    this.#http = http;
+    this.#tokens = tokens;
+    this.#controls = controls;
+
+    events.on('playerErased', ({ id }) => this.#matching({ player: id }).forEach((socket) => socket.disconnect(true)));
+    events.on('closing', () => this.#servers.forEach((io) => io.engine.close()));
+
+    controls.add('sockets', (filter) => this.#matching(filter).map((socket) => addressOf(socket)));
+    controls.add('drop', (filter) => this.#matching(filter).forEach((socket) => socket.conn.close()));
+    controls.add('silence', ({ on = true, ...filter }) => {
+      this.#silences = on ? [...this.#silences, filter] : [];
+    });
+  }
+
+  /** A server at `/<name>/` whose sockets all have a `socket.data.player`, known by the token in `auth[tokenField]`. */
+  open(name, tokenField) {
+    const io = new Server(this.#http, { path: `/${name}/`, transports: ['websocket'], serveClient: false });
+    io.use((socket, next) => {
+      const player = this.#tokens.playerOf(socket.handshake.auth[tokenField]);
+      socket.data = { name, player };
+      next(player ? undefined : new Error('Unauthorized'));
+    });
+    io.on('connection', (socket) => this.#watch(socket));
+    this.#servers.set(name, io);
+    return io;
+  }
+
+  #watch(socket) {
+    const isSilent = () => this.#silences.some((filter) => matches(socket, filter));
+    socket.use(([event, data], next) => {
+      this.#controls.record({ ...addressOf(socket), event, data });
+      if (!isSilent()) next();
+    });
+    // Heartbeats do not pass through `write`, so a silent connection stays open.
+    const write = socket.conn.write.bind(socket.conn);
+    socket.conn.write = (...packet) => (isSilent() ? socket.conn : write(...packet));
+  }
+
+  #matching(filter) {
+    const all = [...this.#servers.values()].flatMap((io) => [...io.sockets.sockets.values()]);
+    return all.filter((socket) => matches(socket, filter));
+  }
+}
+
+function addressOf({ data }) {
+  return { socket: data.name, player: data.player.id };
+}
+
+function matches({ data }, { socket = data.name, player = data.player.id }) {
+  return socket === data.name && String(player) === data.player.id;
+}

@@ -1,0 +1,79 @@
+import { once } from 'node:events';
+import WebSocket from 'ws';
+import { startServer } from '../src/server.js';
+
+/** A server with test controls on a free port, closed when the test ends. */
+export async function serverFor(test, options = {}) {
+  const server = await startServer({ port: 0, seed: 1, testControls: true, ...options });
+  test.after(() => server.close());
+  return server;
+}
+
+/** One HTTP request. The reply has `status`, `text`, and `body` when the text is JSON. */
+export async function call(server, method, path, { token, form, json } = {}) {
+  const response = await fetch(new URL(path, server.url), {
+    method,
+    headers: { ...(token && { Authorization: `Bearer ${token}` }), ...(json && { 'Content-Type': 'application/json' }) },
+    body: form ? new URLSearchParams(form) : JSON.stringify(json),
+  });
+  const reply = { status: response.status, text: await response.text() };
+  try {
+    return { ...reply, body: JSON.parse(reply.text) };
+  } catch {
+    return reply;
+  }
+}
+
+export async function control(server, name, json = {}) {
+  const { status, body } = await call(server, 'POST', `/test/${name}`, { json });
+  if (status !== 200) throw new Error(`${name}: ${body.message}`);
+  return body;
+}
+
+/** The least of a Socket.IO client. */
+export class TestSocket {
+  /** The `[event, data]` pairs that have arrived and that `next` has not taken. */
+  inbox = [];
+  #link;
+
+  /** Resolves once the server has let the socket in; rejects with the server's reason otherwise. */
+  static async connect(server, name, auth) {
+    const socket = new TestSocket(`${server.url.replace('http', 'ws')}/${name}/?EIO=4&transport=websocket`, auth);
+    const { message } = await socket.next('connect');
+    if (message) throw new Error(message);
+    return socket;
+  }
+
+  constructor(url, auth) {
+    this.#link = new WebSocket(url);
+    this.closed = once(this.#link, 'close');
+    this.#link.on('message', (frame) => {
+      const [, type, payload] = /^(4\d|\d)(.*)$/s.exec(String(frame));
+      if (type === '0') this.#link.send(`40${JSON.stringify(auth)}`);
+      if (type === '2') this.#link.send('3');
+      if (type === '40' || type === '44') this.inbox.push(['connect', JSON.parse(payload)]);
+      if (type === '42') this.inbox.push(JSON.parse(payload));
+    });
+  }
+
+  emit(...eventAndData) {
+    this.#link.send(`42${JSON.stringify(eventAndData)}`);
+  }
+
+  /** Takes the oldest message of that name, waiting for one if need be. */
+  async next(event) {
+    const signal = AbortSignal.timeout(10000);
+    for (;;) {
+      const index = this.inbox.findIndex(([name]) => name === event);
+      if (index >= 0) return this.inbox.splice(index, 1)[0][1];
+      await once(this.#link, 'message', { signal }).catch(() => {
+        throw new Error(`no "${event}" came; unread: ${this.inbox.map(([name]) => name)}`);
+      });
+    }
+  }
+
+  close() {
+    this.#link.close();
+    return this.closed;
+  }
+}
