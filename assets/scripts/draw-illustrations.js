@@ -1,0 +1,5 @@
+#!/usr/bin/env node
+// Redraws the illustrations under assets/art.
+'use strict';
+
+for (const group of ['avatars', 'frames', 'emoji', 'shop', 'medals']) require(`./illustrations/${group}`);
