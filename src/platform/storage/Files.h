@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+/// Reads and writes whole files.
+namespace Files {
+
+enum class Access { Default, OwnerOnly };
+
+/// Nothing when the file is missing or unreadable.
+std::optional<QByteArray> Read(const QString& path);
+
+/// Replaces the file in one step, creating its folder if need be. A failure is logged and leaves the old file.
+bool Write(const QString& path, const QByteArray& content, Access access = Access::Default);
+
+} // namespace Files
