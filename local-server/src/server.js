@@ -2,20 +2,49 @@ import { randomInt } from 'node:crypto';
 import { EventEmitter, once } from 'node:events';
 import { createServer } from 'node:http';
 import express from 'express';
+import { attachLogin } from './accounts/login.js';
 import { Players } from './accounts/players.js';
+import { attachProfiles } from './accounts/profileRoutes.js';
 import { Tokens } from './accounts/tokens.js';
+import { answerErrors, HttpError, playerApi } from './core/http.js';
 import { Random } from './core/random.js';
 import { Sockets } from './core/sockets.js';
 import { Store } from './core/store.js';
-import { answerErrors, HttpError } from './core/http.js';
+import { defaultSettings } from './documents/defaults.js';
+import { attachDocuments } from './documents/routes.js';
+import { attachInventory } from './economy/inventory.js';
+import { attachRewards } from './economy/rewards.js';
+import { attachShop } from './economy/shop.js';
 import { Wallet } from './economy/wallet.js';
 import { attachGameplay } from './gameplay/index.js';
+import { attachFriends } from './social/friends.js';
+import { attachLeaderboard } from './social/leaderboard.js';
 import { TestControls } from './testing/controls.js';
+import { attachPlayerControls } from './testing/playerControls.js';
+import { attachBundles } from './tools/bundles.js';
+import { attachPictures } from './tools/pictures.js';
+import { attachShortLinks } from './tools/shortLinks.js';
+import { attachTesterLogs } from './tools/testerLogs.js';
 
 const HOST = '127.0.0.1';
 
 /** Each feature adds its routes, sockets and test controls to the server it is given. */
-const FEATURES = [attachGameplay];
+const FEATURES = [
+  attachDocuments,
+  attachLogin,
+  attachProfiles,
+  attachInventory,
+  attachShop,
+  attachRewards,
+  attachFriends,
+  attachLeaderboard,
+  attachGameplay,
+  attachPictures,
+  attachBundles,
+  attachShortLinks,
+  attachTesterLogs,
+  attachPlayerControls,
+];
 
 /** Starts a server and resolves to it once it listens. Without a state file nothing outlives the process. */
 export async function startServer({
@@ -25,7 +54,7 @@ export async function startServer({
   speed = 1,
   testControls = false,
 } = {}) {
-  const app = express().disable('etag');
+  const app = express().disable('etag').set('query parser', 'simple');
   const http = createServer(app);
   const events = new EventEmitter();
   const store = new Store(stateFile);
@@ -35,8 +64,10 @@ export async function startServer({
   const sockets = new Sockets(http, tokens, controls, events);
 
   const server = {
-    options: { seed, speed },
+    options: { seed, speed, testControls },
+    settings: defaultSettings(),
     app,
+    api: playerApi(app, tokens.required),
     events,
     store,
     players,

@@ -13,7 +13,10 @@ export async function serverFor(test, options = {}) {
 export async function call(server, method, path, { token, form, json } = {}) {
   const response = await fetch(new URL(path, server.url), {
     method,
-    headers: { ...(token && { Authorization: `Bearer ${token}` }), ...(json && { 'Content-Type': 'application/json' }) },
+    headers: {
+      ...(token && { Authorization: `Bearer ${token}` }),
+      ...(json && { 'Content-Type': 'application/json' }),
+    },
     body: form ? new URLSearchParams(form) : JSON.stringify(json),
   });
   const reply = { status: response.status, text: await response.text() };
@@ -76,4 +79,24 @@ export class TestSocket {
     this.#link.close();
     return this.closed;
   }
+}
+
+/**
+ * A logged-in player who asks the way the app does: at the addresses that the configuration document gives.
+ * `ask('GET', 'inventory.unlock', {path: '102'})` joins the API prefix, that suffix and the path.
+ */
+export async function logIn(server, credentials, suffix = 'login.guest_login') {
+  const { links } = (await call(server, 'GET', '/all-v12.json')).body;
+  const address = (name) => links.prefix.api_server + name.split('.').reduce((group, key) => group[key], links.suffix);
+  const form = typeof credentials === 'string' ? { country: 'in', device_id: credentials } : credentials;
+  const login = (await call(server, 'POST', address(suffix), { form })).body;
+  const token = login.access_token.token;
+  const ask = (method, name, { path = '', ...rest } = {}) =>
+    call(server, method, address(name) + path, { token, ...rest });
+  const get = async (name, path) => (await ask('GET', name, { path })).body;
+  const balances = async () => {
+    const currencies = (await get('inventory.user')).filter(({ item }) => item.is_currency === 1);
+    return Object.fromEntries(currencies.map(({ item, amount }) => [item.identifier, amount]));
+  };
+  return { id: login.user_profile.id, login, token, ask, get, balances };
 }

@@ -1,5 +1,6 @@
+import { HttpError } from '../core/http.js';
 import { Random } from '../core/random.js';
-import { DEFAULT_ITEMS, ITEMS } from '../economy/catalogue.js';
+import { DEFAULT_ITEMS, itemNamed, ITEMS } from '../economy/catalogue.js';
 import { LARGEST_AMOUNT, STARTING_BALANCES } from '../economy/wallet.js';
 import { inventName } from './names.js';
 
@@ -34,6 +35,13 @@ export class Players {
     return ['string', 'number'].includes(typeof id) ? this.#byId[id] : undefined;
   }
 
+  /** For a route: the player, or a refusal. */
+  require(id) {
+    const player = this.byId(id);
+    if (!player) throw new HttpError(404, 'No such player');
+    return player;
+  }
+
   all() {
     return Object.values(this.#byId);
   }
@@ -53,6 +61,13 @@ export class Players {
   erase(player) {
     delete this.#byId[player.id];
     this.#events.emit('playerErased', player);
+    this.#store.changed();
+  }
+
+  /** Gives the player an item for nothing and puts it to use. */
+  grant(player, identifier) {
+    if (!player.owned.includes(identifier)) player.owned.push(identifier);
+    player.equipped[itemNamed(identifier).category] = identifier;
     this.#store.changed();
   }
 
@@ -77,10 +92,16 @@ export class Players {
       id: String(id),
       name: inventName(random),
       avatar: random.pick(AVATARS),
+      portrait: '',
+      email: '',
       country: '',
       adfree: false,
       /** Fingerprints of the logins that lead to this account, by "device", "fb" and "google". */
       logins: {},
+      /** By the other player's id: "sent", "received", "blocked", "normal" or "favorite". */
+      relations: {},
+      /** The times in `next` are Unix seconds. */
+      rewards: { streak: 1, next: { daily: 0, free: 0, ad: 0 }, videos: { date: '', count: 0 } },
       balances: { ...STARTING_BALANCES },
       owned: Object.values(DEFAULT_ITEMS),
       equipped: { ...DEFAULT_ITEMS },
@@ -109,10 +130,7 @@ export class Players {
       const player = this.#add(FIRST_RESIDENT_ID + index, random);
       Object.assign(player, { name, resident: true, country: random.pick(['in', 'gb', 'br', 'us', 'de', 'ng']) });
       player.balances = { coin: random.int(10, 900) * 50, gem: random.int(5, 400) };
-      for (const { identifier, category } of [random.pick(ITEMS), random.pick(ITEMS), random.pick(ITEMS)]) {
-        if (!player.owned.includes(identifier)) player.owned.push(identifier);
-        player.equipped[category] = identifier;
-      }
+      for (let items = 3; items > 0; items -= 1) this.grant(player, random.pick(ITEMS).identifier);
       for (let games = random.int(3, 240); games > 0; games -= 1) {
         const won = random.next() < 0.4;
         const coinsWon = won ? random.pick([200, 200, 400, 1000]) : 0;

@@ -18,6 +18,9 @@ export class Sockets {
 
     controls.add('sockets', (filter) => this.#matching(filter).map((socket) => addressOf(socket)));
     controls.add('drop', (filter) => this.#matching(filter).forEach((socket) => socket.conn.close()));
+    controls.add('push', ({ event, data, ...filter }) => {
+      this.#matching(filter).forEach((socket) => socket.emit(event, data));
+    });
     controls.add('silence', ({ on = true, ...filter }) => {
       this.#silences = on ? [...this.#silences, filter] : [];
     });

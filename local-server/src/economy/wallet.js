@@ -17,6 +17,11 @@ export class Wallet {
     this.#store.changed();
   }
 
+  /** Credits amounts by currency, such as `{coin: 500, gem: 5}`. */
+  creditAll(player, amounts) {
+    for (const [currency, amount] of Object.entries(amounts)) this.credit(player, currency, amount);
+  }
+
   /** Takes the whole amount and answers true, or takes nothing. */
   debit(player, currency, amount) {
     if (!isAmount(amount) || amount > player.balances[currency]) return false;
@@ -26,6 +31,6 @@ export class Wallet {
   }
 }
 
-export function isAmount(value) {
+function isAmount(value) {
   return Number.isInteger(value) && value >= 0;
 }

@@ -9,11 +9,11 @@ export class TestControls {
   #received = null;
 
   constructor() {
-    this.add('fail', ({ route, how = 'status', status = 500, body, times = 1 }) => {
+    this.add('fail', ({ route, how = 'status', status = 500, body, ms = 1000, times = 1 }) => {
       if (typeof route !== 'string') throw new HttpError(400, 'Name a route');
       if (!Object.hasOwn(FAULTS, how)) throw new HttpError(400, `"how" is one of ${Object.keys(FAULTS).join(', ')}`);
       this.#faults = this.#faults.filter((fault) => fault.route !== route);
-      this.#faults.push({ route, how, status, body, times: Number(times) });
+      this.#faults.push({ route, how, status, body, ms, times: Number(times) });
     });
     this.add('received', (filter) =>
       this.#received.filter((entry) => Object.entries(filter).every(([key, value]) => entry[key] === value)),
@@ -45,7 +45,7 @@ export class TestControls {
       const fault = this.#faults.find(({ route, times }) => times > 0 && path.startsWith(route));
       if (!fault) return next();
       fault.times -= 1;
-      FAULTS[fault.how](response, fault);
+      FAULTS[fault.how](response, fault, next);
     });
   }
 }
@@ -58,10 +58,13 @@ const FAULTS = {
   garble: (response) => response.type('json').send('{"half": [of a'),
   empty: (response) => response.end(),
   drop: (response) => response.socket.destroy(),
+  delay: (_response, { ms }, next) => setTimeout(next, ms).unref(),
   hang() {},
 };
 
 function withoutSecrets(body) {
   if (Array.isArray(body)) return body;
-  return Object.fromEntries(Object.entries(body).map(([key, value]) => [key, SECRET_FIELDS.includes(key) ? '*' : value]));
+  return Object.fromEntries(
+    Object.entries(body).map(([key, value]) => [key, SECRET_FIELDS.includes(key) ? '*' : value]),
+  );
 }
