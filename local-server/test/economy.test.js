@@ -93,3 +93,14 @@ test('free coins and video coins pay what the constants say, and videos stop at 
   assert.equal((await player.get('rewards.get_rewards')).ad.today, 2);
   assert.deepEqual(await player.balances(), plus(before, coins(constants.free_coins + 2 * constants.ad_reward_amount)));
 });
+
+test('every picture of the shop and the daily board can be downloaded', async (t) => {
+  const server = await serverFor(t);
+  const player = await logIn(server, 'a');
+
+  for (const offer of [...(await player.get('iap.iap_items')), ...(await player.get('rewards.daily_rewards_list'))]) {
+    for (const { image } of [offer, ...offer.rewards.map((reward) => reward.inventory_item)]) {
+      assert.match((await call(server, 'GET', image.file_url)).text, /<svg/, image.path);
+    }
+  }
+});

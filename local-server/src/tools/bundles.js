@@ -1,19 +1,10 @@
 import { createHash } from 'node:crypto';
 import { HttpError } from '../core/http.js';
-import { samplePicture, svg } from './pictures.js';
+import { readArt, samplePicture } from './pictures.js';
 
 export const POPUP_BUNDLE = 'daily-gifts';
 
 const SCENE_OBJECTS = 0;
-
-const GIFT = svg(`<ellipse cx="128" cy="234" rx="96" ry="12" fill="#000000" opacity="0.2"/>
-  <rect x="44" y="112" width="168" height="120" rx="14" fill="#ee4d55"/>
-  <rect x="44" y="120" width="168" height="20" fill="#c4323f"/>
-  <rect x="30" y="80" width="196" height="48" rx="14" fill="#ff6b6b"/>
-  <rect x="110" y="80" width="36" height="152" fill="#ffc933"/>
-  <path d="M128 74c-24-68-92-38-60-8c10 9 36 8 60 8c24 0 50 1 60-8c32-30-36-60-60 8z"
-    fill="none" stroke="#ffc933" stroke-width="16" stroke-linejoin="round"/>
-  <circle cx="128" cy="74" r="17" fill="#ffe27a"/>`);
 
 /** A template with a picture above a heading and a few lines. README.md describes the format. */
 function card(name, picture, heading, lines) {
@@ -35,7 +26,7 @@ function card(name, picture, heading, lines) {
 const TEMPLATES = [
   card(
     POPUP_BUNDLE,
-    GIFT,
+    readArt('shop/gift'),
     'A gift every day',
     'Coins and gems are waiting in your daily rewards. Day 7 is the big one!',
   ),

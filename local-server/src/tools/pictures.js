@@ -1,4 +1,5 @@
 import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import express from 'express';
 import { HttpError } from '../core/http.js';
@@ -24,6 +25,10 @@ export function imageRecord(server, art) {
   return { path, mimetype: SVG, file_url: `${server.url}/pictures/${path}` };
 }
 
+export function readArt(art) {
+  return readFileSync(`${ART_FOLDER}${art}.svg`);
+}
+
 /** A die face on a coloured ground. */
 export function samplePicture(colour) {
   const ground = SAMPLE_COLOURS[colour];
@@ -32,7 +37,7 @@ export function samplePicture(colour) {
     <rect x="48" y="48" width="160" height="160" rx="32" fill="#ffffff"/>${pips.join('')}`);
 }
 
-export function svg(content) {
+function svg(content) {
   return `<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">${content}</svg>`;
 }
 
