@@ -2,4 +2,5 @@
 // Redraws the illustrations under assets/art.
 'use strict';
 
-for (const group of ['avatars', 'frames', 'emoji', 'shop', 'medals']) require(`./illustrations/${group}`);
+for (const group of ['avatars', 'frames', 'emoji', 'shop', 'medals', 'map', 'movers', 'characters'])
+  require(`./illustrations/${group}`);

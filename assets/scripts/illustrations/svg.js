@@ -59,10 +59,12 @@ const around = (count, ...children) => times(count, (index) => turned((360 * ind
 
 /** The same shapes as moulded plastic: lit from above and outlined in their own shadow colour. */
 function moulded(outline) {
-  const mould = (shape) => (...values) => {
-    const colour = values.pop();
-    return shape(...values, shaded(colour), stroke(dark(colour, 0.55), outline));
-  };
+  const mould =
+    (shape) =>
+    (...values) => {
+      const colour = values.pop();
+      return shape(...values, shaded(colour), stroke(dark(colour, 0.55), outline));
+    };
   return {
     path: mould(path),
     circle: mould(circle),
@@ -93,7 +95,11 @@ function save(name, width, height, ...children) {
   });
   const root = { xmlns: 'http://www.w3.org/2000/svg', version: '1.2', baseProfile: 'tiny', width, height };
   const text = element('svg', { ...root, viewBox: `0 0 ${width} ${height}` }, [
-    element('defs', {}, [...gradients].map(([definition, id]) => definition.replace('?', id))),
+    element(
+      'defs',
+      {},
+      [...gradients].map(([definition, id]) => definition.replace('?', id)),
+    ),
     element('g', { 'stroke-linecap': 'round', 'stroke-linejoin': 'round' }, [body]),
   ]);
   const file = join(__dirname, '../../art', `${name}.svg`);
@@ -105,7 +111,37 @@ function save(name, width, height, ...children) {
 const saveIcon = (name, ...children) => save(name, 256, 256, at(128, 128, children));
 
 module.exports = {
-  INK, WHITE, times, polar, mix, light, dark, vertical, radial, shaded, stroke, path, circle, ellipse, rect, line,
-  at, scaled, turned, placed, mirrored, around, moulded, polyline, polygon, star, scallop, sparkle, gloss, shadow, glow,
-  save, saveIcon,
+  INK,
+  WHITE,
+  times,
+  polar,
+  mix,
+  light,
+  dark,
+  vertical,
+  radial,
+  shaded,
+  stroke,
+  path,
+  circle,
+  ellipse,
+  rect,
+  line,
+  at,
+  scaled,
+  turned,
+  placed,
+  mirrored,
+  around,
+  moulded,
+  polyline,
+  polygon,
+  star,
+  scallop,
+  sparkle,
+  gloss,
+  shadow,
+  glow,
+  save,
+  saveIcon,
 };
