@@ -65,12 +65,18 @@ export class TestSocket {
 
   /** Takes the oldest message of that name, waiting for one if need be. */
   async next(event) {
+    const position = () => this.inbox.findIndex(([name]) => name === event);
+    await this.until(() => position() >= 0, `"${event}"`);
+    return this.inbox.splice(position(), 1)[0][1];
+  }
+
+  /** Waits for messages until the condition holds. */
+  async until(condition, what = 'message') {
+    if (condition()) return;
     const signal = AbortSignal.timeout(10000);
-    for (;;) {
-      const index = this.inbox.findIndex(([name]) => name === event);
-      if (index >= 0) return this.inbox.splice(index, 1)[0][1];
+    while (!condition()) {
       await once(this.#link, 'message', { signal }).catch(() => {
-        throw new Error(`no "${event}" came; unread: ${this.inbox.map(([name]) => name)}`);
+        throw new Error(`no ${what} came; unread: ${this.inbox.map(([name]) => name)}`);
       });
     }
   }
