@@ -1,4 +1,5 @@
 #include "PlatformTest.h"
+#include "support/BuildPaths.h"
 
 #include "platform/net/Reachability.h"
 #include "platform/net/SocketIoClient.h"
@@ -17,7 +18,7 @@ class SocketIo : public PlatformTest {
 protected:
     void SetUp() override {
         peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        peer.start("node", {PEXARO_SOURCE_DIR "/tests/platform/socket-peer.cjs"});
+        peer.start("node", {QString(BuildPaths::sourceFolder) + "/tests/platform/socket-peer.cjs"});
         ASSERT_TRUE(peer.waitForReadyRead());
         Create("http://127.0.0.1:" + peer.readLine().trimmed() + "/peer");
     }

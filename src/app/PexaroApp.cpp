@@ -1,0 +1,22 @@
+#include "app/PexaroApp.h"
+
+#include "engine/scene/SceneObjects.h"
+
+namespace {
+
+/// In order of their indices; a game's index is the value of its kind.
+QList<SceneInfo> Scenes() {
+    QList<SceneInfo> scenes;
+    for (const QString name : {"Boot", "Login", "MainMenu", "SnakeClassic", "Ludo", "SnakeAdventure"})
+        scenes.append({name, QmlFile("App/scenes/" + name + "Scene.qml")});
+    return scenes;
+}
+
+} // namespace
+
+PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(clock) {
+    SceneManager::SetScenes(Scenes());
+    SceneManager::LoadScene(0);
+    _engine.Window().setTitle("Pexaro");
+    _engine.Window().show();
+}

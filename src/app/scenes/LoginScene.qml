@@ -1,0 +1,5 @@
+import QtQuick
+
+// Scene 1: the splash and the login buttons.
+Item {
+}

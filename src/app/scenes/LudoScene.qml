@@ -1,0 +1,5 @@
+import QtQuick
+
+// Scene 4: Ludo.
+Item {
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// Scene 2: the main menu.
+Item {
+}

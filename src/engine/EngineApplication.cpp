@@ -1,0 +1,49 @@
+#include "engine/EngineApplication.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+
+namespace {
+
+bool HasGpu() {
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+}
+
+void ChooseRenderer() {
+    // The threaded loop would bring its own animation clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+
+    // Emulated OpenGL costs many times what the software renderer does.
+    if (!HasGpu() && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    QSurfaceFormat format;
+    format.setSamples(4);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+} // namespace
+
+EngineApplication::EngineApplication(int& argc, char** argv) : QGuiApplication(argc, argv) {
+    Log::CaptureQtMessages();
+    ChooseRenderer();
+    for (const QFileInfo& font : QDir(":/assets/fonts").entryInfoList())
+        QFontDatabase::addApplicationFont(font.filePath());
+}
+
+void EngineApplication::UseNoDevices() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_NO_GLIB", "1");
+    qputenv("ALSOFT_DRIVERS", "null");
+    qunsetenv("DISPLAY");
+}
+
+bool EngineApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    Guarded([&] { handled = QGuiApplication::notify(receiver, event); });
+    return handled;
+}

@@ -1,0 +1,85 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/core/Log.h"
+
+#include <QFile>
+
+#include <AL/al.h>
+#include <sndfile.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QFile& FileOf(void* handle) {
+    return *static_cast<QFile*>(handle);
+}
+
+/// Lets the decoder read from Qt's resources.
+SF_VIRTUAL_IO resourceReader{
+    .get_filelen = [](void* file) -> sf_count_t { return FileOf(file).size(); },
+    .seek = [](sf_count_t offset, int whence, void* file) -> sf_count_t {
+        const qint64 base = whence == SEEK_CUR ? FileOf(file).pos() : whence == SEEK_END ? FileOf(file).size() : 0;
+        return FileOf(file).seek(base + offset) ? FileOf(file).pos() : -1;
+    },
+    .read = [](void* into, sf_count_t count, void* file) -> sf_count_t {
+        return FileOf(file).read(static_cast<char*>(into), count);
+    },
+    .write = nullptr,
+    .tell = [](void* file) -> sf_count_t { return FileOf(file).pos(); },
+};
+
+} // namespace
+
+AudioDevice& AudioDevice::Instance() {
+    static AudioDevice device;
+    return device;
+}
+
+AudioDevice::AudioDevice() : _device(alcOpenDevice(nullptr)) {
+    if (_device)
+        _context = alcCreateContext(_device, nullptr);
+    if (_context)
+        alcMakeContextCurrent(_context);
+    else
+        Log::Info(QStringLiteral("No sound card: playing in silence"));
+}
+
+AudioDevice::~AudioDevice() {
+    if (_context) {
+        for (const AudioClip& clip : std::as_const(_clips))
+            alDeleteBuffers(1, &clip.buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+    }
+    if (_device)
+        alcCloseDevice(_device);
+}
+
+AudioClip AudioDevice::Clip(const QString& name) {
+    if (!_clips.contains(name))
+        _clips.insert(name, Decode(name));
+    return _clips[name];
+}
+
+AudioClip AudioDevice::Decode(const QString& name) const {
+    QFile file(QStringLiteral(":/assets/sounds/%1.wav").arg(name));
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(
+        file.open(QIODevice::ReadOnly) ? sf_open_virtual(&resourceReader, SFM_READ, &info, &file) : nullptr, sf_close);
+    if (!sound || info.channels > 2) {
+        qWarning("Cannot read the sound %s", qPrintable(name));
+        return {};
+    }
+
+    AudioClip clip{.seconds = static_cast<double>(info.frames) / info.samplerate};
+    if (IsOpen()) {
+        std::vector<short> samples(static_cast<std::size_t>(info.frames * info.channels));
+        sf_readf_short(sound.get(), samples.data(), info.frames);
+        alGenBuffers(1, &clip.buffer);
+        alBufferData(clip.buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(short)), info.samplerate);
+    }
+    return clip;
+}

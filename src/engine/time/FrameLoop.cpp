@@ -1,0 +1,167 @@
+#include "engine/time/FrameLoop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int maxFrameRate = 60;
+constexpr double longestSleep = 3600; // A deadline may lie further off than a QTimer can count.
+constexpr double tolerance = 1e-6;    // Thirty frames of 1/60 s must reach a deadline of 0.5f.
+
+} // namespace
+
+FrameLoop::FrameLoop(ClockMode mode) : _mode(mode) {
+    _current = this;
+    _trueTime.start();
+    _wakeUp.setSingleShot(true);
+    _wakeUp.setTimerType(Qt::PreciseTimer);
+    connect(&_wakeUp, &QTimer::timeout, this, [this] {
+        CatchUp();
+        _earliestFrame =
+            std::max(_earliestFrame, _time[Index(TimeBase::Real)] / _mode.speed - _frameInterval / 2) + _frameInterval;
+        RunFrame();
+    });
+}
+
+FrameLoop::~FrameLoop() {
+    _current = nullptr;
+}
+
+void FrameLoop::RequestFrame() {
+    if (!_current || _current->_frameRequested)
+        return;
+    _current->_frameRequested = true;
+    _current->PlanNextFrame();
+}
+
+void FrameLoop::Step() {
+    Q_ASSERT(_mode.isVirtual && !_inFrame);
+    Advance(_frameInterval);
+    RunFrame();
+}
+
+double FrameLoop::Time(TimeBase base) {
+    CatchUp();
+    return _time[Index(base)];
+}
+
+QDateTime FrameLoop::WallDate() const {
+    if (!_mode.isVirtual)
+        return QDateTime::currentDateTime();
+    return _startDate.addMSecs(std::llround(_time[Index(TimeBase::Real)] * 1000));
+}
+
+void FrameLoop::SetTimeScale(float scale) {
+    CatchUp();
+    _timeScale = std::max(scale, 0.f);
+    PlanNextFrame();
+}
+
+void FrameLoop::SetFrameRate(int framesPerSecond) {
+    _frameInterval = 1.0 / std::clamp(framesPerSecond, 1, maxFrameRate);
+}
+
+TimerHandle FrameLoop::Schedule(double seconds, Callback<> callback, TimeBase base) {
+    const double delay = seconds > 0 ? seconds : 0; // Also rules out NaN, which would break the ordering.
+    const TimerHandle::Key key{Time(base) + delay, ++_timersIssued};
+    _timers[Index(base)].emplace(key, std::move(callback));
+    PlanNextFrame();
+    return {base, key};
+}
+
+bool FrameLoop::IsPending(const TimerHandle& timer) const {
+    return _timers[Index(timer._base)].contains(timer._key);
+}
+
+void FrameLoop::Cancel(const TimerHandle& timer) {
+    // Extracted first, since destroying the callback may cancel further timers.
+    _timers[Index(timer._base)].extract(timer._key);
+}
+
+void FrameLoop::AtEndOfFrame(Callback<> callback) {
+    _endOfFrameCalls.push_back(std::move(callback));
+    if (!_inFrame)
+        RequestFrame();
+}
+
+void FrameLoop::RunEndOfFrameCalls() {
+    while (!_endOfFrameCalls.empty()) {
+        const Callback<> call = std::move(_endOfFrameCalls.front());
+        _endOfFrameCalls.pop_front();
+        call();
+    }
+}
+
+void FrameLoop::Advance(double realSeconds) {
+    _time[Index(TimeBase::Real)] += realSeconds;
+    _time[Index(TimeBase::Scaled)] += realSeconds * _timeScale;
+}
+
+// The loop may have slept for minutes, so between frames the time is read afresh.
+void FrameLoop::CatchUp() {
+    if (!_mode.isVirtual && !_inFrame)
+        Advance(static_cast<double>(_trueTime.nsecsElapsed()) * 1e-9 * _mode.speed - _time[Index(TimeBase::Real)]);
+}
+
+void FrameLoop::RunFrame() {
+    const double now = _time[Index(TimeBase::Real)];
+    _frameLength = _slept ? _frameInterval * _mode.speed : now - _lastFrameTime;
+    _lastFrameTime = now;
+    ++_frameCount;
+    _inFrame = true;
+    _frameRequested = false;
+
+    const std::vector<TimerHandle> due = DueTimers();
+    emit starting();
+    emit updating();
+    emit animating();
+    for (const TimerHandle& timer : due) {
+        if (const auto entry = _timers[Index(timer._base)].extract(timer._key))
+            entry.mapped()();
+    }
+    emit lateUpdating();
+    RunEndOfFrameCalls();
+
+    _inFrame = false;
+    _slept = !_frameRequested && SecondsToNextDeadline() > _frameInterval;
+    emit finished();
+    PlanNextFrame();
+}
+
+std::vector<TimerHandle> FrameLoop::DueTimers() const {
+    std::vector<TimerHandle> due;
+    for (const TimeBase base : {TimeBase::Scaled, TimeBase::Real}) {
+        for (const auto& [key, callback] : _timers[Index(base)]) {
+            if (key.first > _time[Index(base)] + tolerance)
+                break;
+            due.push_back({base, key});
+        }
+    }
+    return due;
+}
+
+double FrameLoop::SecondsToNextDeadline() const {
+    double seconds = longestSleep;
+    for (const TimeBase base : {TimeBase::Scaled, TimeBase::Real}) {
+        const Timers& timers = _timers[Index(base)];
+        if (timers.empty())
+            continue;
+        const double left = timers.begin()->first.first - _time[Index(base)];
+        const double rate = _mode.speed * (base == TimeBase::Scaled ? _timeScale : 1);
+        if (left <= tolerance)
+            return 0;
+        if (rate > 0)
+            seconds = std::min(seconds, left / rate);
+    }
+    return seconds;
+}
+
+void FrameLoop::PlanNextFrame() {
+    if (_mode.isVirtual || _inFrame)
+        return;
+    CatchUp();
+    const double untilAllowed = _earliestFrame - _time[Index(TimeBase::Real)] / _mode.speed;
+    const double untilWanted = _frameRequested ? 0 : SecondsToNextDeadline();
+    _wakeUp.start(static_cast<int>(std::ceil(std::max(untilAllowed, untilWanted) * 1000)));
+}

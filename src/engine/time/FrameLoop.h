@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/time/Clock.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <deque>
+#include <map>
+#include <vector>
+
+/// How the clock advances.
+struct ClockMode {
+    bool isVirtual = false; ///< Time moves only by `FrameLoop::Step`.
+    double speed = 1;       ///< Otherwise: clock seconds per true second.
+};
+
+/// Runs the frames behind `Clock`. It sleeps until the next deadline unless someone asks for a frame.
+class FrameLoop : public QObject {
+    Q_OBJECT
+public:
+    explicit FrameLoop(ClockMode mode);
+    ~FrameLoop() override;
+
+    static FrameLoop* Current() { return _current; }
+
+    /// Asks for one more frame. Whoever animates asks again in each frame.
+    static void RequestFrame();
+
+    bool IsVirtual() const { return _mode.isVirtual; }
+    /// Advances a virtual clock by one frame.
+    void Step();
+
+    double Time(TimeBase base);
+    double FrameLength() const { return _frameLength; }
+    std::uint64_t FrameCount() const { return _frameCount; }
+    QDateTime WallDate() const;
+    float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float scale);
+    void SetFrameRate(int framesPerSecond);
+
+    TimerHandle Schedule(double seconds, Callback<> callback, TimeBase base);
+    bool IsPending(const TimerHandle& timer) const;
+    void Cancel(const TimerHandle& timer);
+    void AtEndOfFrame(Callback<> callback);
+    void RunEndOfFrameCalls();
+
+signals:
+    // The phases of a frame, in order. Due timers run after `animating`, end-of-frame calls after `lateUpdating`.
+    void starting();
+    void updating();
+    void animating();
+    void lateUpdating();
+    void finished();
+
+private:
+    using Timers = std::map<TimerHandle::Key, Callback<>>;
+
+    static std::size_t Index(TimeBase base) { return static_cast<std::size_t>(base); }
+
+    void Advance(double realSeconds);
+    void CatchUp();
+    void RunFrame();
+    std::vector<TimerHandle> DueTimers() const;
+    double SecondsToNextDeadline() const;
+    void PlanNextFrame();
+
+    static inline FrameLoop* _current = nullptr;
+
+    const ClockMode _mode;
+    const QDateTime _startDate = QDateTime::currentDateTime();
+    QElapsedTimer _trueTime;
+    QTimer _wakeUp;
+
+    std::array<double, 2> _time{};
+    std::array<Timers, 2> _timers;
+    std::deque<Callback<>> _endOfFrameCalls;
+    std::uint64_t _timersIssued = 0;
+
+    float _timeScale = 1;
+    double _frameInterval = 1.0 / 60;
+    double _frameLength = 0;
+    double _lastFrameTime = 0;
+    double _earliestFrame = 0; ///< In true seconds.
+    std::uint64_t _frameCount = 0;
+    bool _inFrame = false;
+    bool _frameRequested = false;
+    bool _slept = true;
+};

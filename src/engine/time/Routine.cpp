@@ -1,0 +1,106 @@
+#include "engine/time/Routine.h"
+
+/// Drives one started routine, and the routines that it awaits, from wait to wait.
+class RoutineRun : public std::enable_shared_from_this<RoutineRun> {
+public:
+    RoutineRun(const QObject* owner, Routine routine) : _owner(owner), _root(std::move(routine)) {}
+
+    void Start() {
+        _root._handle.promise().run = this;
+        // The connection's copy of the pointer is what keeps the run alive.
+        _ownerGone = QObject::connect(_owner, &QObject::destroyed, [self = shared_from_this()] { self->Stop(); });
+        Resume(_root._handle);
+    }
+
+    bool IsRunning() const { return !_stopped; }
+
+    void Stop() {
+        const auto keepAlive = shared_from_this();
+        _stopped = true;
+        _timer.Cancel();
+        QObject::disconnect(std::exchange(_ownerGone, {}));
+    }
+
+    void ResumeAfter(Routine::Handle waiting, double seconds, TimeBase base) {
+        Schedule(seconds, base, [this, waiting] { Resume(waiting); });
+    }
+
+    void ResumeWhen(Routine::Handle waiting, const Until* condition) {
+        Schedule(0, TimeBase::Real, [this, waiting, condition] {
+            bool holds = false;
+            if (!Guarded([&] { holds = condition->await_ready(); }))
+                Stop();
+            else if (holds)
+                Resume(waiting);
+            else
+                ResumeWhen(waiting, condition);
+        });
+    }
+
+private:
+    template <class Step>
+    void Schedule(double seconds, TimeBase base, Step step) {
+        if (!_stopped)
+            _timer = Clock::After(seconds, {_owner.data(), [self = shared_from_this(), step] { step(); }}, base);
+    }
+
+    void Resume(Routine::Handle waiting) {
+        if (_stopped)
+            return;
+        waiting.resume();
+        if (_root._handle.done()) {
+            Stop();
+            Guarded([this] { _root.await_resume(); });
+        }
+    }
+
+    QPointer<const QObject> _owner;
+    Routine _root;
+    TimerHandle _timer;
+    QMetaObject::Connection _ownerGone;
+    bool _stopped = false;
+};
+
+Routine::~Routine() {
+    if (_handle)
+        _handle.destroy();
+}
+
+Routine::Handle Routine::await_suspend(Handle caller) const {
+    _handle.promise().run = caller.promise().run;
+    _handle.promise().caller = caller;
+    return _handle;
+}
+
+void Routine::await_resume() const {
+    if (_handle.promise().failure)
+        std::rethrow_exception(_handle.promise().failure);
+}
+
+RoutineHandle RoutineHandle::Start(const QObject* owner, Routine routine) {
+    RoutineHandle handle;
+    if (owner) {
+        const auto run = std::make_shared<RoutineRun>(owner, std::move(routine));
+        handle._run = run;
+        run->Start();
+    }
+    return handle;
+}
+
+bool RoutineHandle::IsRunning() const {
+    const auto run = _run.lock();
+    return run && run->IsRunning();
+}
+
+void RoutineHandle::Stop() {
+    if (const auto run = _run.lock())
+        run->Stop();
+}
+
+void Seconds::await_suspend(Routine::Handle routine) const {
+    routine.promise().run->ResumeAfter(routine, _seconds, _base);
+}
+
+void Until::await_suspend(Routine::Handle routine) const {
+    routine.promise().run->ResumeWhen(routine, this);
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Pexaro.Engine
+
+// A picture drawn sharp at its size on screen. Give it a size; it is loaded when it is first visible.
+Item {
+    id: picture
+
+    // A file of assets/art without its extension, such as "icons/gear". Any other picture goes in `source`.
+    property string art
+    property url source: art ? "qrc:/assets/art/" + art + ".svg" : ""
+    // Extra resolution, for a picture that is shown scaled up.
+    property real oversample: 1
+    property alias fillMode: image.fillMode
+    property alias mirror: image.mirror
+    readonly property alias status: image.status
+
+    Image {
+        id: image
+
+        // Set only after the layout has settled, or the picture would be drawn once for each passing size.
+        property bool wanted: false
+        readonly property real density: Viewport.pixelRatio * picture.oversample
+
+        function wantIfVisible() {
+            if (visible && !wanted)
+                wanted = true;
+        }
+
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(Math.ceil(picture.width * density), Math.ceil(picture.height * density))
+        source: wanted && sourceSize.width > 0 && sourceSize.height > 0 ? picture.source : ""
+        onVisibleChanged: wantIfVisible()
+        Component.onCompleted: wantIfVisible()
+    }
+}

@@ -1,0 +1,186 @@
+#include "engine/time/Future.h"
+#include "engine/tween/Tweens.h"
+#include "support/TestScene.h"
+
+namespace {
+
+class Time : public testing::Test {
+protected:
+    Routine CountSeconds(std::shared_ptr<int> /*held*/ = {}) {
+        for (;;) {
+            co_await Seconds(1);
+            ++count;
+        }
+    }
+
+    Routine CountInside(std::shared_ptr<int> held) { co_await CountSeconds(std::move(held)); }
+
+    Routine Fail() {
+        co_await NextFrame();
+        throw std::runtime_error("faulty routine");
+    }
+
+    Routine CountAround(Routine inner) {
+        ++count;
+        co_await inner;
+        ++count;
+    }
+
+    Routine DestroyOwner() {
+        co_await NextFrame();
+        delete item;
+        ++count;
+        co_await NextFrame();
+        ++count;
+    }
+
+    Routine AwaitEachKind(Future<int> answer) {
+        co_await Until([this] { return count == 1; });
+        co_await Tweens::Fade(item, 0, 1);
+        count = co_await answer;
+    }
+
+    QQuickItem* item = NewSceneObject("owner");
+    SceneComponent* owner = AddComponent<SceneComponent>(item);
+    int count = 0;
+    Callback<> counter{owner, [this] { ++count; }};
+};
+
+} // namespace
+
+TEST_F(Time, ScaledTimeStandsStillWhileRealTimeAndTheDateGoOn) {
+    const QDateTime before = Clock::Now();
+    bool realCameDue = false;
+    Clock::After(1, counter);
+    Clock::After(1, {owner, [&] { realCameDue = true; }}, TimeBase::Real);
+    Clock::SetTimeScale(0);
+    Advance(5);
+    EXPECT_TRUE(realCameDue);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(before.secsTo(Clock::Now()), 5);
+
+    Clock::SetTimeScale(1);
+    Advance(1);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(Time, ACallWithoutDelayWaitsForTheNextFrame) {
+    Clock::After(0, {owner, [this] { Clock::After(0, counter); }});
+    Advance(0);
+    EXPECT_EQ(count, 0);
+    Advance(0);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(Time, ARoutineAndThoseItAwaitsEndWhenStoppedHiddenOrDestroyed) {
+    const std::function<void(RoutineHandle)> endings[] = {
+        [](RoutineHandle routine) { routine.Stop(); },
+        [this](RoutineHandle) { SetActive(item, false); },
+        [this](RoutineHandle) { delete item; },
+    };
+    for (const auto& end : endings) {
+        SetActive(item, true);
+        count = 0;
+        const auto held = std::make_shared<int>();
+        const RoutineHandle routine = owner->StartRoutine(CountInside(held));
+        Advance(2.5);
+        end(routine);
+        Advance(2);
+        EXPECT_EQ(count, 2);
+        EXPECT_FALSE(routine.IsRunning());
+        EXPECT_EQ(held.use_count(), 1);
+    }
+}
+
+TEST_F(Time, ARoutineMayOutliveItsOwnerOnlyUntilItsNextWait) {
+    RoutineHandle::Start(item, DestroyOwner());
+    Advance(1);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(Time, AnExceptionEndsTheRoutineThatAwaitedIt) {
+    const RoutineHandle routine = owner->StartRoutine(CountAround(Fail()));
+    Advance(1);
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(Time, ARoutineAwaitsConditionsTweensAndFutures) {
+    const Future<int> answer;
+    owner->StartRoutine(AwaitEachKind(answer));
+    Advance(2);
+    EXPECT_EQ(item->opacity(), 1);
+    count = 1;
+    Advance(2);
+    EXPECT_EQ(item->opacity(), 0);
+    answer.Resolve(7);
+    answer.Resolve(8);
+    Advance(0);
+    EXPECT_EQ(count, 7);
+}
+
+TEST_F(Time, ARepeatingCallGoesOnWhileHiddenAndCanCancelItself) {
+    const auto tick = [this] {
+        if (++count == 3)
+            owner->CancelInvoke("Tick");
+    };
+    owner->InvokeRepeating("Tick", tick, 0.5, 1);
+    SetActive(item, false);
+    Advance(10);
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(owner->IsInvoking("Tick"));
+}
+
+TEST_F(Time, ATweenCompletesOnceAndNeverInsideTheCallThatStartsIt) {
+    const Tween tween = Tweens::Scale(item, 3, 0).OnComplete(counter);
+    EXPECT_EQ(count, 0);
+    Advance(1);
+    tween.Complete();
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(item->scale(), 3);
+}
+
+TEST_F(Time, ATweenStopsWithOrWithoutCompletingAndEndsWithItsTarget) {
+    Tweens::Property(item, "x", 100, 1).SetEase(QEasingCurve::Linear).OnComplete(counter);
+    Advance(0.5);
+    Tweens::Kill(item);
+    Advance(1);
+    EXPECT_NEAR(item->x(), 50, 0.01);
+    EXPECT_EQ(count, 0);
+
+    Tweens::Property(item, "x", 200, 1).OnComplete(counter);
+    Tweens::Complete(item);
+    EXPECT_EQ(item->x(), 200);
+    EXPECT_EQ(count, 1);
+
+    QQuickItem* shortLived = NewSceneObject("short-lived");
+    Tweens::Fade(shortLived, 0, 1).OnComplete(counter);
+    Destroy(shortLived);
+    Advance(2);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(Time, StoppingTheScenesTweensSparesPersistentObjects) {
+    QQuickItem* overlay = NewSceneObject("overlay", SceneManager::PersistentRoot());
+    Tweens::Fade(overlay, 0, 1);
+    Tweens::Fade(item, 0, 1);
+    Tweens::KillAllInScene();
+    Advance(1);
+    EXPECT_EQ(overlay->opacity(), 0);
+    EXPECT_EQ(item->opacity(), 1);
+}
+
+TEST_F(Time, OverlappingPunchesLeaveTheScaleAsItWas) {
+    Tweens::PunchScale(item, 0.5, 1);
+    Advance(0.5);
+    EXPECT_NEAR(item->scale(), 1.5, 1e-3);
+    Tweens::PunchScale(item, 0.5, 1, 3);
+    Advance(2);
+    EXPECT_NEAR(item->scale(), 1, 1e-6);
+}
+
+TEST_F(Time, QmlAnimationsFollowTheVirtualClock) {
+    const QQuickItem* root = LoadTestScene("Item { NumberAnimation on x { from: 0; to: 1000; duration: 100000 } }");
+    Advance(50);
+    EXPECT_NEAR(root->x(), 500, 1);
+}

@@ -1,0 +1,31 @@
+#include "support/BuildPaths.h"
+#include "support/Phone.h"
+
+TEST(Start, OpeningTheAppLeadsToTheLoginScene) {
+    Phone phone;
+    phone.UntilScene(1);
+}
+
+TEST(Start, AWrongCommandLineGetsOneLineOfExplanation) {
+    const QTemporaryDir folder;
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--fast"}, "Unknown option 'fast'"},
+        {{"--server", "ftp://127.0.0.1"}, "http or https"},
+        {{"--data-dir", "/proc/pexaro"}, "Cannot write"},
+        {{"--data-dir", folder.path()}, "no display"},
+    };
+    for (const auto& [arguments, explanation] : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("WAYLAND_DISPLAY");
+        QProcess app;
+        app.setProcessEnvironment(environment);
+        app.start(QString(BuildPaths::programFolder) + "/pexaro", arguments);
+        ASSERT_TRUE(app.waitForFinished());
+
+        const QByteArray output = app.readAllStandardError();
+        EXPECT_NE(app.exitCode(), 0);
+        EXPECT_THAT(output.toStdString(), testing::HasSubstr(explanation));
+        EXPECT_EQ(output.count('\n'), 1) << output.toStdString();
+    }
+}
