@@ -27,8 +27,8 @@ void ChooseRenderer() {
 
 } // namespace
 
-EngineApplication::EngineApplication(int& argc, char** argv) : QGuiApplication(argc, argv) {
-    Log::CaptureQtMessages();
+EngineApplication::EngineApplication(int& argc, char** argv)
+    : QGuiApplication((Log::CaptureQtMessages(), argc), argv) { // Qt's constructor may log already.
     ChooseRenderer();
     for (const QFileInfo& font : QDir(":/assets/fonts").entryInfoList())
         QFontDatabase::addApplicationFont(font.filePath());

@@ -33,7 +33,9 @@ void Write(LogType type, const QString& text, const std::source_location& where)
 }
 
 void WriteQtMessage(QtMsgType qtType, const QMessageLogContext& context, const QString& text) {
-    const bool isInfo = qtType == QtDebugMsg || qtType == QtInfoMsg;
+    // Qt also warns about a bare machine, such as a container, where it copes perfectly well.
+    const bool isInfo = qtType == QtDebugMsg || qtType == QtInfoMsg || text.contains("XDG_RUNTIME_DIR") ||
+                        text.contains("propagateSizeHints");
     const LogType type = isInfo ? LogType::Info : qtType == QtWarningMsg ? LogType::Warning : LogType::Error;
     Write({type, text, Origin(context.function, context.file, context.line), true});
 }

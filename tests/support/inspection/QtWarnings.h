@@ -18,9 +18,7 @@ public:
 
 private:
     void Note(const LogMessage& message) {
-        const bool isAboutTheMachine =
-            message.text.contains("XDG_RUNTIME_DIR") || message.text.contains("propagateSizeHints");
-        if (!message.fromQt || message.type == LogType::Info || isAboutTheMachine)
+        if (!message.fromQt || message.type == LogType::Info)
             return;
         const QMutexLocker lock(&_mutex);
         _warnings.append(message.text);
