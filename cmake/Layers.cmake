@@ -5,20 +5,24 @@ target_include_directories(pexaro_dependencies INTERFACE ${PROJECT_SOURCE_DIR}/s
 target_link_libraries(pexaro_dependencies INTERFACE
     Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::Svg Qt6::WebSockets nlohmann_json::nlohmann_json)
 
-# One precompiled header serves every target. It holds outside headers only, so it is built once.
-set(precompiled
+# pexaro_add_pch(<target> <header>...) precompiles outside headers once, for other targets to reuse.
+function(pexaro_add_pch target)
+    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+    add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${target} PRIVATE pexaro_dependencies)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+
+    # The compiled header differs from build to build; ccache keys on this summary of its inputs instead.
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${ARGN} ${Qt6_VERSION} ${nlohmann_json_VERSION} ${CMAKE_CXX_COMPILER_VERSION}\n")
+endfunction()
+
+set(PEXARO_PRECOMPILED
     <algorithm> <coroutine> <functional> <map> <memory> <optional> <ranges> <set> <unordered_map> <vector>
     <QAbstractListModel> <QColor> <QDateTime> <QEasingCurve> <QHash> <QImage> <QObject> <QPointer> <QQmlComponent>
     <QQmlEngine> <QQuaternion> <QQuickItem> <QSet> <QUrl> <QVector3D> <QtQml/qqml.h> <nlohmann/json.hpp>)
-file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-add_library(pexaro_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-set_target_properties(pexaro_pch PROPERTIES AUTOMOC OFF)
-target_link_libraries(pexaro_pch PRIVATE pexaro_dependencies)
-target_precompile_headers(pexaro_pch PRIVATE ${precompiled})
-
-# The compiled header differs from build to build; ccache keys on this summary of its inputs instead.
-file(CONFIGURE OUTPUT CMakeFiles/pexaro_pch.dir/cmake_pch.hxx.gch.sum
-    CONTENT "${precompiled} ${Qt6_VERSION} ${nlohmann_json_VERSION} ${CMAKE_CXX_COMPILER_VERSION}\n")
+pexaro_add_pch(pexaro_pch ${PEXARO_PRECOMPILED})
 
 # pexaro_add_layer(<Name> [LIBRARIES ...]) builds src/<name> as pexaro_<name>, imported in QML as Pexaro.<Name>.
 function(pexaro_add_layer name)
@@ -63,10 +67,10 @@ function(pexaro_add_layer name)
     set(PEXARO_TOP_LAYER ${target} PARENT_SCOPE)
 endfunction()
 
-# pexaro_add_executable(<target> LAYER <name> SOURCES ...) links that layer, those below it and the assets.
+# pexaro_add_executable(<target> LAYER <name> PCH <target> SOURCES ...) links that layer, those below it and the assets.
 function(pexaro_add_executable target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" LAYER SOURCES)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYER;PCH" SOURCES)
     add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE pexaro_${arg_LAYER} ${PEXARO_PLUGINS_UP_TO_${arg_LAYER}} pexaro_assets)
-    target_precompile_headers(${target} REUSE_FROM pexaro_pch)
+    target_precompile_headers(${target} REUSE_FROM ${arg_PCH})
 endfunction()
