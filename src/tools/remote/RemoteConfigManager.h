@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/remote/IRemoteValues.h"
+#include "tools/remote/AdRuleData.h"
+#include "tools/remote/DiceConfig.h"
+
+#include <QObject>
+
+namespace GameScriptPackage::Splash::RemoteConfigScripts {
+
+/// Fetches the remotely tunable values once per run and delivers them. Until then, and if that fails, the built-in
+/// ones are in force.
+class RemoteConfigManager : public QObject {
+    Q_OBJECT
+public:
+    /// Never null; it lives as long as the services.
+    static RemoteConfigManager* GetInstance();
+
+    /// Registers the built-in values and fetches. To be called only after the player has accepted the privacy policy.
+    void Initialize();
+
+    std::shared_ptr<DiceConfig> GetDiceConfigData() const { return diceConfig; }
+
+    /// Neither is ever null.
+    std::shared_ptr<DiceConfig> diceConfig = DiceConfig::BuiltIn();
+    std::shared_ptr<KelvoPlugins::CompleteAdRuleData> adRuleData = KelvoPlugins::CompleteAdRuleData::BuiltIn();
+    /// True from the start of the fetch, not from its end.
+    bool isRemoteConfigReady = false;
+
+signals:
+    void onAdRuleUpdated(const std::shared_ptr<KelvoPlugins::CompleteAdRuleData>& rule);
+    /// Raised before `diceConfig` changes.
+    void onDiceDataUpdated(const std::shared_ptr<DiceConfig>& config);
+    /// The popups' JSON text, unread.
+    void onGamePopupsUpdated(const QString& popups);
+
+private:
+    void FetchDataAsync();
+    void OnFetchComplete(bool succeeded);
+    void ActivatedValues();
+
+    const std::unique_ptr<IRemoteValues> _service = IRemoteValues::Create();
+};
+
+} // namespace GameScriptPackage::Splash::RemoteConfigScripts
+
+using GameScriptPackage::Splash::RemoteConfigScripts::RemoteConfigManager;
