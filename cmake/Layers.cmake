@@ -24,6 +24,11 @@ set(PEXARO_PRECOMPILED
     <QQmlEngine> <QQuaternion> <QQuickItem> <QSet> <QUrl> <QVector3D> <QtQml/qqml.h> <nlohmann/json.hpp>)
 pexaro_add_pch(pexaro_pch ${PEXARO_PRECOMPILED})
 
+# CMake does not run moc again for a header that has merely been added to a target, unless its stamp is gone.
+function(pexaro_rescan_for_moc target)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+endfunction()
+
 # pexaro_add_layer(<Name> [LIBRARIES ...]) builds src/<name> as pexaro_<name>, imported in QML as Pexaro.<Name>.
 function(pexaro_add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" LIBRARIES)
@@ -44,6 +49,7 @@ function(pexaro_add_layer name)
     endforeach()
 
     add_library(${target} STATIC ${sources})
+    pexaro_rescan_for_moc(${target})
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_link_libraries(${target} PUBLIC pexaro_dependencies ${PEXARO_TOP_LAYER} PRIVATE ${arg_LIBRARIES})
     target_precompile_headers(${target} REUSE_FROM pexaro_pch)
@@ -71,6 +77,7 @@ endfunction()
 function(pexaro_add_executable target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYER;PCH" SOURCES)
     add_executable(${target} ${arg_SOURCES})
+    pexaro_rescan_for_moc(${target})
     target_link_libraries(${target} PRIVATE pexaro_${arg_LAYER} ${PEXARO_PLUGINS_UP_TO_${arg_LAYER}} pexaro_assets)
     target_precompile_headers(${target} REUSE_FROM ${arg_PCH})
 endfunction()
