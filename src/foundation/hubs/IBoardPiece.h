@@ -1,0 +1,9 @@
+#pragma once
+
+/// What the layers below the board may ask of a pawn.
+class IBoardPiece {
+public:
+    virtual ~IBoardPiece() = default;
+
+    virtual int BoardIndex() const = 0;
+};
