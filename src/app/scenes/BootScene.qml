@@ -1,8 +1,19 @@
 import QtQuick
+import Pexaro.Foundation
 import Pexaro.App
 
 // Scene 0: makes the objects that live for the whole run, each in an item of its own.
 Item {
+    Item {
+        DonotDestroy {}
+        TelemetryInit {}
+    }
+
+    // After everything that listens for the configuration document, the first login or the remote values.
+    Item {
+        KelvoPluginInitializer {}
+    }
+
     BootLoader {
         nextScene: 1
     }

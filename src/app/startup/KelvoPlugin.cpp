@@ -1,0 +1,38 @@
+#include "app/startup/KelvoPlugin.h"
+
+#include "engine/core/Log.h"
+#include "platform/storage/Files.h"
+#include "services/Service.h"
+#include "services/config/AllJsonController.h"
+#include "services/config/Links.h"
+#include "services/login/Login.h"
+#include "services/profile/Profile.h"
+
+namespace KelvoPlugins {
+
+void KelvoPlugin::Initialize() {
+    auto& plugin = Service<KelvoPlugin>();
+    if (std::exchange(plugin._isInitialized, true)) {
+        Log::Error("Plugin already initialized !!!");
+        return;
+    }
+    AllJsonController::UpdateAllJson();
+    plugin.FetchConfig();
+    plugin.InitializePlugins();
+}
+
+void KelvoPlugin::FetchConfig() {
+    const QByteArray text = Files::Read(":/assets/services.json").value_or(QByteArray());
+    if (const auto config = Json::Read<Values::ConfigData::ConfigObject>(text))
+        _config = *config;
+    else
+        Log::Warning("Failed to fetch config");
+}
+
+void KelvoPlugin::InitializePlugins() {
+    Links::Init();
+    Login::Init();
+    Profile::Init();
+}
+
+} // namespace KelvoPlugins

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/startup/ConfigObject.h"
+
+#include <QObject>
+
+namespace KelvoPlugins {
+
+/// Starts the services, once and in the order in which they rely on each other.
+class KelvoPlugin : public QObject {
+public:
+    static void Initialize();
+
+private:
+    void FetchConfig();
+    void InitializePlugins();
+
+    Values::ConfigData::ConfigObject _config;
+    bool _isInitialized = false;
+};
+
+} // namespace KelvoPlugins

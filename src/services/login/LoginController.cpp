@@ -1,0 +1,309 @@
+#include "services/login/LoginController.h"
+
+#include "foundation/net/InternetConnectionTester.h"
+#include "foundation/storage/LocalData.h"
+#include "services/config/AllJsonController.h"
+#include "services/config/Links.h"
+#include "services/login/PrivacyPolicy.h"
+#include "services/login/agents/AppleLoginController.h"
+#include "services/login/agents/DeviceLoginController.h"
+#include "services/login/agents/FacebookLoginController.h"
+#include "services/login/agents/GoogleLoginController.h"
+#include "services/login/agents/OfflineLoginController.h"
+#include "services/profile/ProfileDataHolder.h"
+
+namespace KelvoPlugins::LoginSystem {
+namespace {
+
+using namespace LoginAgents;
+
+/// The method of the last successful online login.
+constexpr auto Key_LastLoginData = "lastLoginData";
+/// A method that has not got through to the server yet.
+constexpr auto Key_LastLoginAttemptData = "LastLoginAttemptData";
+
+struct LoginData {
+    AccountType loginType = AccountType::none;
+    JSON_RECORD(loginType)
+};
+
+/// None without a record, and for one that names no way to log in.
+AccountType StoredType(const char* key) {
+    const AccountType type = LocalData::GetObject<LoginData>(key).loginType;
+    return type >= AccountType::device && type <= AccountType::apple ? type : AccountType::none;
+}
+
+void StoreType(const char* key, AccountType type) {
+    LocalData::SaveObject(key, LoginData{type});
+}
+
+/// Of the failed attempts only a guest's is repeated unasked; the others would open a dialog.
+AccountType TypeToLogInWith() {
+    if (const AccountType last = StoredType(Key_LastLoginData); last != AccountType::none)
+        return last;
+    return StoredType(Key_LastLoginAttemptData) == AccountType::device ? AccountType::device : AccountType::none;
+}
+
+bool CheckPrivacyPolicy(const ErrorCallback& onFailure) {
+    const bool accepted = PrivacyPolicy::IsPrivacyPolicyAccepted();
+    if (!accepted)
+        onFailure(DeviceError("Privacy policy not accepted"));
+    return accepted;
+}
+
+ProfileDataHolder& Holder() {
+    return ProfileDataHolder::Instance();
+}
+
+void MarkLinked(AccountType type, bool linked) {
+    const ProfilePtr profile = Holder().profileFullData();
+    if (!profile)
+        return;
+    for (auto& account : profile->linkedAccounts) {
+        if (account.source == ToString(type))
+            account.linked = linked;
+    }
+    Holder().SetProfileData(profile);
+}
+
+} // namespace
+
+LoginController::LoginController() {
+    _loginAgents.push_back(std::make_unique<LoginControllers::LoginAgents::OfflineLoginController>());
+    _loginAgents.push_back(std::make_unique<DeviceLoginController>());
+    _loginAgents.push_back(std::make_unique<FacebookLoginController>());
+    _loginAgents.push_back(std::make_unique<AppleLoginController>());
+    _loginAgents.push_back(std::make_unique<GoogleLoginController>());
+    connect(&_tokens, &LoginTokens::refreshTokenExpiring, this,
+            [this] { AuthenticateWithLastLoginData({}, {}, /*useTokenIfAvailable=*/false); });
+}
+
+void LoginController::StartActions() {
+    const bool online = InternetConnectionTester::IsInternetConnectionAvailable();
+    connect(AllJsonController::Events(), &AllJsonController::onAllJsonUpdated, this,
+            &LoginController::LogInAutomatically);
+    connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetAvailable, this, [this] {
+        // Without addresses the login waits for the document, which the network's return also fetches.
+        if (Links::IsLinksUpdated())
+            LogInAutomatically();
+    });
+    connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetNotAvailable, this,
+            [this] { Logout(LogoutType::reloginAllowed); });
+    if (!online || AllJsonController::IsAllJsonFetched())
+        LogInAutomatically();
+}
+
+void LoginController::LogInAutomatically() {
+    // A player who has never logged in is no error.
+    if (TypeToLogInWith() != AccountType::none)
+        AuthenticateWithLastLoginData({}, {}, /*useTokenIfAvailable=*/true);
+}
+
+bool LoginController::AuthenticateWithLastLoginData(Callback<ProfilePtr, AccountType> onSuccess,
+                                                    ErrorCallback onFailure, bool useTokenIfAvailable) {
+    if (!CheckPrivacyPolicy(onFailure))
+        return false;
+    const AccountType type = TypeToLogInWith();
+    if (type == AccountType::none) {
+        onFailure(DeviceError("No last login data found"));
+        return false;
+    }
+
+    const auto authenticateAfresh = [=, this] {
+        Authenticate(type, {this, [=](const ProfilePtr& profile) { onSuccess(profile, type); }}, onFailure);
+    };
+    const auto applyToken = [=, this](const DataWithAccessToken& reply) {
+        OnAuthenticationSuccess(AccountType::token, reply);
+        onSuccess(reply.user_profile, AccountType::token);
+    };
+    if (!InternetConnectionTester::IsInternetConnectionAvailable())
+        EnterOfflineState(type);
+    else if (useTokenIfAvailable && _tokens.HasUsableRefreshToken())
+        AuthenticateToken({this, applyToken}, {this, authenticateAfresh});
+    else
+        authenticateAfresh();
+    return true;
+}
+
+void LoginController::Authenticate(AccountType type, Callback<ProfilePtr> onSuccess, ErrorCallback onFailure) {
+    // Asked first, since noticing that the network is back starts a login of its own.
+    const bool online = InternetConnectionTester::IsInternetConnectionAvailable();
+    if (!CheckPrivacyPolicy(onFailure))
+        return;
+    if (_isLoginInProcess.GetVal()) {
+        onFailure(DeviceError("Another login is in progress"));
+        return;
+    }
+    _isLoginInProcess.SetValue(true, busyTimeLimit);
+
+    const ErrorCallback fail(this, [this, onFailure](const RequestError& error) {
+        _isLoginInProcess.ResetValue();
+        onFailure(error);
+    });
+    const auto applyToken = [=, this](const DataWithAccessToken& reply) {
+        OnAuthenticationSuccess(AccountType::token, reply);
+        onSuccess(reply.user_profile);
+    };
+    if (type == AccountType::offline || (type == AccountType::device && !online))
+        AuthenticateOffline(onSuccess);
+    else if (type == AccountType::token)
+        AuthenticateToken({this, applyToken}, fail);
+    else if (AgentOf(type))
+        AuthenticateWithAgent(type, onSuccess, fail);
+    else
+        fail(DeviceError(ToString(type) + " login is not valid"));
+}
+
+void LoginController::AuthenticateToken(Callback<DataWithAccessToken> onSuccess, ErrorCallback onFailure) {
+    const auto complete = [this, onSuccess](const LoginAccessToken& accessToken) {
+        onSuccess({accessToken, _tokens.RefreshToken().value(), Holder().profileFullData()});
+    };
+    _tokens.Exchange({this, complete}, onFailure);
+}
+
+void LoginController::AuthenticateOffline(Callback<ProfilePtr> onSuccess) {
+    StoreType(Key_LastLoginAttemptData, AccountType::device);
+    const auto apply = [this, onSuccess](const DataWithAccessToken& reply) {
+        _isLoginInProcess.ResetValue();
+        if (!Holder().profileFullData())
+            Holder().SetProfileData(reply.user_profile);
+        DeviceLoginController::ConnectedToAnotherAccount();
+        EnterOfflineState(AccountType::device);
+        onSuccess(reply.user_profile);
+    };
+    AgentOf(AccountType::offline)->Authenticate({this, apply}, {});
+}
+
+void LoginController::AuthenticateWithAgent(AccountType type, Callback<ProfilePtr> onSuccess, ErrorCallback onFailure) {
+    const auto fail = [type, onFailure](const RequestError& error) {
+        StoreType(Key_LastLoginAttemptData, type);
+        onFailure(error);
+    };
+    const auto apply = [=, this](const DataWithAccessToken& reply) {
+        if (!reply.IsComplete()) {
+            fail(DeviceError("login reply is incomplete"));
+            return;
+        }
+        OnAuthenticationSuccess(type, reply);
+        onSuccess(reply.user_profile);
+        // Once more, for those who began to listen because of this login.
+        Holder().NotifyProfileUpdated();
+    };
+    AgentOf(type)->Authenticate({_requests.get(), apply}, {_requests.get(), fail});
+}
+
+void LoginController::OnAuthenticationSuccess(AccountType type, const DataWithAccessToken& reply) {
+    _isLoginInProcess.ResetValue();
+    if (type != AccountType::device && type != AccountType::token)
+        DeviceLoginController::ConnectedToAnotherAccount();
+    // An exchange has kept its access token already.
+    if (type != AccountType::token)
+        _tokens.SetAccessToken(reply.access_token);
+    _tokens.SetRefreshToken(reply.refresh_token);
+
+    const ProfilePtr previous = Holder().profileFullData();
+    if (previous && reply.user_profile && previous->id != reply.user_profile->id) {
+        emit onAccountSwitched(type);
+        _isAuthenticated = false;
+    }
+    if (type != AccountType::token)
+        StoreType(Key_LastLoginData, type);
+    Holder().SetProfileData(reply.user_profile);
+
+    if (!std::exchange(_isAuthenticated, true)) {
+        emit onAuthenticated(type);
+        if (reply.is_new)
+            emit onNewAccountCreated(reply.user_profile);
+    }
+    if (!std::exchange(_isLoggedIn, true))
+        emit onLogin(type);
+    LocalData::DeleteData(Key_LastLoginAttemptData);
+}
+
+void LoginController::EnterOfflineState(AccountType reportedType) {
+    _isAuthenticated = false;
+    if (!std::exchange(_isLoggedIn, true))
+        emit onLogin(reportedType);
+}
+
+void LoginController::Link(AccountType type, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure) {
+    const auto apply = [type, onSuccess](const PlayerSynAccountData& data) {
+        DeviceLoginController::ConnectedToAnotherAccount();
+        if (StoredType(Key_LastLoginData) == AccountType::device)
+            StoreType(Key_LastLoginData, type);
+        MarkLinked(type, true);
+        onSuccess(data);
+    };
+    if (auto* agent = AgentFor("link", type, onFailure))
+        agent->Link(AccessToken(), {_requests.get(), apply}, onFailure);
+}
+
+void LoginController::Unink(AccountType type, Callback<UnlinkData> onSuccess, ErrorCallback onFailure) {
+    const auto apply = [type, onSuccess](const UnlinkData& data) {
+        MarkLinked(type, false);
+        onSuccess(data);
+    };
+    if (auto* agent = AgentFor("unlink", type, onFailure))
+        agent->Unlink(AccessToken(), {_requests.get(), apply}, onFailure);
+}
+
+void LoginController::Sync(AccountType type, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure,
+                           const SyncPropertySet& properties) {
+    const auto apply = [onSuccess](const PlayerSynAccountData& data) {
+        if (!data.name.isEmpty())
+            Holder().UpdateName(data.name);
+        if (!data.avatar.isEmpty())
+            Holder().UpdateAvatar(data.avatar);
+        onSuccess(data);
+    };
+    if (auto* agent = AgentFor("sync", type, onFailure))
+        agent->Sync(AccessToken(), {_requests.get(), apply}, onFailure, properties);
+}
+
+void LoginController::Logout(LogoutType logoutType) {
+    const bool forget = logoutType == LogoutType::reloginNotAllowed;
+    if (forget)
+        _isLoggedIn = false;
+    _isAuthenticated = false;
+    if (const AccountType last = StoredType(Key_LastLoginData); last != AccountType::none) {
+        for (const auto& agent : _loginAgents)
+            agent->OnLogout(last, logoutType);
+    }
+    if (forget) {
+        _requests = std::make_unique<QObject>();
+        _isLoginInProcess.ResetValue();
+        _tokens.Clear();
+        LocalData::DeleteData(Key_LastLoginAttemptData);
+        LocalData::DeleteData(Key_LastLoginData);
+    }
+    emit onLogout(logoutType);
+}
+
+bool LoginController::IsPreviouslyLoggedIn() const {
+    return _isLoggedIn || GetAuthenticatedType() != AccountType::none;
+}
+
+AccountType LoginController::GetAuthenticatedType() const {
+    return StoredType(Key_LastLoginData);
+}
+
+AccountType LoginController::GetLoggedInType() const {
+    if (_isAuthenticated)
+        return GetAuthenticatedType();
+    return _isLoggedIn ? AccountType::offline : AccountType::none;
+}
+
+ILoginAgent* LoginController::AgentOf(AccountType type) const {
+    const auto agent = std::ranges::find(_loginAgents, type, &ILoginAgent::GetAccountType);
+    return agent == _loginAgents.end() ? nullptr : agent->get();
+}
+
+ILoginAgent* LoginController::AgentFor(const QString& operation, AccountType type,
+                                       const ErrorCallback& onFailure) const {
+    ILoginAgent* agent = AgentOf(type);
+    if (!agent)
+        onFailure(DeviceError(QString("Can't %1 %2 account").arg(operation, ToString(type))));
+    return agent;
+}
+
+} // namespace KelvoPlugins::LoginSystem

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/timing/TimeoutBool.h"
+#include "services/login/LoginTokens.h"
+#include "services/login/agents/ILoginAgent.h"
+
+namespace KelvoPlugins::LoginSystem {
+
+/// Runs every login, link and logout through the agent of its account type, and applies the outcome to the tokens,
+/// the stored records and the own profile. It logs in by itself whenever that has become possible.
+class LoginController : public QObject {
+    Q_OBJECT
+public:
+    LoginController();
+
+    /// Logs in automatically now, when the configuration document arrives and when the network returns.
+    void StartActions();
+
+    void Authenticate(AccountType type, Callback<ProfilePtr> onSuccess, ErrorCallback onFailure);
+    /// Logs in the way the player did last. True when that was started, or done offline, where no callback comes.
+    bool AuthenticateWithLastLoginData(Callback<ProfilePtr, AccountType> onSuccess, ErrorCallback onFailure,
+                                       bool useTokenIfAvailable);
+    void AuthenticateToken(Callback<DataWithAccessToken> onSuccess, ErrorCallback onFailure);
+
+    void Link(AccountType type, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure);
+    void Unink(AccountType type, Callback<UnlinkData> onSuccess, ErrorCallback onFailure);
+    void Sync(AccountType type, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure,
+              const SyncPropertySet& properties);
+    void Logout(LogoutType logoutType);
+
+    OptionalToken AccessToken() { return _tokens.AccessToken(); }
+    bool IsLoggedIn() const { return _isLoggedIn; }
+    bool IsAuthenticated() const { return _isAuthenticated; }
+    bool IsPreviouslyLoggedIn() const;
+    AccountType GetAuthenticatedType() const;
+    AccountType GetLoggedInType() const;
+
+signals:
+    void onAuthenticated(KelvoPlugins::AccountType type);
+    void onLogin(KelvoPlugins::AccountType type);
+    void onLogout(KelvoPlugins::LogoutType type);
+    void onAccountSwitched(KelvoPlugins::AccountType type);
+    void onNewAccountCreated(const KelvoPlugins::ProfilePtr& profile);
+
+private:
+    void LogInAutomatically();
+    void AuthenticateOffline(Callback<ProfilePtr> onSuccess);
+    void AuthenticateWithAgent(AccountType type, Callback<ProfilePtr> onSuccess, ErrorCallback onFailure);
+    void OnAuthenticationSuccess(AccountType type, const DataWithAccessToken& reply);
+    void EnterOfflineState(AccountType reportedType);
+    LoginAgents::ILoginAgent* AgentOf(AccountType type) const;
+    /// Fails the operation when the type has no agent.
+    LoginAgents::ILoginAgent* AgentFor(const QString& operation, AccountType type,
+                                       const ErrorCallback& onFailure) const;
+
+    bool _isLoggedIn = false;
+    bool _isAuthenticated = false;
+    TimeoutBool _isLoginInProcess;
+    LoginTokens _tokens;
+    std::vector<std::unique_ptr<LoginAgents::ILoginAgent>> _loginAgents;
+    /// Receives the agents' successes. A full logout replaces it, so that a late reply does not bring the player back.
+    std::unique_ptr<QObject> _requests = std::make_unique<QObject>();
+};
+
+} // namespace KelvoPlugins::LoginSystem
