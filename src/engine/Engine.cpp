@@ -2,12 +2,14 @@
 
 #include "engine/scene/Lifecycle.h"
 #include "engine/tween/Tweens.h"
+#include "engine/view/TintedArtProvider.h"
 
 #include <QGuiApplication>
 
 Engine::Engine(ClockMode mode) : _loop(mode), _scenes(std::in_place, _qml, *_window.Stage()) {
     _instance = this;
     _qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    _qml.addImageProvider(QStringLiteral("tinted"), new TintedArtProvider);
     Lifecycle::RunOn(_loop);
     Tweens::RunOn(_loop);
 

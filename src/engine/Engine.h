@@ -30,6 +30,8 @@ signals:
     void pauseChanged(bool paused);
     /// The app is about to end; the scene is still there.
     void quitting();
+    /// The system is short of memory. Phones report this; a desktop does not.
+    void lowMemory();
     /// A key that no text field took.
     void keyPressed(int key);
 

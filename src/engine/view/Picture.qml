@@ -7,7 +7,10 @@ Item {
 
     // A file of assets/art without its extension, such as "icons/gear". Any other picture goes in `source`.
     property string art
-    property url source: art ? "qrc:/assets/art/" + art + ".svg" : ""
+    // Paints all of `art` in one colour, unless it is transparent.
+    property color tint: "transparent"
+    property url source: !art ? "" : tint.a > 0 ? "image://tinted/" + String(tint).slice(1) + "/" + art
+                                                : "qrc:/assets/art/" + art + ".svg"
     // Extra resolution, for a picture that is shown scaled up.
     property real oversample: 1
     property alias fillMode: image.fillMode
@@ -17,7 +20,7 @@ Item {
     Image {
         id: image
 
-        // Set only after the layout has settled, or the picture would be drawn once for each passing size.
+        // Stays set once the picture has been seen, so that hiding it does not unload it.
         property bool wanted: false
         readonly property real density: Viewport.pixelRatio * picture.oversample
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+/// Serves "image://tinted/<colour in hexadecimal>/<art>": a picture of assets/art in a single colour.
+class TintedArtProvider : public QQuickImageProvider {
+public:
+    TintedArtProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};

@@ -1,0 +1,107 @@
+#include "foundation/dialogs/DialougeManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObjects.h"
+#include "foundation/dialogs/AlertDialog.h"
+#include "foundation/dialogs/DialogMarkers.h"
+#include "foundation/dialogs/ToastDialog.h"
+
+QPointer<ToastDialog> DialougeManager::currentToastDialogue;
+
+void DialougeManager::OnCreate() {
+    _panelAnimator = GetComponent<TweenPanelAnimator>(Item());
+    if (!_panelAnimator)
+        _panelAnimator = AddComponent<TweenPanelAnimator>(Item());
+    if (const auto* marker = FindComponent<Backdrop>(Inactive::Include))
+        backDrop = marker->Item();
+    if (toastTemplate)
+        commonManager = this;
+}
+
+DialougeManager* DialougeManager::CurrentDialog() {
+    return GetComponent<DialougeManager>(dialogbox);
+}
+
+QQuickItem* DialougeManager::Show(const QString& dialougeName) {
+    const auto* root = FindComponent<DialougeRoot>();
+    if (!root)
+        Log::Info("Dialog root is null");
+    if (!dialogbox) {
+        dialogbox = Instantiate(QmlFile("Foundation/dialogs/" + dialougeName + ".qml"), root ? root->Item() : nullptr);
+        if (dialogbox)
+            dialogbox->setObjectName(dialougeName);
+    }
+    if (DialougeManager* dialog = CurrentDialog(); dialog && dialog->_panelAnimator && !dialog->_panelAnimator->IsOpen())
+        dialog->ShowDialog();
+    return dialogbox;
+}
+
+void DialougeManager::ShowAlertDialog(const QString& title, const QString& content, bool showYesButton,
+                                      bool showCanelButton, Callback<> onCancel, Callback<> onClickYes, bool quequeable,
+                                      const QString& yesButtonText, const QString& noButtonText) {
+    if (quequeable && CurrentDialog() && !CurrentDialog()->closed) {
+        _queuedMessages.enqueue({title, content, showYesButton, showCanelButton, onCancel, onClickYes});
+        return;
+    }
+    Log::Info("Alert with title " + title);
+    if (auto* alert = GetComponent<AlertDialog>(Show("AlertDialouge")))
+        alert->Set(title, content, showYesButton, showCanelButton, onClickYes, onCancel, yesButtonText, noButtonText);
+    Log::Info("show panel");
+}
+
+void DialougeManager::ShowQuqedAlert(const QString& title, const QString& content, bool showYesButton,
+                                     bool showCanelButton, Callback<> onCancel, Callback<> onClickYes, bool) {
+    ShowAlertDialog(title, content, showYesButton, showCanelButton, onCancel, onClickYes, false, "Ok", "Cancel");
+}
+
+void DialougeManager::CloseDialog() {
+    if (DialougeManager* dialog = CurrentDialog())
+        dialog->Close();
+}
+
+void DialougeManager::ShowDialog() {
+    closed = false;
+    SetBackdrop(true);
+    _panelAnimator->Open();
+}
+
+void DialougeManager::Close() {
+    if (std::exchange(closed, true))
+        return;
+    Log::Info("closed called");
+    SetBackdrop(false);
+    _panelAnimator->Close();
+    connect(_panelAnimator, &TweenPanelAnimator::closeComplete, this, &DialougeManager::CheckOnList,
+            Qt::UniqueConnection);
+}
+
+void DialougeManager::SetBackdrop(bool shown) {
+    Log::Info(shown ? "backdrop True" : "backdrop False");
+    SetActive(backDrop, shown);
+}
+
+void DialougeManager::CheckOnList() {
+    if (_queuedMessages.isEmpty() || !closed)
+        return;
+    const AlertMessage next = _queuedMessages.dequeue();
+    Log::Info("next object is " + next.title);
+    ShowAlertDialog(next.title, next.content, next.showYesButton, next.showCloseButton, next.OnCancel, next.OnClickYes);
+}
+
+void DialougeManager::ShowToastDialog(const QString& message) {
+    if (const QPointer previous = std::exchange(currentToastDialogue, nullptr)) {
+        SetActive(previous->Item(), false);
+        Destroy(previous->Item());
+    }
+    if (!commonManager)
+        return;
+    currentToastDialogue =
+        GetComponent<ToastDialog>(Instantiate(commonManager->toastTemplate, commonManager->toastDialogueShowArea));
+    if (currentToastDialogue)
+        currentToastDialogue->ShowToast(message);
+}
+
+void DialougeManager::CloseToast() {
+    if (currentToastDialogue)
+        currentToastDialogue->CloseToastDialog();
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Pexaro.Foundation
+
+// A short message above the footer. It lets taps through.
+Panel {
+    anchors.fill: parent
+    animator.animationType: TweenPanelAnimator.Popup
+    animator.isVerticalAnimation: true
+    animator.majorWindow: false
+    animator.recordState: false
+
+    ToastDialog {
+        textMessage: message
+    }
+
+    Card {
+        anchors.centerIn: message
+        width: message.contentWidth + 2 * Theme.margin
+        height: message.height + 56
+        radius: 52
+        color: Theme.ink
+        edge: Theme.shadow
+        border.width: 5
+        border.color: Theme.white
+    }
+
+    Paragraph {
+        id: message
+        objectName: "toast"
+        anchors.centerIn: parent
+        width: 880
+        maximumLineCount: 5
+        color: Theme.white
+    }
+}

@@ -1,0 +1,23 @@
+#include "foundation/dialogs/ToastDialog.h"
+
+#include "engine/scene/SceneObjects.h"
+#include "foundation/localisation/LocalizationManager.h"
+#include "foundation/panels/AnchoredPosition.h"
+
+void ToastDialog::ShowToast(const QString& message) {
+    _panelAnimator = GetComponent<TweenPanelAnimator>(Item());
+    AnchoredPosition::Of(Item()).Set(Qt::Vertical, _panelAnimator->openPoint);
+    LocalizationManager::SetTextToTextView(textMessage, message);
+    StartRoutine(StayAndClose());
+}
+
+Routine ToastDialog::StayAndClose() {
+    _panelAnimator->Open();
+    co_await Seconds(toastActiveTime);
+    CloseToastDialog();
+}
+
+void ToastDialog::CloseToastDialog() {
+    if (_panelAnimator)
+        _panelAnimator->Close();
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Pexaro.Engine
+import Pexaro.Foundation
+
+// A labelled button, with an optional white `icon` or coloured `art` before the label. Grey while disabled.
+Tappable {
+    id: button
+
+    property alias key: label.key
+    property alias size: label.size
+    property alias icon: glyph.name
+    property string art
+    property alias glyphSize: glyph.size
+    property color tone: Theme.blue
+    readonly property real glyphRoom: glyph.visible ? glyph.width + (text ? 16 : 0) : 0
+
+    implicitWidth: Math.max(280, label.implicitWidth + glyphRoom + 2 * Theme.margin)
+    implicitHeight: 140
+    text: label.translated
+
+    Surface {
+        anchors.fill: parent
+        tone: button.enabled ? button.tone : Theme.grey
+        sunk: button.containsPress
+
+        Icon {
+            id: glyph
+            x: label.x - button.glyphRoom
+            anchors.verticalCenter: parent.verticalCenter
+            visible: art !== ""
+            size: button.size * 1.25
+            art: button.art || (name ? "icons/" + name : "")
+        }
+
+        Heading {
+            id: label
+            x: (parent.width - width + button.glyphRoom) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width - button.glyphRoom - 2 * Theme.gap)
+            text: button.text
+            shadowColor: Theme.shaded(button.enabled ? button.tone : Theme.grey)
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Pexaro.Foundation
+
+// The base of every control: an area that clicks audibly and has a name for assistive tools.
+MouseArea {
+    property string text
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked(null)
+
+    //SOUND ButtonSoundPlayer {}
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Pexaro.Foundation
+
+// A sunken area that groups things: sand on paper, or `dark` on a coloured background.
+Rectangle {
+    property bool dark
+
+    radius: Theme.radius
+    color: dark ? Theme.glass : Theme.paperShade
+}

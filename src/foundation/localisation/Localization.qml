@@ -1,0 +1,13 @@
+pragma Singleton
+import QtQuick
+import Pexaro.Foundation
+
+// For bindings that need a translated text outside a Label: `Localization.text("Loading")`.
+QtObject {
+    readonly property LocText watcher: LocText {}
+
+    function text(key: string): string {
+        void watcher.language; // Read, so that the caller's binding follows the language.
+        return watcher.Lookup(key);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/SceneObjects.h"
+#include "foundation/panels/TweenPanelAnimator.h"
+
+/// Closes the panels of a screen when its backdrop is pressed.
+class BackDropManager : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlListProperty<TweenPanelAnimator> animatorsToIgnore READ AnimatorsToIgnore)
+public:
+    Q_INVOKABLE void close() {
+        for (const auto& panel : std::as_const(allAnimators)) {
+            if (panel && !animatorsToIgnore.contains(panel))
+                panel->Close();
+        }
+    }
+
+protected:
+    void OnStart() override {
+        for (TweenPanelAnimator* panel : FindComponents<TweenPanelAnimator>())
+            allAnimators.append(panel);
+    }
+
+private:
+    QQmlListProperty<TweenPanelAnimator> AnimatorsToIgnore() { return {this, &animatorsToIgnore}; }
+
+    QList<TweenPanelAnimator*> animatorsToIgnore; ///< Only ever compared.
+    QList<QPointer<TweenPanelAnimator>> allAnimators;
+};

@@ -1,0 +1,55 @@
+import QtQuick
+import Pexaro.Foundation
+
+// A modal window that pops up over a dimmed screen. Children are stacked in a column.
+// Its close button is named <objectName>Close.
+Item {
+    id: dialog
+
+    property alias titleKey: frame.titleKey
+    property alias title: frame.title
+    property alias tone: frame.tone
+    property alias closable: frame.closable
+    property alias frameWidth: frame.width
+    property alias spacing: frame.spacing
+    // Clear it to do the closing yourself in `onDismissed`.
+    property bool closesItself: true
+    readonly property alias animator: panel.animator
+    readonly property alias isOpen: panel.isOpen
+    default property alias content: frame.content
+
+    // The player pressed the close button.
+    signal dismissed
+
+    function open() {
+        panel.open();
+    }
+
+    function close() {
+        panel.close();
+    }
+
+    anchors.fill: parent
+    opacity: panel.opacity
+    enabled: panel.animator.shown
+
+    Scrim {}
+
+    Panel {
+        id: panel
+        anchors.fill: parent
+        animator.animationType: TweenPanelAnimator.Popup
+
+        WindowFrame {
+            id: frame
+            anchors.centerIn: parent
+            closable: true
+            closeName: dialog.objectName + "Close"
+            onCloseClicked: {
+                if (dialog.closesItself)
+                    dialog.close();
+                dialog.dismissed();
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Pexaro.Foundation
+
+// Something that opens and closes; by default it slides in from the right. A closed panel is unseen and deaf but
+// stays active, so the components in it start with the scene and can open it.
+Item {
+    readonly property alias animator: animator
+    readonly property alias isOpen: animator.isOpen
+
+    function open() {
+        animator.Open();
+    }
+
+    function close() {
+        animator.Close();
+    }
+
+    opacity: animator.shown ? 1 : 0
+    enabled: animator.isOpen && !animator.isAnimating
+
+    TweenPanelAnimator {
+        id: animator
+        closePoint: 1080
+        animationTime: 0.25
+        isPopup: true
+    }
+}

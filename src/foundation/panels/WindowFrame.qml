@@ -1,0 +1,70 @@
+import QtQuick
+import Pexaro.Foundation
+
+// A sheet of paper under a title ribbon. Children are stacked in a column and give the sheet its height.
+Card {
+    id: frame
+
+    property alias titleKey: title.key
+    property alias title: title.text
+    property color tone: Theme.purple
+    property bool closable
+    property string closeName
+    property alias spacing: column.spacing
+    readonly property real contentTop: title.text ? 130 : Theme.margin
+    default property alias content: column.data
+
+    signal closeClicked
+
+    width: 940
+    height: contentTop + column.height + Theme.margin
+    radius: Theme.windowRadius
+    color: Theme.paper
+    edge: Theme.shaded(tone)
+    border.width: 10
+    border.color: Theme.lit(tone)
+
+    // Taps on the paper stop here, and end any typing.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: frame.forceActiveFocus()
+    }
+
+    Column {
+        id: column
+        x: Theme.margin
+        y: frame.contentTop
+        width: frame.width - 2 * x
+        spacing: Theme.gap
+    }
+
+    Surface {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -56
+        width: frame.width - 280
+        height: 150
+        radius: 50
+        visible: title.text !== ""
+        tone: frame.tone
+
+        Heading {
+            id: title
+            anchors.fill: parent
+            anchors.margins: 18
+            size: Theme.title
+        }
+    }
+
+    IconButton {
+        objectName: frame.closeName
+        x: frame.width - width + 16
+        y: -48
+        visible: frame.closable
+        size: 104
+        round: true
+        icon: "close"
+        key: "Close"
+        tone: Theme.red
+        onClicked: frame.closeClicked()
+    }
+}

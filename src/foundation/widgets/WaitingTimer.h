@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/widgets/TextWidget.h"
+
+/// Counts down the wait for other players, and stays at 1.
+class WaitingTimer : public TextWidget {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double timeRemaining MEMBER timeRemaining)
+protected:
+    void OnEnable() override {
+        _currentTime = timeRemaining;
+        SetFrameUpdates(true);
+    }
+
+    void OnFrame() override {
+        _currentTime = std::clamp(_currentTime - Clock::DeltaTime(), 0.0, timeRemaining);
+        SetText(QStringLiteral("Waiting for other players (%1s)").arg(int(_currentTime + 1) % 60));
+        SetFrameUpdates(_currentTime > 0);
+    }
+
+private:
+    double timeRemaining = 25;
+    double _currentTime = 0;
+};
