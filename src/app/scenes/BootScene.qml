@@ -9,6 +9,14 @@ Item {
         TelemetryInit {}
     }
 
+    Item {
+        LocalizationManager {}
+    }
+
+    Item {
+        TweenPanelManager {}
+    }
+
     // After everything that listens for the configuration document, the first login or the remote values.
     Item {
         KelvoPluginInitializer {}

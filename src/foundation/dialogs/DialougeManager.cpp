@@ -31,7 +31,8 @@ QQuickItem* DialougeManager::Show(const QString& dialougeName) {
         if (dialogbox)
             dialogbox->setObjectName(dialougeName);
     }
-    if (DialougeManager* dialog = CurrentDialog(); dialog && dialog->_panelAnimator && !dialog->_panelAnimator->IsOpen())
+    if (DialougeManager* dialog = CurrentDialog();
+        dialog && dialog->_panelAnimator && !dialog->_panelAnimator->IsOpen())
         dialog->ShowDialog();
     return dialogbox;
 }

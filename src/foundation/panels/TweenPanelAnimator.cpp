@@ -64,7 +64,8 @@ void TweenPanelAnimator::Open() {
         const bool pops = _animationType == EAnimationType::Popup;
         (pops ? ScaleTo(popOvershoot) : SlideTo(openPoint)).SetEase(QEasingCurve::Type(ease));
         ++_openings;
-        Invoke("FinishOpening", [this] { FinishOpening(); }, pops ? popSeconds : animationTime);
+        Invoke(
+            "FinishOpening", [this] { FinishOpening(); }, pops ? popSeconds : animationTime);
         SetIsOpen(true);
     }
     if (RecordState && tweenPanelManager)
@@ -99,7 +100,8 @@ void TweenPanelAnimator::Close() {
         SlideTo(closePoint).SetEase(QEasingCurve::Type(ease));
     }
     ++_closings;
-    Invoke("FinishClosing", [this] { FinishClosing(); }, pops ? popCloseSeconds : animationTime);
+    Invoke(
+        "FinishClosing", [this] { FinishClosing(); }, pops ? popCloseSeconds : animationTime);
     SetIsOpen(false);
 }
 

@@ -45,5 +45,5 @@ void BetAmountAnimater::SetCoins(int coins) {
     _c = coins;
     Log::Info("Called ");
     emit animationCompleted();
-    //SOUND
+    // SOUND
 }

@@ -12,7 +12,9 @@ class CameraRatioAdjuster : public SceneComponent {
     Q_PROPERTY(double minAllowedOrthographicsSize MEMBER minAllowedOrthographicsSize)
 public:
     /// Half of the view's height in world units, for a view of that width to height.
-    double OrthographicSize(double aspect) const { return std::max(minAllowedOrthographicsSize, allowedWidth / aspect); }
+    double OrthographicSize(double aspect) const {
+        return std::max(minAllowedOrthographicsSize, allowedWidth / aspect);
+    }
 
 protected:
     void OnStart() override {

@@ -14,9 +14,8 @@ protected:
         _turning.Kill();
         if (!IsActive() || !Item()->isEnabled())
             return;
-        _turning = Tweens::Rotate(Item(), Item()->rotation() + 360, 2)
-                       .SetEase(QEasingCurve::Linear)
-                       .SetLoops(Tween::endless);
+        _turning =
+            Tweens::Rotate(Item(), Item()->rotation() + 360, 2).SetEase(QEasingCurve::Linear).SetLoops(Tween::endless);
     }
 
     void OnDisable() override { _turning.Kill(); }

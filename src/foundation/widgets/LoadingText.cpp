@@ -8,7 +8,8 @@ void LoadingText::OnStart() {
 }
 
 void LoadingText::OnEnable() {
-    Invoke("LoadTextIfNotStarted", [this] { LoadTextIfNotStarted(); }, 0.25);
+    Invoke(
+        "LoadTextIfNotStarted", [this] { LoadTextIfNotStarted(); }, 0.25);
 }
 
 void LoadingText::OnDisable() {
@@ -43,6 +44,7 @@ Routine LoadingText::CycleDots() {
 
 void LoadingText::ShowDots(int count) {
     // Looked up each time, since this label may outlive a change of language.
-    const QString text = _loadingString.isEmpty() ? LocalizationManager::GetCurrentLanguageText("Loading") : _loadingString;
+    const QString text =
+        _loadingString.isEmpty() ? LocalizationManager::GetCurrentLanguageText("Loading") : _loadingString;
     SetText(text + QString(count, '.'));
 }

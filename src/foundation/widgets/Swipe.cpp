@@ -54,7 +54,8 @@ void Swipe::UpdateChildCount() {
     const double spacing = 1.0 / double(std::max<qsizetype>(children.size() - 1, 1));
     for (QQuickItem* child : children) {
         _listOfElementsInScroll.emplace_back(spacing * double(_listOfElementsInScroll.size()), spacing, child,
-                                             focusScaleValue, nonFocusedScaleValue, enableAudioAtFocusedScaleValueValue);
+                                             focusScaleValue, nonFocusedScaleValue,
+                                             enableAudioAtFocusedScaleValueValue);
     }
     SetPadding(*children.first());
     SetScrollValue(0);

@@ -12,7 +12,8 @@ public:
     Q_INVOKABLE void AnimateText() {
         ClearText();
         if (!Text().isEmpty())
-            GameWait::Wait(this, "AddText", [this] { AddText(); }, 0.5);
+            GameWait::Wait(
+                this, "AddText", [this] { AddText(); }, 0.5);
     }
 
     Q_INVOKABLE void AddText() { SetText(Text() + '.'); }
