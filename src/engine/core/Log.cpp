@@ -8,8 +8,11 @@
 namespace {
 
 std::atomic<bool> isVerbose = qEnvironmentVariableIsSet("PEXARO_VERBOSE");
+std::atomic<bool> isEnabled = true;
 
 void Write(const LogMessage& message) {
+    if (!isEnabled)
+        return;
     if (message.type != LogType::Info || isVerbose) {
         static constexpr const char* labels[] = {"info", "warning", "error", "exception"};
         std::fprintf(stderr, "%s: %s\n", labels[static_cast<int>(message.type)], qUtf8Printable(message.text));
@@ -70,4 +73,12 @@ void Log::CaptureQtMessages() {
 
 void Log::SetVerbose(bool verbose) {
     isVerbose = verbose;
+}
+
+void Log::SetEnabled(bool enabled) {
+    isEnabled = enabled;
+}
+
+bool Log::IsEnabled() {
+    return isEnabled;
 }

@@ -37,4 +37,7 @@ public:
     static void CaptureQtMessages();
     /// Info lines reach standard error only when verbose: set here, or by PEXARO_VERBOSE in the environment.
     static void SetVerbose(bool verbose);
+    /// While off, nothing is printed or announced.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
 };

@@ -21,6 +21,12 @@ public:
         QObject::disconnect(std::exchange(_ownerGone, {}));
     }
 
+    void SetPaused(bool paused) {
+        _paused = paused;
+        if (!paused && _held)
+            ResumeAfter(std::exchange(_held, {}), 0, TimeBase::Real);
+    }
+
     void ResumeAfter(Routine::Handle waiting, double seconds, TimeBase base) {
         Schedule(seconds, base, [this, waiting] { Resume(waiting); });
     }
@@ -47,6 +53,10 @@ private:
     void Resume(Routine::Handle waiting) {
         if (_stopped)
             return;
+        if (_paused) {
+            _held = waiting;
+            return;
+        }
         waiting.resume();
         if (_root._handle.done()) {
             Stop();
@@ -58,6 +68,8 @@ private:
     Routine _root;
     TimerHandle _timer;
     QMetaObject::Connection _ownerGone;
+    Routine::Handle _held; ///< Came due while paused.
+    bool _paused = false;
     bool _stopped = false;
 };
 
@@ -95,6 +107,11 @@ bool RoutineHandle::IsRunning() const {
 void RoutineHandle::Stop() {
     if (const auto run = _run.lock())
         run->Stop();
+}
+
+void RoutineHandle::SetPaused(bool paused) {
+    if (const auto run = _run.lock())
+        run->SetPaused(paused);
 }
 
 void Seconds::await_suspend(Routine::Handle routine) const {

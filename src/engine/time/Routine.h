@@ -62,6 +62,8 @@ public:
     bool IsRunning() const;
     /// A routine that stops itself goes on to its next wait and ends there.
     void Stop();
+    /// A paused routine keeps its place: it takes no step until it is unpaused.
+    void SetPaused(bool paused);
 
 private:
     std::weak_ptr<RoutineRun> _run;

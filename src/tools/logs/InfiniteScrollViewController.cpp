@@ -1,0 +1,69 @@
+#include "tools/logs/InfiniteScrollViewController.h"
+
+#include "tools/logs/LogPreview.h"
+#include "tools/logs/NativeAndroid.h"
+
+namespace Logger::Scripts {
+
+void InfiniteScrollViewController::Initialize(const LogProcessor& processor, const LogFinder& finder) {
+    using Self = InfiniteScrollViewController;
+    connect(&processor, &LogProcessor::OnLogAdded, this, &Self::AddNewLog);
+    connect(&processor, &LogProcessor::OnLogTypeChanged, this, &Self::ChangeLogTypeToShow);
+    connect(&processor, &LogProcessor::OnLogsCleared, this, &Self::SetScrollerToDefault);
+    connect(&processor, &LogProcessor::OnRefreshRequested, this, &Self::ForceShowLogs);
+    connect(&finder, &LogFinder::OnLogSearchComplete, this, &Self::ChangeLogTypeToShow);
+    Replace(processor.GetAllViewableLogs());
+    ViewChangedlogsAfter(2);
+}
+
+void InfiniteScrollViewController::AddNewLog(const LogInfo& record) {
+    beginInsertRows({}, rowCount(), rowCount());
+    logsToView.append(record);
+    endInsertRows();
+}
+
+void InfiniteScrollViewController::ChangeLogTypeToShow(const LogList& records) {
+    Replace(records);
+    if (records.isEmpty())
+        return;
+    NativeAndroid::ShowToast(QStringLiteral("Switched to %1 logtype %2").arg(records.first().log_type).arg(records.size()));
+    ViewChangedlogsAfter(1);
+}
+
+void InfiniteScrollViewController::ForceShowLogs() {
+    Replace(LogList(logsToView));
+}
+
+int InfiniteScrollViewController::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(logsToView.size());
+}
+
+QVariant InfiniteScrollViewController::data(const QModelIndex& index, int role) const {
+    const LogInfo record = logsToView.value(index.row());
+    if (role == IconRole)
+        return LogPreview::GetLogIconIndex(record.LogType());
+    return LogPreview::ShowShortLog(record);
+}
+
+QHash<int, QByteArray> InfiniteScrollViewController::roleNames() const {
+    return {{PreviewRole, "preview"}, {IconRole, "iconIndex"}};
+}
+
+void InfiniteScrollViewController::Replace(const LogList& records) {
+    beginResetModel();
+    logsToView = records;
+    endResetModel();
+}
+
+void InfiniteScrollViewController::ViewChangedlogsAfter(double seconds) {
+    SetReady(false);
+    _delay.Cancel();
+    _delay = Clock::After(seconds, {this, [this] { SetReady(true); }}, TimeBase::Real);
+}
+
+void InfiniteScrollViewController::SetReady(bool ready) {
+    if (std::exchange(_isReady, ready) != ready)
+        emit readyChanged();
+}
+
+} // namespace Logger::Scripts

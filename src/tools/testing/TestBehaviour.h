@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tools/testing/KeyboardTool.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+/// Logs from a worker thread after two seconds.
+class TaskTest {
+public:
+    void GetItemName() const {
+        // The task is given up only if it has not begun within a second.
+        QThreadPool::globalInstance()->start([cancellation = QDeadlineTimer(1000)] {
+            if (cancellation.hasExpired())
+                return;
+            QThread::sleep(2);
+            Log::Info("item name is apple");
+        });
+    }
+};
+
+/// Key T starts a TaskTest.
+class TestBehaviour : public KeyboardTool {
+    Q_OBJECT
+    QML_ELEMENT
+protected:
+    void OnKey(int key) override {
+        if (key != Qt::Key_T)
+            return;
+        Log::Info("button pressed");
+        TaskTest().GetItemName();
+    }
+};
