@@ -1,5 +1,6 @@
 #include "app/PexaroApp.h"
 
+#include "app/wiring/ToolsWiring.h"
 #include "engine/scene/SceneObjects.h"
 
 namespace {
@@ -16,6 +17,7 @@ QList<SceneInfo> Scenes() {
 
 PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(clock) {
     SceneManager::SetScenes(Scenes());
+    WireTools();
     SceneManager::LoadScene(0);
     _engine.Window().setTitle("Pexaro");
     _engine.Window().show();

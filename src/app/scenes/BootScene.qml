@@ -1,5 +1,6 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Screens
 import Pexaro.App
 
 // Scene 0: makes the objects that live for the whole run, each in an item of its own.
@@ -16,6 +17,8 @@ Item {
     Item {
         TweenPanelManager {}
     }
+
+    PopupLayer {}
 
     // After everything that listens for the configuration document, the first login or the remote values.
     Item {

@@ -23,6 +23,7 @@ Item {
         // Stays set once the picture has been seen, so that hiding it does not unload it.
         property bool wanted: false
         readonly property real density: Viewport.pixelRatio * picture.oversample
+        readonly property size pixels: Qt.size(Math.ceil(picture.width * density), Math.ceil(picture.height * density))
 
         function wantIfVisible() {
             if (visible && !wanted)
@@ -31,8 +32,8 @@ Item {
 
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(Math.ceil(picture.width * density), Math.ceil(picture.height * density))
-        source: wanted && sourceSize.width > 0 && sourceSize.height > 0 ? picture.source : ""
+        sourceSize: pixels
+        source: wanted && pixels.width > 0 && pixels.height > 0 ? picture.source : ""
         onVisibleChanged: wantIfVisible()
         Component.onCompleted: wantIfVisible()
     }

@@ -12,7 +12,8 @@ public:
         if (!info)
             return nullptr;
         return std::make_shared<AssetBundleInfo>(info->bundleHashNo, info->bundleCrcNumber, info->bundleUrl,
-                                                 info->bundleName, static_cast<EDownloadFileType>(info->assetBundleType));
+                                                 info->bundleName,
+                                                 static_cast<EDownloadFileType>(info->assetBundleType));
     }
 };
 

@@ -36,7 +36,8 @@ void AssetBundleScheduler::ScheduleRequestWithoutProgress(const DownloaderAssetB
 
 void AssetBundleScheduler::ScheduleRequestWithProgress(const DownloaderAssetBundleRequest& request,
                                                        std::shared_ptr<BundleDownloaderWithProgress> downloader) {
-    Schedule(request, BundleDownloaderWithProgress::FetchAssetBundle(&CheckScheduler(), request, std::move(downloader)));
+    Schedule(request,
+             BundleDownloaderWithProgress::FetchAssetBundle(&CheckScheduler(), request, std::move(downloader)));
 }
 
 bool AssetBundleScheduler::CheckDuplicateTask(const DownloaderAssetBundleRequest& request) {

@@ -1,6 +1,6 @@
 #include "tools/bundles/BundleCache.h"
 
-#include "platform/Platform.h"
+#include "foundation/objects/ClearContentCache.h"
 #include "platform/storage/Files.h"
 
 #include <QDir>
@@ -13,7 +13,7 @@ bool IsFileName(const QString& name) {
 }
 
 QDir Folder(const QString& bundleName) {
-    return Platform::DataPath("Bundles/" + bundleName);
+    return Utils::ClearContentCache::Folder() + '/' + bundleName;
 }
 
 } // namespace

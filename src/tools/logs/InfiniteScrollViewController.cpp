@@ -26,7 +26,8 @@ void InfiniteScrollViewController::ChangeLogTypeToShow(const LogList& records) {
     Replace(records);
     if (records.isEmpty())
         return;
-    NativeAndroid::ShowToast(QStringLiteral("Switched to %1 logtype %2").arg(records.first().log_type).arg(records.size()));
+    NativeAndroid::ShowToast(
+        QStringLiteral("Switched to %1 logtype %2").arg(records.first().log_type).arg(records.size()));
     ViewChangedlogsAfter(1);
 }
 

@@ -21,7 +21,8 @@ QString TimeStamp(const QDateTime& time) {
 
 LogInfo LogInfo::Make(const QString& message, const QString& trace, ECustomLogType type, const QDateTime& time,
                       const QString& sceneName) {
-    return {message, trace, NameOf(type), sceneName, InternetChecker::CheckInternet() ? "True" : "False", TimeStamp(time)};
+    return {message,        trace, NameOf(type), sceneName, InternetChecker::CheckInternet() ? "True" : "False",
+            TimeStamp(time)};
 }
 
 ECustomLogType LogInfo::LogType() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/dialogs/DialougeManager.h"
+#include "services/config/Config.h"
 
 namespace Logger::Scripts {
 
@@ -18,7 +19,7 @@ public:
     }
 
     static QString GetVersionName() { return "VersionUnIdentified"; }
-    static int GetVersionCode();
+    static int GetVersionCode() { return KelvoPlugins::Values::Config::currentversion; }
 };
 
 } // namespace Logger::Scripts

@@ -11,7 +11,8 @@ using Downloader::BundleDownloader::Scripts::AssetBundleLoader;
 using Downloader::ImageDownloadPlugin::ImageDownloader;
 
 void TestDownloadsManager::OnStart() {
-    const auto* items = ReadJsonFromDevice<DownloadableItemInfo>::CheckAndGetJsonData(TestInventoryItemCreator::_fileName);
+    const auto* items =
+        ReadJsonFromDevice<DownloadableItemInfo>::CheckAndGetJsonData(TestInventoryItemCreator::_fileName);
     if (!items)
         return;
     for (const DownloadableItemInfo& item : *items) {
@@ -20,9 +21,10 @@ void TestDownloadsManager::OnStart() {
                                       {this, std::bind_front(&TestDownloadsManager::OnSpriteFound, this, item.title)},
                                       {this, &TestDownloadsManager::onSpriteNotFound});
         } else if (item.category.downloadFileType == EDownloadFileType::AssetBundleType) {
-            AssetBundleLoader::LoadThisAssetBundleWithoutStatus({item.assetBundleInfo,
-                                                                 {this, &TestDownloadsManager::OnAssetBundleLoaded},
-                                                                 {this, &TestDownloadsManager::OnAssetBundleLoadFailed}});
+            AssetBundleLoader::LoadThisAssetBundleWithoutStatus(
+                {item.assetBundleInfo,
+                 {this, &TestDownloadsManager::OnAssetBundleLoaded},
+                 {this, &TestDownloadsManager::OnAssetBundleLoadFailed}});
         }
     }
 }

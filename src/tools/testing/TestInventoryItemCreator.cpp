@@ -25,7 +25,8 @@ std::vector<DownloadableItemInfo> SampleItems(const ServerBundles& bundles) {
                                 AssetBundleType};
     const Category backgroundPreviews{"BackGroundPreview", "BackgroundPreviewId",
                                       "This category is preview of background images", AssetBundleType};
-    const Category tiles{"TilesImage", "TileImage", "This category consists of tile image for each dominoes", ImageType};
+    const Category tiles{"TilesImage", "TileImage", "This category consists of tile image for each dominoes",
+                         ImageType};
     const Category backgrounds{"BackgroundImage", "BackgroundImage",
                                "This category consists of Background image for game", ImageType};
 

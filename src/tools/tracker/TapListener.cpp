@@ -32,7 +32,8 @@ bool TapListener::eventFilter(QObject*, QEvent* event) {
     const bool isRelease = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd;
     if (isRelease && std::exchange(_isTapRead, false)) {
         RecordTap(static_cast<QPointerEvent*>(event)->point(0).scenePosition());
-        Invoke("ReadTapState", [this] { ReadTapState(); }, tapInterval);
+        Invoke(
+            "ReadTapState", [this] { ReadTapState(); }, tapInterval);
     }
     return false;
 }

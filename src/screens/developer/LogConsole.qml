@@ -1,0 +1,97 @@
+import QtQuick
+import Pexaro.Engine
+import Pexaro.Foundation
+import Pexaro.Tools
+import Pexaro.Screens
+
+// The list of log records with its tool bar. It ends above the place where toasts appear.
+Item {
+    id: logConsole
+
+    required property LogManager manager
+    required property LogProcessor processor
+    required property LogFinder finder
+
+    signal toolsRequested
+
+    anchors.fill: parent
+
+    UiPositioner { id: positioner }
+    GameLogLinkOpener { id: serverPage }
+
+    MouseArea {
+        id: sheet
+        objectName: "logConsole"
+        width: parent.width
+        height: 1490
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.night
+        }
+
+        Column {
+            id: header
+            x: Theme.gap
+            y: Theme.gap
+            width: parent.width - 2 * Theme.gap
+            spacing: Theme.gap / 2
+
+            Row {
+                component Tool: IconButton { size: 100 }
+
+                Tool { objectName: "logFilters"; key: "Types"; icon: positioner.selectorShown ? "up" : "down"; onClicked: positioner.ShowHideLogSelectorHolder() }
+                Tool { objectName: "logSearch"; key: "Search"; icon: "search"; onClicked: logConsole.manager.ShowLogSearchMenu() }
+                Tool { objectName: "logServerPage"; key: "Log server"; icon: "globe"; onClicked: serverPage.Open() }
+                Tool { objectName: "testTools"; key: "Test tools"; icon: "wrench"; onClicked: logConsole.toolsRequested() }
+            }
+
+            LogTypeButtons {
+                width: parent.width
+                visible: positioner.selectorShown
+                manager: logConsole.manager
+            }
+
+            Row {
+                visible: logConsole.finder.menuShown
+                spacing: Theme.gap
+
+                Field {
+                    id: query
+                    objectName: "logQuery"
+                    width: header.width - find.width - Theme.gap
+                    icon: "search"
+                    onAccepted: logConsole.finder.SearchLog(text)
+                }
+
+                Button {
+                    id: find
+                    objectName: "logFind"
+                    height: query.height
+                    text: "Find"
+                    tone: Theme.green
+                    onClicked: query.accepted()
+                }
+            }
+        }
+
+        ScrollList {
+            objectName: "logList"
+            anchors { left: header.left; right: header.right; top: header.bottom; bottom: parent.bottom; topMargin: Theme.gap }
+            spacing: 15
+            dark: true
+            emptyKey: "No logs found"
+            loading: !logConsole.manager.records.isReadyToShowLog
+            model: logConsole.visible && !loading ? logConsole.manager.records : null
+            delegate: LogRow {
+                onClicked: logConsole.manager.ShowDetailLog(index)
+            }
+        }
+    }
+
+    LogDetail {
+        visible: logConsole.manager.detailShown
+        manager: logConsole.manager
+        text: logConsole.processor.detailText
+    }
+}

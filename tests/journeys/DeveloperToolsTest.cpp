@@ -1,0 +1,100 @@
+#include "support/LocalServer.h"
+#include "support/Phone.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+namespace {
+
+class DeveloperTools : public testing::Test {
+protected:
+    DeveloperTools() {
+        phone.Fill("testerId", "ana");
+        phone.Tap("testerLogIn");
+        phone.UntilScene(1);
+    }
+
+    void UseTestTool(const QString& tool) {
+        phone.Tap("consoleToggle");
+        phone.Tap("testTools");
+        phone.Tap(tool);
+    }
+
+    void UntilFirstRowHas(const QString& text) {
+        phone.UntilTrue("the first row has " + text,
+                        [&](const ScreenContents& screen) { return screen.Text("logRow_0").contains(text); });
+    }
+
+    void UntilServerHas(const QByteArray& text) {
+        const auto hasArrived = [&](const ScreenContents&) {
+            phone.Wait(5);
+            return QJsonDocument(server.Get("/tester").toArray()).toJson().contains(text);
+        };
+        phone.UntilTrue("the server has " + text, hasArrived, 5);
+    }
+
+    LocalServer server;
+    Phone phone{{.server = server.Url(), .arguments = {"--developer"}}};
+};
+
+} // namespace
+
+TEST_F(DeveloperTools, ATesterFiltersSearchesAndOpensARecord) {
+    UseTestTool("toolLogAll");
+    phone.Tap("testToolsClose");
+    phone.Tap("consoleToggle");
+    phone.Tap("logFilters");
+
+    phone.Tap("logTypeCustom");
+    UntilFirstRowHas("New log type Here");
+    phone.Tap("logTypeAssert");
+    phone.Until("logListEmpty");
+
+    phone.Tap("logSearch");
+    phone.Fill("logQuery", "Custom W");
+    phone.Tap("logFind");
+    UntilFirstRowHas("Custom Warning");
+
+    phone.Tap("logRow_0");
+    EXPECT_THAT(phone.Text("logDetail").toStdString(), testing::HasSubstr("Custom Warning \n  [Login]"));
+    phone.Tap("logDetailCopy");
+    phone.Tap("logSearch");
+    phone.Fill("logQuery", "");
+    phone.Command("key Ctrl+V");
+    EXPECT_TRUE(phone.Text("logQuery").contains("Custom Warning"));
+}
+
+TEST_F(DeveloperTools, RecordsReachTheServerAlsoThoseOfARunWithoutIt) {
+    UntilServerHas("ana User Logged in");
+
+    server.Stop();
+    UseTestTool("toolLogWarning");
+    phone.Quit();
+    const QDir saved(phone.DataFolder() + "/Logs", "*.json");
+    EXPECT_EQ(saved.entryList(QDir::Files).size(), 1);
+
+    server.Start();
+    phone.Start();
+    UntilServerHas("This is warning log so warning. 0");
+    phone.UntilTrue("the file is gone", [&](const auto&) { return QDir(saved.path()).isEmpty(); });
+    EXPECT_FALSE(phone.Has("testerLogin"));
+}
+
+TEST_F(DeveloperTools, TheDownloadTestShowsAPictureAndAgainOffline) {
+    UseTestTool("toolDownloads");
+    phone.Until("downloadedPicture");
+
+    phone.Options().arguments << "--offline";
+    phone.Restart();
+    UseTestTool("toolDownloads");
+    phone.Until("downloadedPicture");
+}
+
+TEST_F(DeveloperTools, NothingOfThemExistsForAPlayer) {
+    phone.Options().arguments.clear();
+    phone.Restart();
+    server.Control("forget-received");
+    phone.Wait(70);
+    EXPECT_FALSE(phone.Has("consoleToggle"));
+    EXPECT_FALSE(QJsonDocument(server.Received()).toJson().contains("/tester"));
+}
