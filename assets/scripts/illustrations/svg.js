@@ -127,6 +127,7 @@ module.exports = {
   ellipse,
   rect,
   line,
+  transformed,
   at,
   scaled,
   turned,
