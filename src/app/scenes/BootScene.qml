@@ -1,5 +1,7 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
+import Pexaro.Board
 import Pexaro.Screens
 import Pexaro.App
 
@@ -17,6 +19,52 @@ Item {
     Item {
         TweenPanelManager {}
     }
+
+    Item {
+        DonotDestroy {}
+        GameSettingManager {}
+        MobileNeverSleep {}
+    }
+
+    Item {
+        DonotDestroy {}
+        AudioSource {}
+        SoundManager {}
+    }
+
+    Item {
+        DonotDestroy {}
+
+        AudioSource {
+            clip: "music"
+            volume: 0.5
+        }
+
+        MusicPlayer {
+            musicNotPlaySceneIndex: []
+        }
+    }
+
+    Item {
+        SceneLoader {
+            // Time for a guest's login to end, and for its failure to be read, before the overlay covers the screen.
+            sceneLoadTime: 1
+        }
+    }
+
+    TransitionOverlay {}
+
+    Item {
+        OnBoardingChecker {}
+    }
+
+    Item {
+        DonotDestroy {}
+        UpdateChecker {}
+        InternetConnectionDialogueManager {}
+    }
+
+    TestSignInLayer {}
 
     PopupLayer {}
 

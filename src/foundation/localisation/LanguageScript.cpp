@@ -15,10 +15,11 @@ LanguageScript LanguageScript::Parse(const QString& name, const QString& table) 
         else
             Log::Warning("error parsing string ");
     }
-    for (QString& line : lines) {
-        line.remove('"');
-        if (const qsizetype comma = line.indexOf(','); comma >= 0)
-            language.Add(line.left(comma), line.mid(comma + 1));
+    for (const QString& line : lines) {
+        // A key between quotes may hold commas.
+        const qsizetype closingQuote = line.startsWith('"') ? line.indexOf("\",", 1) : -1;
+        if (const qsizetype comma = line.indexOf(',', closingQuote + 1); comma >= 0)
+            language.Add(line.left(comma).remove('"'), line.mid(comma + 1).remove('"'));
     }
     return language;
 }

@@ -1,0 +1,90 @@
+#include "board/saves/OnBoardingChecker.h"
+
+#include "foundation/Constant.h"
+#include "foundation/hubs/GameManager.h"
+#include "foundation/match/CurrentGame.h"
+#include "foundation/net/InternetConnectionTester.h"
+#include "foundation/telemetry/TelemetryInit.h"
+#include "foundation/timing/GameWait.h"
+#include "platform/storage/Preferences.h"
+#include "services/login/Login.h"
+
+using namespace KelvoPlugins;
+
+namespace NewSystem::GameRelated {
+namespace {
+
+constexpr auto onBoardingKey = "OnBoardingKey";
+
+} // namespace
+
+void OnBoardingChecker::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    if (IsDestroyed())
+        return;
+    LoadData();
+    connect(Login::Events(), &Login::onNewAccountCreated, this, &OnBoardingChecker::OnNewAccountCreated);
+    connect(SceneManager::Events(), &SceneManager::sceneLoaded, this, &OnBoardingChecker::HandleSceneLoaded);
+    connect(Login::Events(), &Login::onLogin, this, &OnBoardingChecker::HandlePlayerLogin);
+    connect(Login::Events(), &Login::onAuthenticated, this, &OnBoardingChecker::HandlePlayerLogin);
+    connect(GameManager::Events(), &GameManager::onGameStarted, this, &OnBoardingChecker::HandleGameStarted);
+}
+
+void OnBoardingChecker::LoadData() {
+    if (const auto stored = Preferences::GetRecord<OnBoardingData>(onBoardingKey)) {
+        _data = *stored;
+        return;
+    }
+    // With a network it is the server that says whether the player is new.
+    const bool offline = !InternetConnectionTester::IsInternetConnectionAvailable();
+    Keep({.firstTimeRewardAvailable = offline, .firstGame = offline});
+}
+
+void OnBoardingChecker::SaveData(const OnBoardingData& onBoardingData) {
+    Preferences::SetRecord(onBoardingKey, onBoardingData);
+}
+
+void OnBoardingChecker::ProvideOnBoardingReward() {
+    Log::Info("provide onBoarding reward");
+    emit OnProvideOnBoardingReward();
+    Keep({.firstGamePlayed = true});
+}
+
+void OnBoardingChecker::OnNewAccountCreated() {
+    Log::Info("Player logged in with new account , need to show onBoarding ");
+    Keep({.firstTimeRewardAvailable = true});
+    emit OnFirstTimeLogin(true);
+    if (CurrentGame::IsThisMainMenu())
+        ProvideRewardAfter(1);
+}
+
+void OnBoardingChecker::HandleSceneLoaded(int index) {
+    if (index == Constant::MAIN_MENU_SCENE && _data.firstTimeRewardAvailable)
+        ProvideRewardAfter(1.5);
+}
+
+void OnBoardingChecker::HandlePlayerLogin(AccountType type) {
+    Log::Info("handle player login");
+    if (_data.firstGame && !_data.firstGamePlayed)
+        emit OnFirstTimeLogin(true);
+    else
+        GameWait::SimpleWait(
+            this, [this] { emit OnFirstTimeLogin(false); }, 0.5);
+    TelemetryInit::AnalyticsLog("USER_LOGGEDIN", "LOGIN_TYPE", ToString(type));
+}
+
+void OnBoardingChecker::HandleGameStarted() {
+    Keep({.firstTimeRewardAvailable = _data.firstTimeRewardAvailable, .firstGamePlayed = true});
+}
+
+void OnBoardingChecker::ProvideRewardAfter(double seconds) {
+    GameWait::Wait(
+        this, "ProvideOnBoardingReward", [this] { ProvideOnBoardingReward(); }, seconds);
+}
+
+void OnBoardingChecker::Keep(const OnBoardingData& data) {
+    _data = data;
+    SaveData(_data);
+}
+
+} // namespace NewSystem::GameRelated

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "foundation/objects/SingletonBehaviour.h"
+#include "services/login/LoginRecords.h"
+
+namespace NewSystem::GameRelated {
+
+/// How far the player has come on this device.
+struct OnBoardingData {
+    bool firstTimeRewardAvailable = false;
+    /// The next match is the player's introduction to the game.
+    bool firstGame = false;
+    bool firstGamePlayed = false;
+    JSON_RECORD(firstTimeRewardAvailable, firstGame, firstGamePlayed)
+};
+
+/// Keeps the first-run state, and announces logins and the moment for a new player's reward.
+class OnBoardingChecker : public SingletonBehaviour<OnBoardingChecker> {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    const OnBoardingData& Data() const { return _data; }
+
+    void LoadData();
+    static void SaveData(const OnBoardingData& onBoardingData);
+    void ProvideOnBoardingReward();
+
+signals:
+    /// After every login; true for a new account and while the first game is still to be played.
+    void OnFirstTimeLogin(bool isFirst);
+    void OnProvideOnBoardingReward();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnNewAccountCreated();
+    void HandleSceneLoaded(int index);
+    void HandlePlayerLogin(KelvoPlugins::AccountType type);
+    void HandleGameStarted();
+    void ProvideRewardAfter(double seconds);
+    void Keep(const OnBoardingData& data);
+
+    OnBoardingData _data;
+};
+
+} // namespace NewSystem::GameRelated
+
+using NewSystem::GameRelated::OnBoardingChecker;
+using NewSystem::GameRelated::OnBoardingData;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/SceneComponent.h"
+#include "services/login/LoginRecords.h"
+
+/// What the login screen's buttons do. Pressing a login button accepts the privacy policy.
+class SplashUIManager : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    /// Leads to the main menu whatever the login's result, since a guest can play without a server.
+    Q_INVOKABLE void LoginWithDeviceID();
+    Q_INVOKABLE void LoginWithFacebookID() { LogInShortly(KelvoPlugins::AccountType::fb); }
+    Q_INVOKABLE void LoginWithGoogle() { LogInShortly(KelvoPlugins::AccountType::google); }
+    Q_INVOKABLE void OnClickPrivacyPolicy();
+
+private:
+    void LogInShortly(KelvoPlugins::AccountType type);
+};
