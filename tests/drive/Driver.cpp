@@ -58,7 +58,7 @@ Driver::Reply List() {
                          {"y", bounds.y()},
                          {"width", bounds.width()},
                          {"height", bounds.height()},
-                         {"enabled", item->isEnabled()}});
+                         {"enabled", Screen::IsEnabled(item)}});
         if (const QVariant checked = item->property("checked"); checked.toBool())
             items.back()["checked"] = true;
     }
@@ -79,10 +79,10 @@ void WaitUntilReady(const QString& name, double seconds) {
     int stillFrames = 0;
     const auto isReady = [&] {
         const QQuickItem* item = Screen::Find(name);
-        obstacle = !item                     ? " is not on the screen"
-                   : !item->isEnabled()      ? " is disabled"
-                   : Screen::IsCovered(item) ? " is covered"
-                                             : "";
+        obstacle = !item                      ? " is not on the screen"
+                   : !Screen::IsEnabled(item) ? " is disabled"
+                   : Screen::IsCovered(item)  ? " is covered"
+                                              : "";
         const QPointF middle = item ? Screen::Bounds(item).center() : QPointF();
         const bool isStill = QLineF(std::exchange(lastMiddle, middle), middle).length() < 1;
         stillFrames = obstacle.isEmpty() && isStill ? stillFrames + 1 : 0;

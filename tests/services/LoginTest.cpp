@@ -255,6 +255,24 @@ TEST_F(LoginTest, SocialAccountsAreLinkedSyncedAndUnlinked) {
     EXPECT_EQ(MyId(), id);
 }
 
+TEST_F(LoginTest, UnlinkingTheMethodInUseMovesTheLoginToTheOtherOne) {
+    BeAGuest();
+    const QString id = MyId();
+    Login::LinkFacebook();
+    Choose("Asha");
+    Heard();
+    Login::LinkGoogle();
+    Choose("Bikram");
+    Heard();
+    Login::UnlinkFacebook();
+    EXPECT_EQ(Heard(), "unlinked fb");
+
+    server.Control("tokens", {{"revoke", "all"}});
+    StartServices();
+    EXPECT_THAT(Heard().toStdString(), testing::StartsWith("authenticated google"));
+    EXPECT_EQ(MyId(), id);
+}
+
 TEST_F(LoginTest, AnAccountThatAnotherPlayerOwnsCanBeSwitchedTo) {
     server.Post("/api/login/google", {{"token", "test-google-carmen"}});
     const QString owner = server.NewestAccountId();

@@ -5,7 +5,8 @@ import Pexaro.Foundation
 // stays active, so the components in it start with the scene and can open it.
 Item {
     readonly property alias animator: animator
-    readonly property alias isOpen: animator.isOpen
+    // Not an alias, which would report every change of the animator's state as its own.
+    readonly property bool isOpen: animator.isOpen
 
     function open() {
         animator.Open();

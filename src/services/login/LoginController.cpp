@@ -66,6 +66,19 @@ void MarkLinked(AccountType type, bool linked) {
     Holder().SetProfileData(profile);
 }
 
+/// An unlinked method would log in to a new, empty account, so the one that is still linked takes its place.
+void StopLoggingInWith(AccountType unlinked) {
+    const ProfilePtr profile = Holder().profileFullData();
+    if (!profile || StoredType(Key_LastLoginData) != unlinked)
+        return;
+    for (const auto& account : profile->linkedAccounts) {
+        for (const AccountType type : {AccountType::fb, AccountType::google}) {
+            if (account.linked && account.source == ToString(type))
+                StoreType(Key_LastLoginData, type);
+        }
+    }
+}
+
 } // namespace
 
 LoginController::LoginController() {
@@ -241,6 +254,7 @@ void LoginController::Link(AccountType type, Callback<PlayerSynAccountData> onSu
 void LoginController::Unink(AccountType type, Callback<UnlinkData> onSuccess, ErrorCallback onFailure) {
     const auto apply = [type, onSuccess](const UnlinkData& data) {
         MarkLinked(type, false);
+        StopLoggingInWith(type);
         onSuccess(data);
     };
     if (auto* agent = AgentFor("unlink", type, onFailure))

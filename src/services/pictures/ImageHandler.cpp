@@ -83,6 +83,10 @@ Future<Sprite> ImageHandler::LoadImageAsync(const QString& serverImageName, cons
         Log::Info("cached image found in memory");
         return Future<Sprite>::Resolved(cached);
     }
+    if (!AddCacheAtPath(FolderOf(type))) {
+        Log::Info("Error in cache path");
+        return Future<Sprite>::Resolved({});
+    }
     Log::Info(serverImageName + " image not found");
     return DownloadImageAsync(url, type == DownloadedImageType::mineImage ? "?t=currentTime" : "",
                               cacheImageInStorage ? StoredPath(serverImageName, type) : QString());
@@ -100,6 +104,10 @@ Future<Sprite> ImageHandler::DownloadImageAsync(const QString& url, const QStrin
     };
     Http::Get(url + query, {this, keep});
     return future;
+}
+
+bool ImageHandler::AddCacheAtPath(const QString& path) {
+    return QDir().mkpath(path);
 }
 
 void ImageHandler::RemoveAllProfileImage(bool includingMine) {

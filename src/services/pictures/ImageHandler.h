@@ -32,6 +32,9 @@ public:
     Future<Sprite> LoadImageAsync(const QString& serverImageName, const QString& prefix, DownloadedImageType type,
                                   bool cacheImageInStorage = false);
 
+    /// Makes sure that a picture folder exists; false when it cannot be made.
+    static bool AddCacheAtPath(const QString& path);
+
     void RemoveAllProfileImage(bool includingMine);
     void RemoveMyImageFromPath();
     /// Deletes the files directly in the folder, and forgets the pictures that they hold.

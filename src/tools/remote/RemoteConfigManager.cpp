@@ -32,6 +32,10 @@ void RemoteConfigManager::Initialize() {
     _service->SetDefaults({{adRuleKey, adRuleData->ToString()}, {diceKey, diceConfig->ToString()}}, {this, fetch});
 }
 
+void RemoteConfigManager::UpdateInterpolatedValue(float min, float max, float time) {
+    Log::Info(QString("interpolate value is : %1").arg(min + (max - min) * std::clamp(time, 0.0f, 1.0f)));
+}
+
 void RemoteConfigManager::FetchDataAsync() {
     _service->Fetch({this, &RemoteConfigManager::OnFetchComplete});
 }

@@ -21,6 +21,9 @@ public:
 
     std::shared_ptr<DiceConfig> GetDiceConfigData() const { return diceConfig; }
 
+    /// A developer's probe: logs the value at `time`, from 0 to 1, on the way from `min` to `max`.
+    static void UpdateInterpolatedValue(float min, float max, float time);
+
     /// Neither is ever null.
     std::shared_ptr<DiceConfig> diceConfig = DiceConfig::BuiltIn();
     std::shared_ptr<KelvoPlugins::CompleteAdRuleData> adRuleData = KelvoPlugins::CompleteAdRuleData::BuiltIn();

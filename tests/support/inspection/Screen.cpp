@@ -26,7 +26,7 @@ void Walk(QQuickItem* item, QRectF clip, const Visit& visit) {
     if (!item->isVisible() || item->scale() <= 0 || QQuickItemPrivate::get(item)->culled)
         return;
     if (item->clip())
-        clip &= item->mapRectToScene(item->boundingRect());
+        clip &= item->mapRectToScene(item->clipRect());
     visit(item, clip);
     for (QQuickItem* child : QQuickItemPrivate::get(item)->paintOrderChildItems())
         Walk(child, clip, visit);
@@ -43,7 +43,7 @@ bool IsTransparent(const QQuickItem* item) {
 
 bool TakesPresses(const QQuickItem* item) {
     // Text listens for taps on links, but passes on every other press.
-    return item->isEnabled() && item->acceptedMouseButtons().testFlag(Qt::LeftButton) && !item->inherits("QQuickText");
+    return IsEnabled(item) && item->acceptedMouseButtons().testFlag(Qt::LeftButton) && !item->inherits("QQuickText");
 }
 
 class DrawingFilter : public QObject {
@@ -84,6 +84,11 @@ QRectF Bounds(const QQuickItem* item) {
 QString TextOf(const QQuickItem* item) {
     const QVariant plain = item->property("plainText");
     return (plain.isValid() ? plain : item->property("text")).toString();
+}
+
+bool IsEnabled(const QQuickItem* item) {
+    // A MouseArea has an `enabled` of its own, which hides the item's.
+    return item->isEnabled() && item->property("enabled").toBool();
 }
 
 bool IsCovered(const QQuickItem* item) {

@@ -13,6 +13,7 @@ QQuickItem* Find(const QString& name);
 
 QRectF Bounds(const QQuickItem* item);
 QString TextOf(const QQuickItem* item);
+bool IsEnabled(const QQuickItem* item);
 /// Whether a press on the item's middle would land on some other control.
 bool IsCovered(const QQuickItem* item);
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/panels/TweenPanelAnimator.h"
+#include "services/rest/RequestCallbacks.h"
+
+namespace GameScriptPackage::DeleteAccount {
+
+/// Erases the account on the server and everything stored on the device, once the player has typed a phrase.
+class AccountDeletion : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* inputField MEMBER inputField)
+    Q_PROPERTY(TweenPanelAnimator* successPanel MEMBER successPanel)
+    Q_PROPERTY(TweenPanelAnimator* failurePanel MEMBER failurePanel)
+    Q_PROPERTY(QString phrase READ Phrase CONSTANT)
+    Q_PROPERTY(bool canConfirm READ IsPhraseTyped NOTIFY inputChanged)
+    Q_PROPERTY(bool loading MEMBER _loading NOTIFY loadingChanged)
+public:
+    static QString Phrase() { return QStringLiteral("DELETE MY DATA"); }
+    static void DeleteMyData(Callback<> onSuccess, KelvoPlugins::ErrorCallback onFailure);
+
+    Q_INVOKABLE void HandleInputChanged() { emit inputChanged(); }
+    Q_INVOKABLE void CheckAndSendForConfirmation();
+    Q_INVOKABLE void ClearTextField();
+    /// The only way on from a deletion.
+    Q_INVOKABLE void QuitApp();
+    void OnRequestFinished(bool success);
+
+signals:
+    void inputChanged();
+    void loadingChanged();
+
+private:
+    bool IsPhraseTyped() const;
+    void SetLoading(bool loading);
+
+    QPointer<QQuickItem> inputField;
+    QPointer<TweenPanelAnimator> successPanel;
+    QPointer<TweenPanelAnimator> failurePanel;
+    bool _loading = false;
+};
+
+} // namespace GameScriptPackage::DeleteAccount

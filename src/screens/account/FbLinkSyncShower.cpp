@@ -1,0 +1,98 @@
+#include "screens/account/FbLinkSyncShower.h"
+
+#include "foundation/Constant.h"
+#include "foundation/dialogs/DialougeManager.h"
+#include "foundation/net/InternetConnectionTester.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/timing/GameWait.h"
+#include "services/login/Login.h"
+#include "services/profile/Profile.h"
+
+using namespace KelvoPlugins;
+
+namespace KelvoPluginImplementation {
+
+void FbLinkSyncShower::OnStart() {
+    UpdateLinkSyncStatus(Login::GetAuthenticatedType());
+    const auto reportFailureOf = [this](const QString& operation) {
+        return [this, operation](AccountType type) {
+            emit loadingStarted(QString("%1 %2 failed").arg(ToString(type), operation), 5);
+        };
+    };
+    const Login* login = Login::Events();
+    connect(login, &Login::onAuthenticated, this, &FbLinkSyncShower::UpdateLinkSyncStatus);
+    connect(login, &Login::onLinkSuccess, this, &FbLinkSyncShower::UpdateLinkSyncStatus);
+    connect(login, &Login::onUnlinkSuccess, this, &FbLinkSyncShower::HandleUnlinked);
+    connect(login, &Login::onAccountAlreadyLinked, this, &FbLinkSyncShower::OfferAccountSwitch);
+    connect(login, &Login::onlinkFailed, this, reportFailureOf("link"));
+    connect(login, &Login::onAuthenticationFailed, this, reportFailureOf("authenticate"));
+    connect(login, &Login::onUnlinkFailed, this, reportFailureOf("unlink"));
+}
+
+void FbLinkSyncShower::LinkFacebook() {
+    ShowLoading();
+    GameWait::SimpleWait(this, Login::LinkFacebook, 1);
+}
+
+void FbLinkSyncShower::SyncFacebook() {
+    if (avatarSelection)
+        avatarSelection->Close();
+    Login::SyncFacebook();
+}
+
+void FbLinkSyncShower::UnlinkFacebook() {
+    ShowLoading();
+    Login::UnlinkFacebook();
+}
+
+void FbLinkSyncShower::LinkGoogle() {
+    ShowLoading();
+    Login::LinkGoogle();
+}
+
+void FbLinkSyncShower::UnlinkGoogle() {
+    ShowLoading();
+    Login::UnlinkGoogle();
+}
+
+void FbLinkSyncShower::Logout() {
+    Login::Logout();
+    SceneLoader::Instance()->LoadScene(Constant::LOGIN_SCENE);
+}
+
+void FbLinkSyncShower::ShowLoading() {
+    emit loadingStarted("Login Failed", 10);
+}
+
+void FbLinkSyncShower::UpdateLinkSyncStatus(AccountType loginType) {
+    const bool online = loginType != AccountType::none && InternetConnectionTester::IsInternetConnectionAvailable();
+    const ProfilePtr profile = Profile::GetMyProfileData();
+    const int linked = online && profile ? profile->GetLinkedAccountCount() : 0;
+    const AccountType method = linked > 0 ? Login::GetAuthenticatedType() : AccountType::none;
+
+    _canLinkFacebook = method != AccountType::fb;
+    _canLinkGoogle = method != AccountType::google;
+    _canSync = method == AccountType::fb;
+    _canUnlink = linked > 1;
+    emit buttonsChanged();
+    if (linked > 0)
+        emit loadingEnded();
+}
+
+void FbLinkSyncShower::HandleUnlinked(AccountType type) {
+    UpdateLinkSyncStatus(type);
+    emit loadingEnded();
+}
+
+void FbLinkSyncShower::OfferAccountSwitch(AccountType type) {
+    if (type != AccountType::fb && type != AccountType::google)
+        return;
+    const auto stay = [this] {
+        Log::Info("cancel");
+        emit loadingEnded();
+    };
+    DialougeManager::ShowAlertDialog("Account Found", "Another account found ! Switch Account?", true, true,
+                                     {this, stay}, {this, [type] { Login::Authenticate(type); }});
+}
+
+} // namespace KelvoPluginImplementation

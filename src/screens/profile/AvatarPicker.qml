@@ -1,0 +1,75 @@
+import QtQuick
+import Pexaro.Engine
+import Pexaro.Foundation
+import Pexaro.Screens
+
+// The built-in avatars to choose from.
+Dialog {
+    id: picker
+
+    objectName: "avatarPicker"
+    titleKey: "Choose avatar"
+    onIsOpenChanged: if (isOpen) lister.ResetSelectiom()
+
+    Grid {
+        id: cells
+        anchors.horizontalCenter: parent.horizontalCenter
+        columns: 3
+        spacing: Theme.gap
+        topPadding: 12
+
+        AvatarLister {
+            id: lister
+            allAvatarsHolder: cells
+            avatarUIViewTemplate: Tappable {
+                objectName: "pick_" + cell.avatarName
+                width: 250
+                height: 240
+                text: cell.avatarName
+                scale: containsPress ? 0.94 : 1
+                Accessible.role: Accessible.RadioButton
+                Accessible.checked: cell.selected
+                onClicked: cell.Press()
+
+                AvatarUIView {
+                    id: cell
+                }
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 240
+                    height: width
+                    radius: width / 2
+                    color: cell.selected ? Theme.green : Theme.paperShade
+                }
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: 212
+                    height: width
+                    visible: picker.isOpen
+                    source: cell.avatarImage
+                }
+
+                Tick {
+                    objectName: "picked_" + cell.avatarName
+                    x: parent.width - width - 6
+                    width: 72
+                    visible: cell.selected
+                }
+            }
+        }
+    }
+
+    Button {
+        objectName: "avatarSave"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 480
+        key: "Save"
+        tone: Theme.green
+        onClicked: {
+            lister.EquipSelectedCharacter();
+            picker.close();
+        }
+    }
+}
