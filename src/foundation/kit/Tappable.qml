@@ -9,5 +9,5 @@ MouseArea {
     Accessible.name: text
     Accessible.onPressAction: clicked(null)
 
-    //SOUND ButtonSoundPlayer {}
+    ButtonSoundPlayer {}
 }

@@ -1,0 +1,169 @@
+#include "journeys/Steps.h"
+#include "support/LocalServer.h"
+
+#include <QDirIterator>
+
+namespace {
+
+class Accounts : public testing::Test {
+protected:
+    void TapAll(const QStringList& controls) {
+        for (const QString& control : controls)
+            phone.Tap(control);
+    }
+
+    /// Waits until the profile offers exactly these of the link buttons.
+    void UntilOffered(const QStringList& expected) {
+        phone.UntilTrue("the profile offers " + expected.join(", "), [&](const ScreenContents& screen) {
+            QStringList offered{"linkFacebook", "syncFacebook", "unlinkFacebook", "linkGoogle", "unlinkGoogle"};
+            offered.removeIf([&](const QString& name) { return !screen.Has(name); });
+            return offered == expected && !screen.Has("loadingPanel");
+        });
+    }
+
+    void RestartIntoMenu() {
+        phone.Restart();
+        phone.UntilTrue("the menu is reached", [](const ScreenContents& screen) {
+            EXPECT_FALSE(screen.Has("guestLogin"));
+            return screen.scene == 2;
+        });
+        ReachMenu(phone);
+    }
+
+    QByteArray StoredData() const {
+        QByteArray content;
+        for (QDirIterator files(phone.DataFolder(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            if (QFile file(files.next()); file.open(QIODevice::ReadOnly))
+                content += file.readAll();
+        }
+        return content;
+    }
+
+    QJsonObject NewestAccount() const { return server.Control("accounts").toArray().last().toObject(); }
+
+    LocalServer server;
+    Phone phone{{.server = server.Url()}};
+};
+
+} // namespace
+
+TEST_F(Accounts, AGuestComesBackAsTheSamePlayerWithoutLoggingIn) {
+    LogInAsGuest(phone);
+    const QJsonObject account = NewestAccount();
+    phone.UntilText("playerName", account["name"].toString());
+    phone.UntilText("playerAvatar", account["avatar"].toString());
+
+    server.Control("forget-received");
+    RestartIntoMenu();
+    phone.UntilText("playerName", account["name"].toString());
+    EXPECT_TRUE(server.Received({{"path", "/api/login/guest"}}).isEmpty());
+    const QJsonArray exchanges = server.Received({{"path", "/api/login/refresh"}});
+    ASSERT_FALSE(exchanges.isEmpty());
+    EXPECT_FALSE(StoredData().contains(exchanges[0]["body"]["refresh_token"].toString().toUtf8()));
+
+    server.Stop();
+    RestartIntoMenu();
+    phone.UntilText("playerName", account["name"].toString());
+}
+
+TEST_F(Accounts, AnOfflineGuestGetsARealAccountWhenTheNetworkReturns) {
+    phone.Options().arguments = {"--offline"};
+    phone.Restart();
+    LogInAsGuest(phone);
+    phone.UntilText("playerName", "guest");
+
+    phone.SetNetwork(true);
+    phone.UntilTrue("there is an account", [&](const ScreenContents&) { return !server.NewestAccountId().isEmpty(); });
+    phone.UntilText("playerName", NewestAccount()["name"].toString());
+}
+
+TEST_F(Accounts, WithoutAServerTheGuestLoginFailsAndTheMenuOpensAllTheSame) {
+    server.Stop();
+    phone.Restart();
+    phone.Tap("guestLogin");
+    phone.UntilText("toast", "Login failed");
+    ReachMenu(phone);
+}
+
+TEST_F(Accounts, ACancelledSignInReturnsToTheButtons) {
+    TapAll({"facebookLogin", "testSignInClose"});
+    phone.UntilText("toast", "Login failed");
+    EXPECT_EQ(server.NewestAccountId(), "");
+
+    TapAll({"googleLogin", "testAccountCarmen"});
+    ReachMenu(phone);
+    phone.UntilText("playerName", "Carmen Tester");
+}
+
+TEST_F(Accounts, ThePlayerChangesAvatarAndName) {
+    LogInAsGuest(phone);
+    const QString avatar = NewestAccount()["avatar"].toString();
+    const QString other = avatar == "avatar-7" ? "avatar-8" : "avatar-7";
+    TapAll({"profileButton", "changeAvatar", "pick_" + other, "avatarPickerClose", "changeAvatar"});
+    phone.Until("picked_" + avatar);
+    EXPECT_FALSE(phone.Has("picked_" + other)) << "a pick that was not saved is dropped";
+    TapAll({"pick_" + other, "avatarSave"});
+    phone.UntilText("profileAvatar", other);
+
+    phone.Fill("profileName", "<b>Ada");
+    phone.Command("key Return");
+    phone.UntilText("playerName", "<b>Ada");
+
+    server.Control("fail", {{"route", "/api/profile"}, {"how", "status"}});
+    phone.Fill("profileName", "Refused");
+    phone.Command("key Return");
+    phone.UntilText("toast", "Could not change your name");
+    EXPECT_EQ(phone.Text("profileName"), "<b>Ada");
+
+    phone.Fill("profileName", "Grace");
+    phone.Tap("profileClose");
+    phone.UntilText("playerName", "Grace");
+    EXPECT_EQ(NewestAccount()["name"].toString(), "Grace");
+    EXPECT_EQ(NewestAccount()["avatar"].toString(), other);
+}
+
+TEST_F(Accounts, SocialLoginsAreLinkedSyncedUnlinkedAndUsedAfterALogout) {
+    LogInAsGuest(phone);
+    const QString id = server.NewestAccountId();
+    phone.Tap("profileButton");
+    UntilOffered({"linkFacebook", "linkGoogle"});
+    TapAll({"linkFacebook", "testAccountAsha"});
+    UntilOffered({"syncFacebook", "linkGoogle"});
+    TapAll({"linkGoogle", "testAccountBikram"});
+    UntilOffered({"syncFacebook", "unlinkFacebook", "linkGoogle", "unlinkGoogle"});
+    phone.Tap("unlinkGoogle");
+    UntilOffered({"syncFacebook", "linkGoogle"});
+
+    phone.Tap("syncFacebook");
+    phone.UntilText("playerName", "Asha Tester");
+
+    TapAll({"profileButton", "linkGoogle", "unlinkFacebook"});
+    UntilOffered({"linkFacebook"});
+
+    TapAll({"logout", "googleLogin"});
+    ReachMenu(phone);
+    phone.UntilText("playerName", "Asha Tester");
+    EXPECT_EQ(server.NewestAccountId(), id);
+}
+
+TEST_F(Accounts, LinkingALoginThatAnotherPlayerOwnsOffersToSwitch) {
+    server.Post("/api/login/fb", {{"token", "test-fb-carmen"}});
+    LogInAsGuest(phone);
+    TapAll({"profileButton", "linkFacebook", "testAccountCarmen", "alertYes"});
+    phone.UntilText("profileName", "Carmen Tester");
+    UntilOffered({"syncFacebook", "linkGoogle"});
+}
+
+TEST_F(Accounts, AnUpdateCanBePutOffUnlessItIsRequired) {
+    LogInAsGuest(phone);
+    server.Control("version", {{"current", 1000}});
+    RestartIntoMenu();
+    phone.UntilText("alertText", "A new version of the game is available. Do you wish to update?");
+    phone.Tap("alertCancel");
+    phone.UntilGone("alertText");
+
+    server.Control("version", {{"hard_upgrade_at", 1000}});
+    RestartIntoMenu();
+    phone.UntilText("alertYes", "Update");
+    EXPECT_FALSE(phone.Has("alertCancel"));
+}
