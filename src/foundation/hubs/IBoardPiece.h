@@ -5,5 +5,5 @@ class IBoardPiece {
 public:
     virtual ~IBoardPiece() = default;
 
-    virtual int BoardIndex() const = 0;
+    virtual int GetCurrentBoardIndex() const = 0;
 };

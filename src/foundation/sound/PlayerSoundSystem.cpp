@@ -39,8 +39,10 @@ void PlayerSoundSystem::OnCreate() {
     connect(hub, &GameStateEvent::onClimbedLadderStart, this, playAtStart(pawnClimbedLadder));
     connect(hub, &GameStateEvent::onSteppedOnSnakeStart, this, playAtStart(pawnSteppedOnSnake));
     connect(hub, &GameStateEvent::onSteppedOnStar, this, &PlayerSoundSystem::PlaySafe);
-    connect(hub, &GameStateEvent::onGameOver, this, [this] { SoundManager::PlaySoundWithVolume(gameComplete, loudVolume); });
-    connect(hub, &GameStateEvent::onDiceRolled, this, [this] { SoundManager::PlayFadeSound(diceAudioSource, diceRolled, 0.3); });
+    connect(hub, &GameStateEvent::onGameOver, this,
+            [this] { SoundManager::PlaySoundWithVolume(gameComplete, loudVolume); });
+    connect(hub, &GameStateEvent::onDiceRolled, this,
+            [this] { SoundManager::PlayFadeSound(diceAudioSource, diceRolled, 0.3); });
 }
 
 void PlayerSoundSystem::PlayStep() const {
@@ -52,6 +54,6 @@ void PlayerSoundSystem::PlayStep() const {
 
 void PlayerSoundSystem::PlaySafe(SceneComponent* pawn) const {
     const auto* piece = dynamic_cast<const IBoardPiece*>(pawn);
-    if (!piece || !IsQuietSafeCell(piece->BoardIndex()))
+    if (!piece || !IsQuietSafeCell(piece->GetCurrentBoardIndex()))
         SoundManager::PlaySoundWithVolume(pawnSafeClip, loudVolume);
 }
