@@ -1,6 +1,7 @@
 import QtQuick
 import Pexaro.Engine
 import Pexaro.Foundation
+import Pexaro.Economy
 import Pexaro.Board
 import Pexaro.Screens
 import Pexaro.App
@@ -10,6 +11,7 @@ Item {
     Item {
         DonotDestroy {}
         TelemetryInit {}
+        EUValidator {}
     }
 
     Item {
@@ -72,6 +74,12 @@ Item {
     Item {
         KelvoPluginInitializer {}
     }
+
+    AdLayer {}
+
+    TestBanner {}
+
+    ReviewLayer {}
 
     BootLoader {
         nextScene: 1

@@ -1,5 +1,9 @@
 #include "app/startup/KelvoPlugin.h"
 
+#include "economy/ads/AdRule.h"
+#include "economy/currency/Currency.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/review/RatingRule.h"
 #include "engine/core/Log.h"
 #include "platform/storage/Files.h"
 #include "services/Service.h"
@@ -16,6 +20,8 @@ void KelvoPlugin::Initialize() {
         Log::Error("Plugin already initialized !!!");
         return;
     }
+    connect(AllJsonController::Events(), &AllJsonController::onAllJsonUpdated, &plugin,
+            &KelvoPlugin::HandleAllJsonFetched, Qt::SingleShotConnection);
     AllJsonController::UpdateAllJson();
     plugin.FetchConfig();
     plugin.InitializePlugins();
@@ -33,6 +39,14 @@ void KelvoPlugin::InitializePlugins() {
     Links::Init();
     Login::Init();
     Profile::Init();
+    Currency::Init();
+    AdRule::Init();
+    InAppReview::RatingRule::Init();
+}
+
+void KelvoPlugin::HandleAllJsonFetched() {
+    if (_config.Inventory)
+        Inventory::Init();
 }
 
 } // namespace KelvoPlugins

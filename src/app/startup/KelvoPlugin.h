@@ -14,6 +14,7 @@ public:
 private:
     void FetchConfig();
     void InitializePlugins();
+    void HandleAllJsonFetched();
 
     Values::ConfigData::ConfigObject _config;
     bool _isInitialized = false;

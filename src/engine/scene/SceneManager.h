@@ -40,6 +40,8 @@ public:
     static double TimeSinceSceneLoad();
 
     static QQuickItem* SceneRoot();
+    /// The parent of every scene in turn.
+    static QQuickItem* SceneLayer() { return _current->_sceneLayer; }
     /// Drawn above the scene; its children are ordered by their `z`.
     static QQuickItem* PersistentRoot();
     /// Moves an item to the persistent root. It must be declared in the scene's own file or be the root of a template,

@@ -14,6 +14,12 @@ void NumberCounter::SetValue(int value) {
         CountingRoutine = StartRoutine(Count(previous, value));
 }
 
+void NumberCounter::JumpTo(int value) {
+    CountingRoutine.Stop();
+    _value = value;
+    Show(value);
+}
+
 Routine NumberCounter::Count(qint64 from, qint64 target) {
     const auto step = qint64(std::ceil(double(std::abs(target - from)) / std::max(Duration * CountFPS, 1.0)));
     while (from != target) {

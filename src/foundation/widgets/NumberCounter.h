@@ -15,6 +15,8 @@ public:
     /// The last target.
     int Value() const { return _value; }
     void SetValue(int value);
+    /// Stops counting and shows the value at once.
+    void JumpTo(int value);
 
 protected:
     /// A count that is hidden half way must not come back showing a stale amount.

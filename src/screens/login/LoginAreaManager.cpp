@@ -1,5 +1,6 @@
 #include "screens/login/LoginAreaManager.h"
 
+#include "economy/ads/EUValidator.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/Constant.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -22,6 +23,8 @@ void LoginAreaManager::OnStart() {
 }
 
 void LoginAreaManager::HandleButtonPressed() {
+    if (Ads::EUValidator* consent = Ads::EUValidator::GetInstane())
+        consent->StartActions();
     ShowLoadingPanel();
 }
 

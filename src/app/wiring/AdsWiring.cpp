@@ -1,0 +1,17 @@
+#include "app/wiring/AdsWiring.h"
+
+#include "board/saves/OnBoardingChecker.h"
+#include "economy/ads/AdContext.h"
+#include "economy/ads/AdScript.h"
+#include "foundation/Constant.h"
+
+void WireAds() {
+    Ads::AdContext& context = Ads::AdContext::Current();
+    context.isWelcomeRewardPending = [] { return OnBoardingChecker::Instance()->Data().firstTimeRewardAvailable; };
+    context.isFirstGamePending = [] { return OnBoardingChecker::Instance()->Data().firstGame; };
+
+    QObject::connect(SceneManager::Events(), &SceneManager::sceneLoaded, SceneManager::Events(), [](int index) {
+        if (index == Constant::MAIN_MENU_SCENE)
+            AdScript::GetInstance()->InitializeAds();
+    });
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "economy/inventory/InventoryAPI.h"
+#include "services/login/LoginRecords.h"
+
+#include <QHash>
+#include <QObject>
+
+/// Keeps the player's items and the catalogue as the server last described them, merged and grouped by category.
+class InventoryController : public QObject {
+    Q_OBJECT
+public:
+    using Entry = KelvoPlugins::InventoryEntryPtr;
+    using List = KelvoPlugins::InventoryList;
+    using ListFuture = KelvoPlugins::InventoryFuture;
+    using ErrorCallback = KelvoPlugins::ErrorCallback;
+
+    static InventoryController* Events();
+
+    /// From now on both lists are fetched at each authentication.
+    void Init();
+    bool isInventoryFetched() const { return _state.merged; }
+
+    /// Fetched once per account; later calls are answered at once.
+    void GetAllEquippedItems(Callback<List> onFetched, ErrorCallback onError);
+    /// With too low a balance it raises `OnInsufficientCurrency`, and neither callback comes.
+    void UnlockItem(const Entry& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError);
+    void EquipItem(const Entry& entry, Callback<> onItemEquipped, ErrorCallback onError);
+
+    QStringList GetAllItemCategory() const;
+    List GetItemsInCategory(const QString& category) const;
+    Entry GetEquippedItemForCategory(const QString& category) const;
+    static QString GetEquippedItemIdentifierForCategory(const KelvoPlugins::ProfilePtr& profile,
+                                                        const QString& category);
+    static Entry GetItemFromInventoryList(const List& items, const QString& identifier);
+
+    /// Fetches whichever list is missing.
+    ListFuture GetAllInventoryItems_Async(Callback<List> onReady = {});
+    // A list that is held is the result at once, without the callback. One that has to be fetched is not kept.
+    ListFuture GetUnlockedInventoryItems_Async(Callback<List> onReady = {}, ErrorCallback onError = {});
+    ListFuture GetLockedInventoryItems_Async(Callback<List> onReady = {}, ErrorCallback onError = {});
+
+signals:
+    void OnLockedInventoryItemUpdated(const KelvoPlugins::InventoryList& items);
+    void OnUnlockedInventoryItemUpdated(const KelvoPlugins::InventoryList& items);
+    void OnAllInventoryItemUpdated(const KelvoPlugins::InventoryList& items);
+    void OnNewItemEquipped(const QString& category, const QString& identifier);
+    void OnInventoryCleared();
+    /// An unlock was not even tried.
+    void OnInsufficientCurrency(float price, const QString& currency);
+
+private:
+    /// Everything that belongs to one account.
+    struct State {
+        std::optional<List> locked;
+        std::optional<List> unlocked;
+        List all;
+        bool merged = false;
+        std::optional<List> equippedList;
+        QHash<QString, Entry> equippedByCategory;
+        /// The receiver of the account's replies, so that late ones are dropped with it.
+        std::unique_ptr<QObject> replies = std::make_unique<QObject>();
+    };
+
+    void OnUserAuthenticated(KelvoPlugins::AccountType type);
+    void ForgetAccount();
+    void HandleUnlockedItemsUpdated(const List& items);
+    void HandleLockedItemsUpdated(const List& items);
+    void UpdateAllInventory();
+    void TakeEquippedList(const List& items);
+    void FlagEquippedItems();
+    void UnlockLocally(const Entry& entry);
+    void EquipLocally(const Entry& entry);
+    Routine CollectAllItems(Callback<List> onReady, ListFuture result);
+
+    State _state;
+};
