@@ -1,6 +1,7 @@
 #include "app/PexaroApp.h"
 
 #include "app/wiring/AdsWiring.h"
+#include "app/wiring/DiceWiring.h"
 #include "app/wiring/ToolsWiring.h"
 #include "engine/scene/SceneObjects.h"
 
@@ -18,6 +19,7 @@ QList<SceneInfo> Scenes() {
 
 PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(clock) {
     SceneManager::SetScenes(Scenes());
+    WireDice();
     WireTools();
     WireAds();
     SceneManager::LoadScene(0);

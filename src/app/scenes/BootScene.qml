@@ -3,6 +3,7 @@ import Pexaro.Engine
 import Pexaro.Foundation
 import Pexaro.Economy
 import Pexaro.Board
+import Pexaro.Dice
 import Pexaro.Screens
 import Pexaro.App
 
@@ -64,6 +65,14 @@ Item {
         DonotDestroy {}
         UpdateChecker {}
         InternetConnectionDialogueManager {}
+    }
+
+    Item {
+        DiceManager {}
+    }
+
+    Item {
+        DiceConfigFetcher {}
     }
 
     TestSignInLayer {}

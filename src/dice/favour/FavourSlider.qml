@@ -1,0 +1,38 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Board
+import Pexaro.Dice
+
+// Lets a developer see and change a seat's favour. It lies above or below the seat.
+Item {
+    id: tool
+
+    required property APlayer seat
+    required property PlayerFavourManipulator favour
+    required property bool above
+
+    x: -width / 2
+    y: above ? -230 : 100
+    width: 380
+    height: Theme.touch
+    visible: seat !== null && seat.seated
+
+    Slider {
+        objectName: "favourSlider_" + (tool.seat?.turnIndex ?? "")
+        width: 290
+        from: -100
+        to: 100
+        value: tool.favour?.amount ?? 0
+        Accessible.name: amount.text
+        onMoved: value => tool.favour.ChangeFavourPercentage(Math.round(value))
+    }
+
+    Label {
+        id: amount
+        objectName: "favourAmount_" + (tool.seat?.turnIndex ?? "")
+        x: 294
+        height: parent.height
+        color: Theme.white
+        text: Number((tool.favour?.amount ?? 0).toFixed(1))
+    }
+}
