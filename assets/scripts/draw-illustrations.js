@@ -2,5 +2,5 @@
 // Redraws the illustrations under assets/art.
 'use strict';
 
-for (const group of ['avatars', 'frames', 'emoji', 'shop', 'medals', 'map', 'movers', 'characters', 'dice'])
-  require(`./illustrations/${group}`);
+const groups = 'avatars frames emoji shop medals map movers characters dice boards pawns';
+for (const group of groups.split(' ')) require(`./illustrations/${group}`);

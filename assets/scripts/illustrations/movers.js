@@ -2,20 +2,13 @@
 'use strict';
 
 const {
-  INK,
   WHITE,
   at,
   circle,
-  dark,
   ellipse,
-  light,
   line,
-  mirrored,
   moulded,
-  path,
   placed,
-  polar,
-  polygon,
   polyline,
   save,
   shadow,
@@ -25,84 +18,15 @@ const {
   turned,
   vertical,
 } = require('./svg');
-const { distance, heading, shifted, smooth, stations } = require('./curves');
-const { eyes } = require('./faces');
+const { distance, smooth, stations } = require('./curves');
 const { cloud } = require('./scenery');
+const { beside, ladder, snake } = require('./snakes');
 const board = require('../../boards.json').SnakeAdventure;
 
 const toy = moulded(3);
-const SHADOW = { opacity: 0.22 };
-const SKINS = [
-  ['#9a55f0', '#ffe066'],
-  ['#ff5a4a', '#fff0c8'],
-  ['#2f8ff5', '#a8f4ff'],
-  ['#14b88a', '#eaff7a'],
-  ['#f5409c', '#ffe066'],
-];
 const RAINBOW = ['#ff5a6a', '#ffa63c', '#ffe85a', '#5edc6a', '#45b4ff', '#a070ff'];
 
 const cell = (number) => board.cells[number - 1];
-const beside = ({ point: [x, y], angle }, offset) => shifted([polar(offset, angle + 90)], x, y)[0];
-
-function ladder({ from, to }) {
-  // The ends rest on the rims of the two cells, clear of their numbers.
-  const [near, far] = [24, distance(cell(from), cell(to)) - 26];
-  const rails = `M${near} -21H${far}M${near} 21H${far}`;
-  const rungs = stations(
-    [
-      [near + 16, 0],
-      [far - 16, 0],
-    ],
-    29,
-  ).map(({ point: [x] }) => x);
-  const rungLines = rungs.map((x) => `M${x} -21v42`).join('');
-  const laid = (...shapes) => at(...cell(from), turned(heading(cell(from), cell(to)), shapes));
-  return [
-    at(7, 7, laid(line(rails + rungLines, INK, 12, SHADOW))),
-    laid(
-      toy.tube(rungLines, 8, '#ffe09a'),
-      toy.tube(rails, 10, '#f5a23c'),
-      line(`M${near} -23H${far}M${near} 19H${far}`, '#ffd88a', 3),
-      rungs.map((x) => [circle(x, -21, 2.2, '#8a4a2c'), circle(x, 21, 2.2, '#8a4a2c')]),
-    ),
-  ];
-}
-
-const snakeHead = (skin, marking) => [
-  line('M0 20v15l-6 8M0 35l6 8', '#e01848', 4),
-  toy.path('M-25-10C-32-36-4-38 0-22C4-38 32-36 25-10C42 8 24 25 0 25S-42 8-25-10Z', skin),
-  mirrored(
-    ellipse(13, -16, 10, 11.5, WHITE),
-    circle(5, 1, 1.8, dark(skin, 0.6)),
-    circle(23, 5, 4.5, marking, { opacity: 0.8 }),
-  ),
-  eyes(12, -15, 0.62),
-  path('M-16 8Q0 14 16 8Q12 21 0 21T-16 8Z', '#6a1238'),
-  mirrored(path('M5 11L12 9.5L9 18Z', WHITE)),
-];
-
-function snake({ path: ride }, index) {
-  const [skin, marking] = SKINS[index % SKINS.length];
-  const spine = stations(smooth(ride), 4).filter(({ point }) => distance(point, ride.at(-1)) > 24);
-  const girth = (step) => 1.5 + 14.5 * Math.min(1, 2.1 * (1 - step / (spine.length - 1))) ** 0.8;
-  const outline = (width) =>
-    polygon([
-      ...spine.map((station, step) => beside(station, width * girth(step))),
-      ...spine.map((station, step) => beside(station, -width * girth(step))).reverse(),
-    ]);
-  const diamonds = spine.map(
-    ({ point, angle }, step) =>
-      step % 6 === 3 &&
-      placed(...point, girth(step) / 16, turned(angle, path('M-7 0L0-10L7 0L0 10Z', marking, stroke(marking, 3)))),
-  );
-  return [
-    at(4, 7, path(outline(1.1), INK, SHADOW)),
-    path(outline(1), dark(skin, 0.1), stroke(dark(skin, 0.6), 3)),
-    at(-1, -2, path(outline(0.62), light(skin, 0.18))),
-    diamonds,
-    at(...ride[0], shadow(3, 20, 36, 16), turned(index % 2 ? 10 : -10, snakeHead(skin, marking))),
-  ];
-}
 
 function jump({ from, landing, path: dash }) {
   const trail = stations(smooth(dash), 6).filter(({ point }) => distance(point, dash.at(-1)) > 42);
@@ -138,4 +62,6 @@ function jump({ from, landing, path: dash }) {
   ];
 }
 
-save('adventure/movers', 1080, 1920, board.jumps.map(jump), board.ladders.map(ladder), board.snakes.map(snake));
+const ladders = board.ladders.map(({ from, to }) => ladder(cell(from), cell(to)));
+const snakes = board.snakes.map((entry, index) => snake(entry, index));
+save('adventure/movers', 1080, 1920, board.jumps.map(jump), ladders, snakes);

@@ -1,0 +1,109 @@
+import QtQuick
+import Pexaro.Engine
+import Pexaro.Foundation
+import Pexaro.Board
+
+// The numbered board with its snakes and ladders, and the four seat spots around it. Put it in a WorldCamera.
+Item {
+    id: view
+
+    readonly property alias skin: board.skin
+    readonly property var table: BoardTable.Of(EGameName.SnakeClassic)
+
+    // The table's paths are in the artwork's units, from its top left.
+    function toUnits(point) {
+        return Qt.vector3d(point[0] / 100 - 5, 5 - point[1] / 100, 0);
+    }
+
+    SeatSpot { id: bottomLeft; localPosition: Qt.vector3d(-2.7, -2.75, 0) }
+    SeatSpot { id: bottomRight; localPosition: Qt.vector3d(2.7, -2.75, 0); yaw: 180 }
+    SeatSpot { id: topRight; localPosition: Qt.vector3d(2.7, 13.05, 0); yaw: 180 }
+    SeatSpot { id: topLeft; localPosition: Qt.vector3d(-2.7, 13.05, 0) }
+    SeatSpot { id: bottomMiddle; localPosition: Qt.vector3d(0, -2.75, 0) }
+    SeatSpot { id: topMiddle; localPosition: Qt.vector3d(0, 13.05, 0) }
+
+    WorldObject {
+        localPosition: Qt.vector3d(0, 4.5, 0)
+
+        ClassicBoard {
+            id: board
+            safePos: view.table.safe
+            playerSpawnPos: [bottomLeft, bottomRight, topRight, topLeft]
+            lowerCenter: bottomMiddle
+            upperCenter: topMiddle
+            boardStartLoc: Qt.vector2d(-4.5, 0)
+            boardTilesParent: tiles
+            rewardingMovers: ladders
+            unRewardingMovers: snakes
+
+            boardTileTemplate: WorldObject {
+                id: cell
+
+                BoardTile { id: tile }
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: 100
+                    height: 100
+                    source: tile.sprite
+                }
+
+                // Above the snakes and ladders, with an edge that keeps it legible there.
+                Text {
+                    parent: numbers
+                    x: cell.x - 40
+                    y: cell.y - 48
+                    text: tile.boardIndex
+                    color: tile.textColor
+                    style: Text.Outline
+                    styleColor: color.hslLightness > 0.6 ? Theme.ink : Theme.white
+                    font { family: "Quicksand"; bold: true; pixelSize: 29 }
+                }
+            }
+        }
+
+        Picture { x: -540; y: -528; width: 1080; height: 1100; source: board.skin?.boardShadow ?? "" }
+        Picture { x: -528; y: -528; width: 1056; height: 1072; source: board.skin?.tileBase ?? "" }
+        Item { id: tiles }
+        Picture { x: -500; y: -500; width: 1000; height: 1000; source: board.skin?.snakeAndLadderVisual ?? "" }
+        Item { id: numbers }
+
+        Item {
+            id: ladders
+
+            Repeater {
+                model: view.table.ladders
+
+                Item {
+                    required property var modelData
+
+                    Ladder { startPos: modelData.from; endPos: modelData.to }
+                    GlowInteractionHighlighter {}
+                }
+            }
+        }
+
+        Item {
+            id: snakes
+
+            Repeater {
+                model: view.table.snakes
+
+                Item {
+                    id: snake
+                    required property var modelData
+
+                    Snake { startPos: snake.modelData.from; endPos: snake.modelData.to; pathParent: snake }
+
+                    Repeater {
+                        model: snake.modelData.path
+                        WorldObject {
+                            required property var modelData
+                            localPosition: view.toUnits(modelData)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
