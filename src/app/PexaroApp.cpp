@@ -1,6 +1,7 @@
 #include "app/PexaroApp.h"
 
 #include "app/wiring/AdsWiring.h"
+#include "app/wiring/BoardWiring.h"
 #include "app/wiring/DiceWiring.h"
 #include "app/wiring/ToolsWiring.h"
 #include "engine/scene/SceneObjects.h"
@@ -19,6 +20,7 @@ QList<SceneInfo> Scenes() {
 
 PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(clock) {
     SceneManager::SetScenes(Scenes());
+    WireBoard();
     WireDice();
     WireTools();
     WireAds();

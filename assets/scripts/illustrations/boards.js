@@ -42,7 +42,8 @@ const SKINS = {
     sky: ['#120a38', '#43288f'],
     frame: '#6b52d6',
     tiles: ['#2b2166', '#4d3fa3'],
-    track: '#40358c',
+    track: '#5246ab',
+    seams: '#1d1552',
     ladder: ['#ffd23e', '#fff6c4'],
     snakes: [['#2ee6a8', '#f4ff8a'], ['#ff5ca8', '#ffe066'], ['#3fd0ff', WHITE]],
     motif: (colour) => sparkle(0, 0, 24, colour),
@@ -148,7 +149,7 @@ function ludoBoard(skin) {
   const clockwise = [SEATS.yellow, SEATS.green, SEATS.red, SEATS.blue];
   return [
     frame(skin.frame, 1500, 28, 0),
-    rect(28, 28, 1500, 1500, 28, dark(skin.track, 0.25)),
+    rect(28, 28, 1500, 1500, 28, skin.seams ?? dark(skin.track, 0.25)),
     at(
       778,
       778,

@@ -57,6 +57,8 @@ Item {
 
     TransitionOverlay {}
 
+    BuiltInItems {}
+
     Item {
         OnBoardingChecker {}
     }

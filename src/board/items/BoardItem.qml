@@ -32,6 +32,6 @@ TileDataHolder {
     ludoTileData: LudoTileData {
         bg: item.art("backdrop")
         boardSprite: item.art("ludo")
-        boardPreviewSprite: boardSprite
+        boardPreviewSprite: item.art("ludo")
     }
 }

@@ -13,7 +13,7 @@ PawnProvider {
         greenPawnSprite: item.folder + "/green.svg"
         yellowPawnSprite: item.folder + "/yellow.svg"
         bluePawnSprite: item.folder + "/blue.svg"
-        defaultSprite: redPawnSprite
+        defaultSprite: item.folder + "/red.svg"
     }
 
     snakesPawn: SpritePawn {

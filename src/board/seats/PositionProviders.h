@@ -33,7 +33,7 @@ class ClassicBoardPositionProvider : public PawnPositionProvider {
     Q_OBJECT
     QML_ELEMENT
     /// The distance between two spots, and the first spot of each holder.
-    Q_PROPERTY(float pawnSize MEMBER _pawnSize)
+    Q_PROPERTY(float pawnSize MEMBER _pawnSize NOTIFY holderChanged)
     Q_PROPERTY(WorldObject* upperPawnSpawnPosOrigin MEMBER _upperOrigin)
     Q_PROPERTY(WorldObject* lowerPawnSpawnPosOrigin MEMBER _lowerOrigin)
     /// The first spot of the holder in use; null until the spots are laid out.

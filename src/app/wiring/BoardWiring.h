@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets a new match configuration learn the equipped pawn and frame.
+void WireBoard();

@@ -1,0 +1,13 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Board
+
+// What every game scene needs before its board: the event hub, sounds, turn handler, rules, ranking and saving.
+Item {
+    GameStateEvent {}
+    PlayerSoundSystem {}
+    TurnHandlerProvider {}
+    MoveValidatorProvider {}
+    PlayerRankSystem {}
+    GameStateManager {}
+}
