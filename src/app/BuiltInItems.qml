@@ -1,5 +1,6 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Economy
 import Pexaro.Board
 import Pexaro.Dice
 
@@ -27,6 +28,7 @@ Item {
     DiceItem { objectName: "galaxy.dice"; die: "GalaxyDie" }
 
     DonotDestroy {}
+    InventoryItemsManager {}
     PawnManager { defaultPawn: chessPawn }
     BoardManager { defaultTileDataHolder: defaultBoard }
     AvatarFrameManager { defaultFrame: woodenFrame }

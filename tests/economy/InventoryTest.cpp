@@ -1,6 +1,6 @@
-#include "EconomyTest.h"
 #include "platform/signin/TestSignIn.h"
 #include "platform/storage/Preferences.h"
+#include "support/EconomyTest.h"
 
 using namespace KelvoPlugins;
 using testing::ElementsAre;

@@ -3,7 +3,7 @@ import Pexaro.Dice
 
 // A dice item with its preview.
 DieTemplate {
-    id: item
+    id: diceItem
 
     // The look's file in this folder, without its extension.
     required property string die
@@ -11,7 +11,7 @@ DieTemplate {
     source: Qt.resolvedUrl(die + ".qml")
     dicePreviewObject: Component {
         DiePreview {
-            identifier: item.objectName
+            identifier: diceItem.objectName
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/profile/ProfileImageUpdater_UI.h"
 
+#include "economy/inventory/Inventory.h"
 #include "engine/core/Log.h"
 #include "foundation/match/PlayerData.h"
 #include "foundation/timing/GameWait.h"
@@ -20,6 +21,11 @@ void ProfileImageUpdater_UI::OnStart() {
         FetchImage();
     };
     connect(Profile::Events(), &Profile::OnPlayerProfileUpdated, this, handleProfile);
+    connect(Inventory::Events(), &Inventory::OnNewItemEquipped, this, &ProfileImageUpdater_UI::ShowFrame);
+    connect(Inventory::Events(), &Inventory::OnAllInventoryItemUpdated, this, [this] {
+        GameWait::Wait(
+            this, "ShowFrame", [this] { ShowFrame(); }, 1);
+    });
     ShowFrame();
     handleProfile(Profile::GetMyProfileData());
 }
