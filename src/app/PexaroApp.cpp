@@ -3,6 +3,7 @@
 #include "app/wiring/AdsWiring.h"
 #include "app/wiring/BoardWiring.h"
 #include "app/wiring/DiceWiring.h"
+#include "app/wiring/OnlineWiring.h"
 #include "app/wiring/ToolsWiring.h"
 #include "engine/scene/SceneObjects.h"
 
@@ -22,6 +23,7 @@ PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(c
     SceneManager::SetScenes(Scenes());
     WireBoard();
     WireDice();
+    WireOnline();
     WireTools();
     WireAds();
     SceneManager::LoadScene(0);

@@ -2,6 +2,7 @@ import QtQuick
 import Pexaro.Engine
 import Pexaro.Foundation
 import Pexaro.Economy
+import Pexaro.Online
 import Pexaro.Board
 import Pexaro.Dice
 import Pexaro.Screens
@@ -78,6 +79,12 @@ Item {
     }
 
     TestSignInLayer {}
+
+    Item {
+        DonotDestroy {}
+        ProfileInfoHolder {}
+        SocketHandler {}
+    }
 
     PopupLayer {}
 

@@ -1,0 +1,22 @@
+#include "app/wiring/OnlineWiring.h"
+
+#include "economy/ads/AdContext.h"
+#include "economy/ads/AdScript.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "online/socket/SocketHandler.h"
+
+void WireOnline() {
+    Ads::AdContext::Current().isRoomPrivate = [] {
+        const auto room = MultiplayerStatus::CurrentRoomInfo();
+        return room && !room->isPublic;
+    };
+
+    // Both ends are made by the boot scene.
+    const auto connectSocket = [] {
+        SocketHandler* socket = SocketHandler::GetInstance();
+        QObject::connect(SceneLoader::Instance(), &SceneLoader::leaveRoomRequested, socket, &SocketHandler::LeaveRoom);
+        QObject::connect(socket, &SocketHandler::onDuplicateLogin, AdScript::GetInstance(), &AdScript::UnLoadBannerAd);
+    };
+    QObject::connect(SceneManager::Events(), &SceneManager::sceneLoaded, SceneManager::Events(), connectSocket,
+                     Qt::SingleShotConnection);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/match/CurrentGame.h"
+#include "online/socket/SocketHandler.h"
+
+/// For developers: the dice values that the server has named in the current online turn.
+class TurnLogger : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString turnText MEMBER _turnText NOTIFY changed)
+    Q_PROPERTY(QString diceText MEMBER _diceText NOTIFY changed)
+public:
+    void SetRolledDice(int dice) {
+        if (!rolledDices.contains(dice))
+            Log::Info("different dice rolled");
+        rolledDiceThisTurn += QStringLiteral(" , %1").arg(dice);
+        rolledDices.append(dice);
+        _diceText = "Dice : " + rolledDiceThisTurn + "  and room Name : " + MultiplayerStatus::CurrentRoomName;
+        emit changed();
+    }
+
+signals:
+    void changed();
+
+protected:
+    void OnStart() override {
+        const SocketHandler* socket = SocketHandler::GetInstance();
+        if (!socket || !CurrentGame::IsThisOnlineMode())
+            return;
+        connect(socket, &SocketHandler::TurnStartEvent, this, &TurnLogger::HandleTurnStart);
+        connect(socket, &SocketHandler::diceValueArrived, this, &TurnLogger::SetRolledDice);
+    }
+
+private:
+    void HandleTurnStart(const TurnStartData& turn) {
+        _turnText = QStringLiteral(" dice : %1 Turn index : %2").arg(turn.dice).arg(turn.actionIndex);
+        rolledDiceThisTurn = QString::number(turn.dice);
+        rolledDices = {turn.dice};
+        emit changed();
+    }
+
+    QString _turnText;
+    QString _diceText;
+    QString rolledDiceThisTurn;
+    QList<int> rolledDices;
+};
