@@ -9,4 +9,7 @@ class ClassicPlayer : public APlayer {
 public:
     /// Takes its place beside the board first, since the pawns wait in its holder.
     void InitializePawns(int noOfPawns, int totalPlayers) override;
+
+    /// Puts any kind of seat on its spot, facing the board.
+    static void TakePlace(APlayer& seat);
 };

@@ -1,0 +1,99 @@
+#include "match/over/GameOverHandler.h"
+
+#include "board/saves/GameWinLoseInfo.h"
+#include "board/saves/LocalWinLoseData.h"
+#include "board/setup/GameMaster.h"
+#include "board/turns/TurnHandlerProvider.h"
+#include "foundation/Constant.h"
+#include "foundation/hubs/GameManager.h"
+#include "foundation/match/CurrentGame.h"
+#include "foundation/storage/LocalData.h"
+#include "foundation/telemetry/TelemetryInit.h"
+#include "foundation/timing/GameWait.h"
+
+void GameOverHandler::OnStart() {
+    ITurnHandler* turns = TurnHandlerProvider::Current();
+    if (turns && !CurrentGame::IsThisOnlineMode())
+        connect(turns, &ITurnHandler::TurnFinishEvent, this, &GameOverHandler::CheckForPlayersGameOver);
+}
+
+bool GameOverHandler::IsMatchOver(const PlayerList& players) {
+    int playing = 0;
+    int humansPlaying = 0;
+    for (const APlayer* player : players) {
+        if (player && player->IsSeated() && !player->HasCompletedGame()) {
+            ++playing;
+            humansPlaying += player->IsHuman();
+        }
+    }
+    return humansPlaying == 0 || playing <= 1;
+}
+
+void GameOverHandler::CheckForPlayersGameOver() {
+    GameMaster& master = *GameMaster::GetInstance();
+    const PlayerList& players = master.GetAllInitializePlayers();
+    const int index = TurnHandlerProvider::Current()->GetTurnData()->index;
+    APlayer* player = players.value(index);
+    if (!player)
+        return;
+
+    if (player->HasCompletedGame()) {
+        if (!master.gameCompletedPlayers.contains(index))
+            master.gameCompletedPlayers.append(index);
+        player->SetGameCompleteRank(int(master.gameCompletedPlayers.indexOf(index)) + 1);
+    }
+    if (IsMatchOver(players))
+        EndOfflineMatch(*player);
+}
+
+void GameOverHandler::EndOfflineMatch(const APlayer& lastFinisher) {
+    const GameMaster& master = *GameMaster::GetInstance();
+    const APlayer* winner =
+        master.GetAllInitializePlayers().value(master.gameCompletedPlayers.value(0, lastFinisher.turnIndex));
+    RecordEnd(lastFinisher, winner ? *winner : lastFinisher);
+
+    const auto* ranks = FindComponent<PlayerRankSystem>();
+    GameManager::CompleteGame();
+    if (!ranks)
+        return;
+    const auto announce = [this, order = ranks->GetSortedRank()] {
+        emit OnGameOverEvent(order);
+        LocalWinLoseData::Data().NotifyGameOver(order.value(0));
+    };
+    GameWait::SimpleWait(this, announce, announcementDelay);
+}
+
+void GameOverHandler::RecordEnd(const APlayer& lastFinisher, const APlayer& winner) const {
+    const QString mode = EnumName(CurrentGame::GetCurrentGameMode());
+    try {
+        GameWinLoseInfo::OnGameComplete(winner.IsHuman());
+
+        const QString key = Constant::GAME_COMPLETE_PLAYERS + mode;
+        auto record = LocalData::GetObject<GameCompletePlayers>(key);
+        record.completedPlayers.push_back(lastFinisher.GetInfo().playerName);
+        record.completedPlayerIndex.push_back(lastFinisher.turnIndex);
+        LocalData::SaveObject(key, record);
+    } catch (const std::exception& error) { // The match ends all the same.
+        Log::Info("error when game over");
+        TelemetryInit::CrashLog(QString("game over exception , might cause crash , %1  , %2")
+                                    .arg(mode, EnumName(CurrentGame::GetCurrentGameType())));
+        TelemetryInit::CrashExceptionLog(error);
+    }
+}
+
+void GameOverHandler::OnOnlineGameComplete(const RoomInfo& roomInfo, const OnlineRankData& onlineRankData) {
+    if (!CurrentGame::IsThisOnlineMode())
+        return;
+    GameManager::CompleteGame();
+    const QPointer<PlayerRankSystem> ranks = FindComponent<PlayerRankSystem>();
+    if (!ranks) {
+        TelemetryInit::CrashLog("Player Rank Not Found");
+        Log::Info("player rank not found");
+        return;
+    }
+    const auto announce = [this, ranks, roomInfo, onlineRankData] {
+        if (ranks)
+            emit OnGameOverEvent(ranks->GetOnlineWinnerRank(onlineRankData, roomInfo));
+    };
+    GameWait::SimpleWait(this, announce, announcementDelay);
+}

@@ -1,0 +1,77 @@
+#include "match/seats/SeatFacts.h"
+
+#include "board/boards/GameBoard.h"
+#include "board/items/ArtCatalogues.h"
+#include "board/saves/OnBoardingChecker.h"
+#include "board/turns/TurnHandlerProvider.h"
+#include "foundation/match/CurrentGame.h"
+#include "match/seats/IRoomProfiles.h"
+#include "services/profile/Profile.h"
+
+using KelvoPlugins::Profile;
+
+namespace {
+
+/// A newcomer's first game shows them their own name and picture.
+bool ShowsOwnProfile(const APlayer& seat) {
+    return seat.IsHuman() && OnBoardingChecker::Instance()->Data().firstGame && Profile::GetMyProfileData();
+}
+
+} // namespace
+
+void ProgressCalculator::OnCreate() {
+    if (const ITurnHandler* turns = TurnHandlerProvider::Current())
+        connect(turns, &ITurnHandler::TurnFinishEvent, this, &ProgressCalculator::CalculateCurrentProgress);
+}
+
+void ProgressCalculator::CalculateCurrentProgress() {
+    const PawnList& pawns = GetComponent<APlayer>(Item())->allPawns;
+    if (pawns.isEmpty())
+        return;
+    int cells = 0;
+    for (const APawn* pawn : pawns)
+        cells += pawn && pawn->IsOnBoard() ? pawn->CurrentBoardIndex : 0;
+    _currenProgress = 100.0f * float(cells) / float(pawns.size() * GameBoard::Instance()->GetLastIndex());
+    emit ProgressUpdateEvent(_currenProgress);
+}
+
+float ProgressCalculator::GetCurrentProgress() {
+    CalculateCurrentProgress();
+    return _currenProgress;
+}
+
+void PlayerNameProvider::GetProfileName(Callback<QString> onName) const {
+    const APlayer* seat = GetComponent<APlayer>(Item());
+    const PlayerInfo& info = seat->GetInfo();
+    if (ShowsOwnProfile(*seat))
+        return onName(Profile::GetMyProfileData()->name);
+    if (!CurrentGame::IsThisOnlineMode())
+        return onName(seat->IsBot() ? QStringLiteral("Computer") : info.playerName);
+
+    bool hasProfile = false;
+    info.playerId.toInt(&hasProfile);
+    auto* room = FindComponent<IRoomProfiles>();
+    if (!hasProfile || !room)
+        return onName(info.playerName);
+    const auto deliver = [seat, onName](const std::optional<QString>& name) {
+        onName(name.value_or(seat->GetInfo().playerName));
+    };
+    room->GetProfileNameForId(info.playerId, {seat, deliver});
+}
+
+void PlayerProfileImageProvider::GetPlayerImage(Callback<Sprite> onImage) const {
+    const APlayer* seat = GetComponent<APlayer>(Item());
+    if (ShowsOwnProfile(*seat))
+        Profile::GetMyProfileImage_Async(onImage);
+    else if (!CurrentGame::IsThisOnlineMode())
+        onImage(seat->IsSeated() ? OfflineImage(seat->IsHuman()) : Sprite());
+    else if (auto* room = FindComponent<IRoomProfiles>())
+        room->GetProfileSpriteForId(seat->GetInfo().playerId, onImage);
+}
+
+Sprite PlayerProfileImageProvider::OfflineImage(bool isHuman) {
+    const BoardData* portraits = AllBoards::Instance() ? AllBoards::Instance()->GetSelectedBoardData() : nullptr;
+    if (!portraits)
+        return {};
+    return isHuman ? portraits->HumanplayerSprite : portraits->BotSprite;
+}
