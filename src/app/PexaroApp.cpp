@@ -4,6 +4,7 @@
 #include "app/wiring/BoardWiring.h"
 #include "app/wiring/DiceWiring.h"
 #include "app/wiring/OnlineWiring.h"
+#include "app/wiring/MatchWiring.h"
 #include "app/wiring/ToolsWiring.h"
 #include "engine/scene/SceneObjects.h"
 
@@ -24,6 +25,7 @@ PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(c
     WireBoard();
     WireDice();
     WireOnline();
+    WireMatch();
     WireTools();
     WireAds();
     SceneManager::LoadScene(0);

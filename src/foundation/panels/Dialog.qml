@@ -20,6 +20,8 @@ Item {
 
     // The player pressed the close button.
     signal dismissed
+    // The player tapped beside the window.
+    signal backdropClicked
 
     function open() {
         panel.open();
@@ -33,7 +35,9 @@ Item {
     opacity: panel.opacity
     enabled: panel.animator.shown
 
-    Scrim {}
+    Scrim {
+        onClicked: dialog.backdropClicked()
+    }
 
     Panel {
         id: panel

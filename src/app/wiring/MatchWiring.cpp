@@ -1,0 +1,13 @@
+#include "app/wiring/MatchWiring.h"
+
+#include "board/turns/MoveValidatorProvider.h"
+#include "board/turns/TurnHandlerProvider.h"
+#include "match/rules/OfflineMoveValidator.h"
+#include "match/turns/OfflineTurnHandler.h"
+
+void WireMatch() {
+    TurnHandlerProvider::Variants::Register<OfflineTurnHandler>(ERuleSet::Snakes);
+    TurnHandlerProvider::Variants::Register<OfflineLudoTurnHandler>(ERuleSet::Ludo);
+    MoveValidatorProvider::Variants::Register<OfflineMoveValidator>(ERuleSet::Snakes);
+    MoveValidatorProvider::Variants::Register<OfflineLudoMoveValidator>(ERuleSet::Ludo);
+}

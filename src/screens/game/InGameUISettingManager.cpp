@@ -1,0 +1,157 @@
+#include "screens/game/InGameUISettingManager.h"
+
+#include "board/saves/OnBoardingChecker.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/Constant.h"
+#include "foundation/dialogs/DialougeManager.h"
+#include "foundation/hubs/GameManager.h"
+#include "foundation/match/CurrentGame.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/sound/VibrationSystem.h"
+#include "foundation/timing/GameWait.h"
+#include "online/MultiplayerStatus.h"
+#include "platform/storage/Preferences.h"
+
+bool InGameUISettingManager::IsUndoOn() {
+    return MultiplayerStatus::RerollActive;
+}
+
+bool InGameUISettingManager::IsOnline() {
+    return CurrentGame::IsThisOnlineMode();
+}
+
+float InGameUISettingManager::GameSpeed() {
+    const GameSettingData& settings = GameSettingManager::SettingData();
+    return CurrentGame::IsThisAdventureScene() ? settings.GameSpeedAdv : settings.GameSpeed;
+}
+
+void InGameUISettingManager::OnStart() {
+    GameManager::settingsOpen = false;
+    if (Preferences::GetInt(Constant::TUTORIAL_COMPLETED) != 1)
+        Preferences::SetInt(Constant::TUTORIAL_COMPLETED, 1);
+
+    const bool isNewcomer = OnBoardingChecker::Instance()->Data().firstTimeRewardAvailable;
+    _canSkipTutorial = isNewcomer && !IsOnline();
+    _canRearrange = !isNewcomer && !IsOnline();
+    emit settingsChanged();
+
+    GameManager::ResumeGame();
+    GameWait::SimpleWait(this, [this] { HideTransition(); }, 1);
+    GameWait::Wait(this, "UpdateSettingUI", [this] { UpdateSettingUI(); }, 1);
+}
+
+void InGameUISettingManager::OnDestroy() {
+    GameManager::settingsOpen = false;
+    Tweens::KillAllInScene();
+}
+
+void InGameUISettingManager::HideTransition() const {
+    if (!GameManager::settingsOpen)
+        GameManager::ResumeGame();
+}
+
+void InGameUISettingManager::UpdateSettingUI() {
+    emit settingsChanged();
+    if (IsOnline())
+        UpdateUndoToggle();
+}
+
+void InGameUISettingManager::OnSettingsPressed() {
+    if (_profileViewPanel && _profileViewPanel->IsOpen())
+        _profileViewPanel->Close();
+    _settingsWindow->Open();
+    GameManager::settingsOpen = true;
+}
+
+void InGameUISettingManager::OnCloseSettingsPressed() {
+    _settingsWindow->Close();
+    GameManager::settingsOpen = false;
+}
+
+void InGameUISettingManager::pauseGame() const {
+    if (!IsOnline())
+        GameManager::PauseGame();
+}
+
+void InGameUISettingManager::resumeGame() const {
+    GameManager::ResumeGame();
+}
+
+Routine InGameUISettingManager::BlockDoubleClick() {
+    _backdropInteractable = false;
+    emit settingsChanged();
+    co_await Seconds(1.2);
+    _backdropInteractable = true;
+    emit settingsChanged();
+}
+
+void InGameUISettingManager::ToggleSound() {
+    SoundManager::ToggleSound();
+    emit settingsChanged();
+}
+
+void InGameUISettingManager::ToggleMusic() {
+    GameSettingManager::Instance()->TogggeMusic();
+    emit settingsChanged();
+}
+
+void InGameUISettingManager::ToggleVibration() {
+    GameSettingManager::Instance()->ToggleVibration();
+    emit settingsChanged();
+}
+
+void InGameUISettingManager::VibrateOnSet() const {
+    VibrationSystem::Vibrate();
+}
+
+void InGameUISettingManager::SetGameSpeed(float speed) {
+    if (CurrentGame::IsThisAdventureScene())
+        GameSettingManager::Instance()->SetGameSpeedAdv(speed);
+    else if (CurrentGame::IsThisGameScene())
+        GameSettingManager::Instance()->SetGameSpeed(speed);
+    emit settingsChanged();
+}
+
+void InGameUISettingManager::ToggleUndoDice() {
+    MultiplayerStatus::RerollActive = !MultiplayerStatus::RerollActive;
+    UpdateUndoToggle();
+}
+
+void InGameUISettingManager::UpdateUndoToggle() {
+    IsUndoOn() ? emit OnDiceReRollEnabled() : emit OnDicReRollDisabled();
+    emit settingsChanged();
+}
+
+void InGameUISettingManager::OpenAddRemove() {
+    if (!_addRemovePlayerWindow->isClosing() || _addRemovePlayerWindow->isAnimating())
+        _addRemovePlayerWindow->Open();
+}
+
+void InGameUISettingManager::OnAddRemoveClosePressed() {
+    if (_addRemovePlayerWindow)
+        _addRemovePlayerWindow->Close();
+}
+
+void InGameUISettingManager::ExitGame() {
+    _settingsWindow->Close();
+    _confirmPanel->Open();
+}
+
+void InGameUISettingManager::LeaveRoom() const {
+    if (IsOnline())
+        emit SceneLoader::Instance()->leaveRoomRequested();
+}
+
+void InGameUISettingManager::OnPurchaseFailed() const {
+    DialougeManager::ShowToastDialog("Purchase Failed");
+}
+
+void InGameUISettingManager::OnDynamicLinkRecieved(const QString& room) {
+    const auto leave = [this] {
+        SceneLoader::Instance()->QuitGame();
+        emit linkedRoomAccepted();
+    };
+    DialougeManager::ShowAlertDialog("Exit Room ? ", "Do you want to exit this room and join room " + room + "?", true,
+                                     true, {}, {this, leave});
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Match
+import Pexaro.Screens
+
+// All that lies over the board of any game scene: reactions, the pause menu and the result.
+Item {
+    readonly property alias settings: pauseMenu.manager
+    readonly property alias result: resultPanel.manager
+    // Move it if the board needs its corner.
+    readonly property alias pauseButton: pauseButton
+
+    anchors.fill: parent
+
+    GameOverHandler {}
+
+    GameOverComponentDisabler {
+        componentsToDisable: [pauseButton]
+        onStageCleared: pauseMenu.dismiss()
+    }
+
+    EmojiShower {
+        emojiTemplate: Component { Reaction {} }
+        happyFaces: ["smile", "laugh", "cool", "starry"]
+        unhappyFaces: ["sad", "cry", "angry", "dizzy"]
+    }
+
+    IconButton {
+        id: pauseButton
+        objectName: "pause"
+        x: parent.width - width - Theme.gap
+        y: Theme.gap
+        tone: Theme.purple
+        icon: pauseMenu.manager.online ? "gear" : "pause"
+        key: "Settings"
+        onClicked: pauseMenu.open()
+    }
+
+    PauseMenu {
+        id: pauseMenu
+    }
+
+    ResultPanel {
+        id: resultPanel
+    }
+}
