@@ -3,6 +3,8 @@ import Pexaro.Engine
 import Pexaro.Foundation
 import Pexaro.Board
 import Pexaro.Dice
+import Pexaro.Match
+import Pexaro.Screens
 
 // Scene 4: Ludo.
 Item {
@@ -24,14 +26,21 @@ Item {
     LudoPawnArranger {}
 
     PlayerProvider {
-        humanAPlayerTemplate: LudoSeatView { seat: LudoPlayer {} }
-        botTemplate: LudoSeatView { seat: LudoPlayer {} }
-        newtworkAPlayerTemplate: LudoSeatView { seat: LudoPlayer {} }
+        humanAPlayerTemplate: LudoSeat { seat: LudoPlayer {} }
+        botTemplate: LudoSeat { seat: LudoBot {} }
+        newtworkAPlayerTemplate: LudoSeat { seat: LudoPlayer {} }
     }
 
     Dice {
         LudoDiceChooser {}
     }
+
+    GameoverBoardAnimator {
+        boardModel: board
+        moveDir: Qt.vector3d(0, -26, 0)
+    }
+
+    MatchOverlay {}
 
     DialogLayer {}
 

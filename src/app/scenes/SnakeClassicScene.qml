@@ -3,6 +3,8 @@ import Pexaro.Engine
 import Pexaro.Foundation
 import Pexaro.Board
 import Pexaro.Dice
+import Pexaro.Match
+import Pexaro.Screens
 
 // Scene 3: snakes and ladders on the numbered board.
 Item {
@@ -23,14 +25,21 @@ Item {
     ClassicPawnArranger {}
 
     PlayerProvider {
-        humanAPlayerTemplate: ClassicSeatView { seat: ClassicPlayer {} }
-        botTemplate: ClassicSeatView { seat: ClassicPlayer {} }
-        newtworkAPlayerTemplate: ClassicSeatView { seat: ClassicPlayer {} }
+        humanAPlayerTemplate: ClassicSeat { seat: ClassicPlayer {} }
+        botTemplate: ClassicSeat { seat: SimpleBot { botDiceRollTime: 0.8; pawnInteractionTime: 0.8 } }
+        newtworkAPlayerTemplate: ClassicSeat { seat: ClassicPlayer {} }
     }
 
     Dice {
         SnakesDiceChooser {}
     }
+
+    GameoverBoardAnimator {
+        boardModel: board
+        moveDir: Qt.vector3d(0, -26, 0)
+    }
+
+    MatchOverlay {}
 
     DialogLayer {}
 

@@ -24,6 +24,7 @@ WorldObject {
     SpriteVisualLoader { id: look; pawnData: root.pictures }
     ScaleAnimationHighlighter { id: marker; scaleObj: renderer }
     ClassicPawnStateHolder {}
+    PawnEmojiSpawnPointProvider {}
     PlayerParticleEffectPlayer { homeParticle: burst }
 
     Item {

@@ -13,7 +13,8 @@ void ABot::InitializePlayerForDiceRoll(bool gameJustStarted) {
     GameWait::CancleWait(this, choose);
     GameWait::CancleWait(this, roll);
     APlayer::InitializePlayerForDiceRoll(gameJustStarted);
-    GameWait::Wait(this, roll, [this] { InteractWithDice(); }, botDiceRollTime);
+    GameWait::Wait(
+        this, roll, [this] { InteractWithDice(); }, botDiceRollTime);
 }
 
 void ABot::InteractWithDice() {
@@ -26,7 +27,8 @@ void ABot::InteractWithDice() {
 void ABot::UpdatePlayerState(EInteractionState interactionState) {
     APlayer::UpdatePlayerState(interactionState);
     if (interactionState == EInteractionState::InteractPawn)
-        GameWait::Wait(this, choose, [this] { CheckForPawnInteraction(); }, pawnInteractionTime);
+        GameWait::Wait(
+            this, choose, [this] { CheckForPawnInteraction(); }, pawnInteractionTime);
 }
 
 void ABot::CheckForPawnInteraction() {

@@ -10,17 +10,18 @@ void AGameoverListener::OnCreate() {
     connect(GameManager::Events(), &GameManager::onGameComplete, this, &AGameoverListener::PlayGameoverAnimation);
 }
 
-QVector3D GameoverBoardAnimator::Position() const {
-    const auto* object = qobject_cast<WorldObject*>(Item());
-    return object ? object->Position() : QVector3D();
+void GameoverBoardAnimator::OnStart() {
+    if (_boardModel)
+        _startPos = _boardModel->position();
 }
 
 void GameoverBoardAnimator::PlayGameoverAnimation() {
     if (!_boardModel)
         return;
-    _boardModel->SetPosition(_startPos);
+    _boardModel->setPosition(_startPos);
     const auto leave = [this] {
-        Tweens::Move(_boardModel, Position() + _moveDir, _animateTime).SetEase(QEasingCurve::Type(_ease));
+        Tweens::Move(_boardModel, _startPos + WorldObject::ToPixels(_moveDir), _animateTime)
+            .SetEase(QEasingCurve::Type(_ease));
     };
     GameWait::SimpleWait(this, leave, _delayedTime);
 }

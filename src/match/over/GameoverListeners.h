@@ -16,11 +16,12 @@ protected:
     void OnCreate() override;
 };
 
-/// Slides the board away. Sits on a WorldObject.
+/// Slides the board away.
 class GameoverBoardAnimator : public AGameoverListener {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(WorldObject* boardModel MEMBER _boardModel)
+    Q_PROPERTY(QQuickItem* boardModel MEMBER _boardModel)
+    /// In world units.
     Q_PROPERTY(QVector3D moveDir MEMBER _moveDir)
     Q_PROPERTY(double animateTime MEMBER _animateTime)
     Q_PROPERTY(double delayedTime MEMBER _delayedTime)
@@ -29,14 +30,12 @@ public:
     void PlayGameoverAnimation() override;
 
 protected:
-    void OnStart() override { _startPos = Position(); }
+    void OnStart() override;
 
 private:
-    QVector3D Position() const;
-
-    WorldObject* _boardModel = nullptr;
+    QQuickItem* _boardModel = nullptr;
     QVector3D _moveDir;
-    QVector3D _startPos;
+    QPointF _startPos;
     double _animateTime = 1;
     double _delayedTime = 0.5;
     int _ease = QEasingCurve::InBack;

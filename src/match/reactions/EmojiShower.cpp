@@ -12,7 +12,8 @@ namespace NewSystem::GameplayEventsEffect {
 
 void EmojiShower::OnCreate() {
     connect(GameManager::Events(), &GameManager::onGameComplete, this, &EmojiShower::ClearEmoji);
-    GameWait::SimpleWait(this, [this] { _emojiActive = true; }, 3);
+    GameWait::SimpleWait(
+        this, [this] { _emojiActive = true; }, 3);
 
     const GameStateEvent* events = GameStateEvent::GetInstance();
     if (!events)
@@ -31,7 +32,8 @@ void EmojiShower::OnCreate() {
     });
     connect(events, &GameStateEvent::onClimbedLadderStart, this, [this, cheer](SceneComponent* pawn, bool started) {
         if (!started)
-            GameWait::SimpleWait(this, [cheer, climber = QPointer(pawn)] { cheer(climber); }, 0.1);
+            GameWait::SimpleWait(
+                this, [cheer, climber = QPointer(pawn)] { cheer(climber); }, 0.1);
     });
 }
 

@@ -29,8 +29,8 @@ void OfflineMoveValidator::OnDiceRollComplete(int dice) {
         OnAllMoveComplete(false);
     } else if (IsAutoMoveAvailable(movable)) {
         GameWait::CancleWait(this, autoMove);
-        GameWait::Wait(this, autoMove, [this, pawn = movable.first()] { OnInteractedWithPawn(pawn); },
-                       autoMoveStopTime);
+        GameWait::Wait(
+            this, autoMove, [this, pawn = movable.first()] { OnInteractedWithPawn(pawn); }, autoMoveStopTime);
     } else {
         _currentPlayer->UpdatePlayerState(EInteractionState::InteractPawn);
     }

@@ -6,11 +6,11 @@
 #include "match/seats/SeatFacts.h"
 
 APlayer& APlayerInfoShower::Seat() const {
-    return *GetComponent<APlayer>(Item());
+    return *GetComponentInParent<APlayer>(Item());
 }
 
 void APlayerInfoShower::OnStart() {
-    connect(GetComponent<ProgressCalculator>(Item()), &ProgressCalculator::ProgressUpdateEvent, this,
+    connect(GetComponentInParent<ProgressCalculator>(Item()), &ProgressCalculator::ProgressUpdateEvent, this,
             &APlayerInfoShower::OnProgressUpdated);
     if (const ITurnHandler* turns = TurnHandlerProvider::Current())
         connect(turns, &ITurnHandler::GameStartEvent, this, &APlayerInfoShower::OnGameStarted);
@@ -18,13 +18,14 @@ void APlayerInfoShower::OnStart() {
     if (!CurrentGame::IsThisOnlineMode())
         InitializeNameAndProfileImage();
     else if (FindComponent<IRoomProfiles>())
-        Invoke("InitializeNameAndProfileImage", [this] { InitializeNameAndProfileImage(); }, 1);
+        Invoke(
+            "InitializeNameAndProfileImage", [this] { InitializeNameAndProfileImage(); }, 1);
 }
 
 void APlayerInfoShower::InitializeNameAndProfileImage() {
     if (!Seat().IsSeated())
         return;
-    GetComponent<PlayerNameProvider>(Item())->GetProfileName({this, &APlayerInfoShower::ShowName});
+    GetComponentInParent<PlayerNameProvider>(Item())->GetProfileName({this, &APlayerInfoShower::ShowName});
     RefreshImage();
 }
 
@@ -35,13 +36,13 @@ void APlayerInfoShower::RefreshImage() {
         if (_card)
             _card->SetPlayerProfileImage(picture, Seat());
     };
-    GetComponent<PlayerProfileImageProvider>(Item())->GetPlayerImage({this, show});
+    GetComponentInParent<PlayerProfileImageProvider>(Item())->GetPlayerImage({this, show});
 }
 
 void APlayerInfoShower::ShowName(const QString& name) {
     _playerName = name;
     Seat().SetPlayerName(name);
-    OnProgressUpdated(GetComponent<ProgressCalculator>(Item())->GetCurrentProgress());
+    OnProgressUpdated(GetComponentInParent<ProgressCalculator>(Item())->GetCurrentProgress());
 }
 
 void APlayerInfoShower::OnProgressUpdated(float progress) {

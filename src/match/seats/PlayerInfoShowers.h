@@ -4,7 +4,7 @@
 
 namespace NewSystem::Player {
 
-/// Keeps a card filled from the name, picture and progress components of the seat on which it sits.
+/// Keeps a card filled from the name, picture and progress components of the seat that it is inside.
 class APlayerInfoShower : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -25,7 +25,7 @@ void ProgressCalculator::OnCreate() {
 }
 
 void ProgressCalculator::CalculateCurrentProgress() {
-    const PawnList& pawns = GetComponent<APlayer>(Item())->allPawns;
+    const PawnList& pawns = GetComponentInParent<APlayer>(Item())->allPawns;
     if (pawns.isEmpty())
         return;
     int cells = 0;
@@ -41,7 +41,7 @@ float ProgressCalculator::GetCurrentProgress() {
 }
 
 void PlayerNameProvider::GetProfileName(Callback<QString> onName) const {
-    const APlayer* seat = GetComponent<APlayer>(Item());
+    const APlayer* seat = GetComponentInParent<APlayer>(Item());
     const PlayerInfo& info = seat->GetInfo();
     if (ShowsOwnProfile(*seat))
         return onName(Profile::GetMyProfileData()->name);
@@ -60,7 +60,7 @@ void PlayerNameProvider::GetProfileName(Callback<QString> onName) const {
 }
 
 void PlayerProfileImageProvider::GetPlayerImage(Callback<Sprite> onImage) const {
-    const APlayer* seat = GetComponent<APlayer>(Item());
+    const APlayer* seat = GetComponentInParent<APlayer>(Item());
     if (ShowsOwnProfile(*seat))
         Profile::GetMyProfileImage_Async(onImage);
     else if (!CurrentGame::IsThisOnlineMode())

@@ -1,6 +1,6 @@
 #pragma once
 
-// The components that tell a seat's card what to show. Each sits on a seat.
+// The components that tell a seat's card what to show. Each sits on a seat or on an item inside it.
 
 #include "board/seats/APlayer.h"
 #include "board/seats/IProgressCalculator.h"

@@ -41,8 +41,10 @@ void OfflineTurnHandler::PopulatePlayersData(const PlayerList& players) {
 }
 
 void OfflineTurnHandler::StartGame() {
-    GameWait::Wait(this, "NotifyGameStart", [this] { NotifyGameStart(); }, gameStartDelay);
-    GameWait::Wait(this, "StartTurn", [this] { StartTurn(_turnData); }, gameStartDelay);
+    GameWait::Wait(
+        this, "NotifyGameStart", [this] { NotifyGameStart(); }, gameStartDelay);
+    GameWait::Wait(
+        this, "StartTurn", [this] { StartTurn(_turnData); }, gameStartDelay);
 }
 
 void OfflineTurnHandler::StartTurn(std::shared_ptr<TurnData> turnData) {
@@ -51,9 +53,9 @@ void OfflineTurnHandler::StartTurn(std::shared_ptr<TurnData> turnData) {
         return;
     }
     if (!AdvanceSeat(*turnData)) {
-        TelemetryInit::CrashLog(QString("recursion in turn %1 , %2")
-                                    .arg(EnumName(CurrentGame::GetCurrentGameMode()),
-                                         EnumName(CurrentGame::GetCurrentGameType())));
+        TelemetryInit::CrashLog(
+            QString("recursion in turn %1 , %2")
+                .arg(EnumName(CurrentGame::GetCurrentGameMode()), EnumName(CurrentGame::GetCurrentGameType())));
         SceneLoader::Instance()->LoadScene(Constant::MAIN_MENU_SCENE);
         return;
     }
@@ -91,7 +93,8 @@ void OfflineTurnHandler::ReportGameStart() const {
 void OfflineTurnHandler::FinishTurn(std::shared_ptr<TurnData> turnData) {
     if (APlayer* player = AllPlayers().value(turnData->index))
         player->CleanUpTurnState();
-    GameWait::Wait(this, "StartTurn", [this, turnData] { StartTurn(turnData); }, turnSwitchDelay);
+    GameWait::Wait(
+        this, "StartTurn", [this, turnData] { StartTurn(turnData); }, turnSwitchDelay);
     if (!_gameComplete)
         emit TurnFinishEvent();
 }

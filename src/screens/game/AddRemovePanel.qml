@@ -26,26 +26,26 @@ Item {
 
     PlayerAddRemoveSystem {
         id: seats
-        onConfirmationRequested: {
-            window.close();
-            confirmation.open();
-        }
+        confirmationPanel: confirmation.animator
+        onConfirmed: panel.changed()
     }
 
     Dialog {
         id: window
         objectName: "addRemove"
         titleKey: "Players"
+        opacity: animator.shown && seats.listShown ? 1 : 0
         onDismissed: panel.dismissed()
 
         Repeater {
-            model: seats.colors
+            model: seats.rows
 
             ListRow {
                 id: row
 
                 required property int index
                 required property var modelData
+                readonly property string colorName: ["Red", "Green", "Yellow", "Blue"][index]
 
                 Surface {
                     x: Theme.gap
@@ -62,22 +62,22 @@ Item {
                 }
 
                 Label {
-                    objectName: "colorOwner_" + row.modelData.colorName
+                    objectName: "colorOwner_" + row.colorName
                     x: 156
                     width: row.width - 2 * x
                     height: row.height
                     size: Theme.large
-                    color: row.modelData.showsAdd ? Theme.softInk : Theme.ink
-                    text: row.modelData.showsAdd ? Localization.text("Empty") : row.modelData.name
+                    color: row.modelData.canAdd ? Theme.softInk : Theme.ink
+                    text: row.modelData.canAdd ? Localization.text("Empty") : row.modelData.name
                 }
 
                 IconButton {
-                    readonly property bool adds: row.modelData.showsAdd
+                    readonly property bool adds: row.modelData.canAdd
 
-                    objectName: (adds ? "addPlayer_" : "removePlayer_") + row.modelData.colorName
+                    objectName: (adds ? "addPlayer_" : "removePlayer_") + row.colorName
                     x: row.width - width - 12
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: adds || row.modelData.showsRemove
+                    visible: adds || row.modelData.showRemove
                     enabled: adds || row.modelData.canRemove
                     size: 104
                     tone: adds ? Theme.green : Theme.red
@@ -95,11 +95,8 @@ Item {
         titleKey: "Players"
         tone: Theme.purple
         key: seats.confirmationKey
-        dynamicValues: ({ "color": Localization.text(seats.confirmationColor) })
-        onDeclined: window.open()
-        onAccepted: {
-            seats.Confirm();
-            panel.changed();
-        }
+        dynamicValues: seats.confirmationValues
+        onDeclined: seats.CLoseConfirmationPanel()
+        onAccepted: seats.Confirm()
     }
 }

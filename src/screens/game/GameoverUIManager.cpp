@@ -83,7 +83,8 @@ void GameoverUIManager::OnGameComplete(const PlayerList& players) {
     FillRows(ranked);
     SetActive(_gameOverPanel, true);
     StartRoutine(Reveal(std::min(ranked.size(), _rows.size())));
-    GameWait::Repeat(this, [this] { SpawnParticle(); }, 0, particleInterval, particleRepeats);
+    GameWait::Repeat(
+        this, [this] { SpawnParticle(); }, 0, particleInterval, particleRepeats);
 
     const EPlayerType winnerType = winner ? winner->GetInfo().playerType : EPlayerType::Empty;
     TelemetryInit::AnalyticsLog("GAME_COMPLETED", {{"GAME_MODE", mode}, {"WINNER_TYPE", EnumName(winnerType)}});

@@ -37,8 +37,10 @@ void InGameUISettingManager::OnStart() {
     emit settingsChanged();
 
     GameManager::ResumeGame();
-    GameWait::SimpleWait(this, [this] { HideTransition(); }, 1);
-    GameWait::Wait(this, "UpdateSettingUI", [this] { UpdateSettingUI(); }, 1);
+    GameWait::SimpleWait(
+        this, [this] { HideTransition(); }, 1);
+    GameWait::Wait(
+        this, "UpdateSettingUI", [this] { UpdateSettingUI(); }, 1);
 }
 
 void InGameUISettingManager::OnDestroy() {

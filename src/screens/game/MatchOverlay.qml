@@ -28,8 +28,9 @@ Item {
     IconButton {
         id: pauseButton
         objectName: "pause"
-        x: parent.width - width - Theme.gap
-        y: Theme.gap
+        x: Theme.gap
+        y: parent.height - height - 6
+        size: 100
         tone: Theme.purple
         icon: pauseMenu.manager.online ? "gear" : "pause"
         key: "Settings"

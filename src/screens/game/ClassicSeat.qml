@@ -1,0 +1,16 @@
+import Pexaro.Board
+import Pexaro.Match
+import Pexaro.Screens
+
+// A seat at the classic board, with its card.
+ClassicSeatView {
+    id: view
+
+    PlayerProgressCalculator {}
+    GameoverPlayerAnimator {}
+
+    SeatCard {
+        parent: view.card
+        seat: view.seat
+    }
+}

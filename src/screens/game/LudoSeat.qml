@@ -1,0 +1,16 @@
+import Pexaro.Board
+import Pexaro.Match
+import Pexaro.Screens
+
+// A seat at the Ludo board, with its card.
+LudoSeatView {
+    id: view
+
+    PlayerProgressCalculator {}
+    GameoverPlayerAnimator {}
+
+    SeatCard {
+        parent: view.card
+        seat: view.seat
+    }
+}

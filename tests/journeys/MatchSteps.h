@@ -1,0 +1,55 @@
+#pragma once
+
+// Steps that start a match and play it.
+
+#include "journeys/Steps.h"
+
+#include <QRegularExpression>
+
+enum class Game { Classic = 3, Ludo = 4 };
+
+/// Waits until the seats are shown and no longer covered by the change of scene.
+inline void ReachMatch(Phone& phone) {
+    phone.UntilTrue("a match is shown", [](const ScreenContents& screen) {
+        return screen.scene > 2 && screen.Has("pause") && !screen.Has("transition");
+    });
+}
+
+/// Confirms a step that loads the game scene again, and waits for the new one.
+inline void TapAndReload(Phone& phone, const QString& control) {
+    phone.Tap(control);
+    phone.Until("transition");
+    ReachMatch(phone);
+}
+
+/// Taps what the screen invites: a pawn that may move, else a die that waits. False when nothing does.
+inline bool TakeTurnStep(Phone& phone, const ScreenContents& screen) {
+    static const QRegularExpression pawnName("^pawn_\\d_\\d$");
+    for (const ScreenContents::Item& item : screen.items) {
+        if (item.enabled && pawnName.match(item.name).hasMatch()) {
+            phone.TapNow(item.name);
+            return true;
+        }
+    }
+    if (!screen.IsEnabled("die"))
+        return false;
+    phone.TapNow("die");
+    return true;
+}
+
+/// Plays every human seat of this phone by taps until `done` holds. On the virtual clock.
+inline void PlayUntil(Phone& phone, const std::function<bool(const ScreenContents&)>& done, double seconds = 7200) {
+    constexpr double glance = 0.5;
+    for (double played = 0; played < seconds; played += glance) {
+        const ScreenContents screen = phone.Look();
+        if (done(screen))
+            return;
+        TakeTurnStep(phone, screen);
+        phone.Wait(glance);
+    }
+    throw std::runtime_error("The match did not get there in time");
+}
+
+inline void PlayToResult(Phone& phone) {
+    PlayUntil(phone, [](const ScreenContents& screen) { return screen.Has("resultPanel"); });
+}
