@@ -3,8 +3,8 @@
 #include "app/wiring/AdsWiring.h"
 #include "app/wiring/BoardWiring.h"
 #include "app/wiring/DiceWiring.h"
-#include "app/wiring/OnlineWiring.h"
 #include "app/wiring/MatchWiring.h"
+#include "app/wiring/OnlineWiring.h"
 #include "app/wiring/ToolsWiring.h"
 #include "engine/scene/SceneObjects.h"
 

@@ -14,6 +14,7 @@
 #include "match/over/GameOverHandler.h"
 #include "match/seats/PlayerInformationShowerUI.h"
 #include "online/MultiplayerStatus.h"
+#include "online/socket/SocketHandler.h"
 #include "services/profile/Profile.h"
 
 using InAppReview::InAppReviewManager;
@@ -31,7 +32,7 @@ Tween PopIn(QQuickItem* item) {
 }
 
 bool CanRematch() {
-    return CurrentGame::IsThisOnlineMode() && MultiplayerStatus::roomInfo;
+    return CurrentGame::IsThisOnlineMode() && MultiplayerStatus::CurrentRoomInfo();
 }
 
 bool IsLocalPlayer(const APlayer& seat) {
@@ -53,6 +54,10 @@ void GameoverUIManager::OnCreate() {
         connect(handler, &GameOverHandler::OnGameOverEvent, this, &GameoverUIManager::OnGameComplete);
     else
         Log::Error("GameOver Handler Not Found !! , try putting it on main scene");
+    if (const SocketHandler* socket = SocketHandler::GetInstance()) {
+        connect(socket, &SocketHandler::roomNotFoundEvent, this, &GameoverUIManager::OnNoRoomFound);
+        connect(socket, &SocketHandler::gameOverRewardEvent, this, &GameoverUIManager::SetRewards);
+    }
     if (!CanRematch())
         CrashLog::SetKeyValueLog("rematch", "Couldn't rematch ,multiplayerStatus has no room");
 }
@@ -140,10 +145,10 @@ void GameoverUIManager::CheckForRatingPanel(const APlayer& winner) {
     review->InitializeReviewManager();
 }
 
-void GameoverUIManager::SetRewards(float totalMoney, const std::vector<float>& coinPercentage) {
+void GameoverUIManager::SetRewards(const Networking::GameFinishReward& reward) {
     _wonCoinsTxt.clear();
-    for (const float share : coinPercentage)
-        _wonCoinsTxt.append(QString("+%1 <sprite=0>").arg(QString::number(totalMoney * share, 'g', 7)));
+    for (const float share : reward.coinPercentage.mid(0, reward.players.size()))
+        _wonCoinsTxt.append(QString("+%1 <sprite=0>").arg(QString::number(reward.totalMoney * share, 'g', 7)));
     emit rewardsChanged();
 }
 

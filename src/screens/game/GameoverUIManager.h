@@ -2,6 +2,7 @@
 
 #include "board/seats/APlayer.h"
 #include "foundation/panels/TweenPanelAnimator.h"
+#include "online/protocol/ResultRecords.h"
 
 #include <QQmlComponent>
 
@@ -28,10 +29,6 @@ public:
     Q_INVOKABLE void Restart();
     void ContinueGame();
 
-    /// The pot, and each row's share of it.
-    void SetRewards(float totalMoney, const std::vector<float>& coinPercentage);
-    void OnNoRoomFound();
-
 signals:
     void rewardsChanged();
     void restartRequested();
@@ -50,6 +47,8 @@ private:
     void FillRows(const PlayerList& ranked);
     Routine Reveal(qsizetype rowCount);
     void SpawnParticle();
+    void SetRewards(const Networking::GameFinishReward& reward);
+    void OnNoRoomFound();
 
     QList<QQuickItem*> _rows;
     QList<QQuickItem*> _footerButtons;

@@ -11,6 +11,7 @@
 #include "foundation/sound/VibrationSystem.h"
 #include "foundation/timing/GameWait.h"
 #include "online/MultiplayerStatus.h"
+#include "online/socket/SocketHandler.h"
 #include "platform/storage/Preferences.h"
 
 bool InGameUISettingManager::IsUndoOn() {
@@ -142,7 +143,7 @@ void InGameUISettingManager::ExitGame() {
 
 void InGameUISettingManager::LeaveRoom() const {
     if (IsOnline())
-        emit SceneLoader::Instance()->leaveRoomRequested();
+        SocketHandler::GetInstance()->LeaveRoom();
 }
 
 void InGameUISettingManager::OnPurchaseFailed() const {
