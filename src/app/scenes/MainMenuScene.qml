@@ -2,18 +2,171 @@ import QtQuick
 import Pexaro.Foundation
 import Pexaro.Screens
 
-// Scene 2: the main menu.
+// Scene 2: the main menu. From back to front: the pages, the two bars, the set-up screens, the windows.
 Item {
-    ScreenBackground {}
+    id: menu
 
-    ProfileButton {
-        x: Theme.gap
-        y: Theme.gap
-        onClicked: profilePanel.open()
+    readonly property bool adventureWindow: ui.currentMainWindowType === EWindowType.AdventureWindow
+
+    PlayerDetailsManager {}
+
+    MainMenuReferenceManager {}
+
+    UIManager {
+        id: ui
+        utilityCanvas: utilityCanvas
+        footerTab: footer.tabs
+        mainMenuAnimatonManager: animations
+        cloudsObject: clouds
+    }
+
+    WindowsManager {
+        id: windows
+        utilityCanvas: utilityCanvas
+        footerTab: footer.tabs
+        loadingPanel: loadingPanel
+        clouds: clouds
+    }
+
+    MainMenuAnimatonManager {
+        id: animations
+        topPanel: topBar
+        footerPanel: footer
+    }
+
+    GameSwitchManager {
+        id: gameSwitch
+    }
+
+    ScreenBackground {
+        dark: footer.tabs.darkTheme || (menu.adventureWindow && !friendsPage.isOpen)
+    }
+
+    NightClouds {
+        id: clouds
+        visible: false
+        opacity: adventureGroup.opacity
+    }
+
+    ClassicGroup {
+        id: classicGroup
+        gameSwitch: gameSwitch
+        adventureEnabled: !ui.windowButtonsLocked
+        animator.onOpenComplete: ui.ClassicOpenComplete()
+        onAdventureClicked: ui.SwitchToAdventure()
+    }
+
+    AdventureGroup {
+        id: adventureGroup
+        classicEnabled: !ui.windowButtonsLocked
+        animator.onOpenComplete: ui.AdventureOpenComplete()
+        buttons.onSwitchClassic: ui.SwitchToClassic()
+    }
+
+    TabPage {
+        id: rankingsPage
+        objectName: "rankingsPage"
+        titleKey: "Rankings"
+    }
+
+    TabPage {
+        id: friendsPage
+        objectName: "friendsPage"
+        titleKey: "Friends"
+    }
+
+    TabPage {
+        id: shopPage
+        objectName: "shopPage"
+        titleKey: "Shop"
+    }
+
+    TabPage {
+        id: inventoryPage
+        objectName: "inventoryPage"
+        titleKey: "Inventory"
+
+        InventoryView {
+            preview: itemPreview.preview
+            shown: inventoryPage.animator.shown
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+
+        UtilityCanvas {
+            id: utilityCanvas
+            settingsPawnGroup: topBar.settingsButton
+            footerSection: footer
+            rayCastBlocker: blocker
+        }
+
+        TopBar {
+            id: topBar
+            y: -animations.openPoint
+            windows: windows
+            onProfileClicked: profilePanel.open()
+
+            IconButton {
+                objectName: "connectButton"
+                x: parent.width - width - 8
+                y: 166
+                visible: !GameManager.loggedInToGameplayServer
+                size: 100
+                icon: "wifi-off"
+                key: "Connect"
+                tone: Theme.red
+                onClicked: ui.connectRequested()
+            }
+        }
+
+        Footer {
+            id: footer
+            y: parent.height - height + animations.openPoint
+            shopNotified: ui.shopNotification
+            tabs.topPanel: topBar
+            tabs.tabPages: [rankingsPage.animator, friendsPage.animator, classicGroup.animator, shopPage.animator, inventoryPage.animator]
+        }
+    }
+
+    MouseArea {
+        id: blocker
+        anchors.fill: parent
+        visible: false
+    }
+
+    ComputerSetup {
+        onDismissed: windows.OnCloseBtnVsComp()
+    }
+
+    LocalSetup {
+        onDismissed: windows.OnCloseBtnLocal()
+    }
+
+    ResumeDialog {}
+
+    ItemPreview {
+        id: itemPreview
     }
 
     ProfilePanel {
         id: profilePanel
+        links.onLoadingStarted: (text, seconds) => windows.EnableLoadingPanel(text, seconds)
+        links.onLoadingEnded: windows.DisableLoadingPanel(false, "")
+    }
+
+    WaitScreen {
+        objectName: "switchPanel"
+        visible: gameSwitch.switching
+        key: gameSwitch.switchText
+    }
+
+    WaitScreen {
+        id: loadingPanel
+        objectName: "loadingPanel"
+        visible: false
+        key: "Loading"
     }
 
     DialogLayer {}

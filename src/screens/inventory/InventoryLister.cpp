@@ -1,5 +1,6 @@
 #include "screens/inventory/InventoryLister.h"
 
+#include "foundation/hubs/MenuEvents.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/inventory/InventoryItemsManager.h"
@@ -17,6 +18,7 @@ void InventoryLister::OnCreate() {
 }
 
 void InventoryLister::OnStart() {
+    connect(MenuEvents::Events(), &MenuEvents::OnGameModeSwitched, this, &InventoryLister::OnGameModeSwitched);
     if (Inventory::isInventoryReady()) {
         GenerateCategory();
         SetLoading(false);

@@ -1,0 +1,60 @@
+#include "screens/menu/GameSwitchManager.h"
+
+#include "engine/scene/SceneObjects.h"
+#include "foundation/hubs/MenuEvents.h"
+#include "foundation/match/PlayerDetailsManager.h"
+#include "foundation/telemetry/TelemetryInit.h"
+#include "foundation/timing/GameWait.h"
+#include "foundation/widgets/GameButton.h"
+
+namespace {
+constexpr double switchSeconds = 1;
+}
+
+void GameSwitchManager::SelectGame(EGameName gameName) {
+    PlayerDetailsManager::PlayerData()->gameName = gameName;
+    PlayerDataHandler::GetPlayerData()->gameName = gameName;
+}
+
+void GameSwitchManager::SwitchMode() {
+    _switching = true;
+    const EGameName current = PlayerDataHandler::GetPlayerData()->gameName;
+    if (current == EGameName::Ludo || current == EGameName::SnakeClassic) {
+        const bool toLudo = current == EGameName::SnakeClassic;
+        const EGameName next = toLudo ? EGameName::Ludo : EGameName::SnakeClassic;
+        SelectGame(next);
+        OnGameModeChangeRequested(toLudo ? "Ludo" : "Snake and Ladder");
+        emit MenuEvents::Events()->OnGameModeSwitched(next);
+    }
+    emit changed();
+
+    const auto finish = [this] {
+        _switching = false;
+        UpdateCurrentGameMode();
+    };
+    GameWait::SimpleWait(this, finish, switchSeconds);
+}
+
+void GameSwitchManager::SwitchModeWithGameName(EGameName gameName) {
+    SelectGame(gameName);
+    OnGameModeChangeRequested(EnumName(gameName));
+    HandleGameNameUpdated(gameName);
+    emit MenuEvents::Events()->OnGameModeSwitched(gameName);
+    TelemetryInit::AnalyticsLog("GameSwitched", "GameName", EnumName(gameName));
+}
+
+void GameSwitchManager::HandleGameNameUpdated(EGameName gameName) {
+    if (gameName == EGameName::Ludo || gameName == EGameName::SnakeClassic)
+        _showsLudo = gameName == EGameName::Ludo;
+    emit changed();
+    StartAnimating();
+}
+
+void GameSwitchManager::UpdateCurrentGameMode() {
+    HandleGameNameUpdated(PlayerDataHandler::GetPlayerData()->gameName);
+}
+
+void GameSwitchManager::StartAnimating() {
+    for (GameButton* button : FindComponents<GameButton>())
+        button->SetButtons();
+}
