@@ -1,10 +1,10 @@
 #include "screens/inventory/InventoryLister.h"
 
-#include "foundation/hubs/MenuEvents.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/inventory/InventoryItemsManager.h"
 #include "foundation/dialogs/DialougeManager.h"
+#include "foundation/hubs/MenuEvents.h"
 #include "foundation/net/InternetConnectionTester.h"
 #include "foundation/timing/GameWait.h"
 #include "services/config/AllJsonController.h"

@@ -46,7 +46,7 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnStart() {
-    if (const auto* pawns = FindComponent<AllPawns>())
+    if (const auto* pawns = AllPawns::Instance())
         setColorIndex(pawns->CurrentSelectedPawnIndex());
     if (Preferences::GetInt("isFirstGame") == 0)
         Preferences::SetInt("isFirstGame", 1);
