@@ -5,6 +5,7 @@
 #include "app/wiring/DiceWiring.h"
 #include "app/wiring/MatchWiring.h"
 #include "app/wiring/OnlineWiring.h"
+#include "app/wiring/SocialWiring.h"
 #include "app/wiring/ToolsWiring.h"
 #include "engine/scene/SceneObjects.h"
 
@@ -27,6 +28,7 @@ PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(c
     WireOnline();
     WireMatch();
     WireTools();
+    WireSocial();
     WireAds();
     SceneManager::LoadScene(0);
     _engine.Window().setTitle("Pexaro");

@@ -11,6 +11,10 @@
 #include "services/config/Links.h"
 #include "services/login/Login.h"
 #include "services/profile/Profile.h"
+#include "social/friends/Friends.h"
+#include "social/leaderboards/Leaderboard.h"
+#include "social/presence/ApiSocketHandler.h"
+#include "social/presence/OwnPresence.h"
 
 namespace KelvoPlugins {
 
@@ -37,8 +41,16 @@ void KelvoPlugin::FetchConfig() {
 
 void KelvoPlugin::InitializePlugins() {
     Links::Init();
+    ApiSocketHandler::Init();
     Login::Init();
     Profile::Init();
+    ShareOwnPresenceWithFriends();
+    connect(Login::Events(), &Login::onAuthenticated, this, [this] {
+        if (_config.Friends)
+            Friends::Init();
+        if (_config.Leaderboard)
+            Leaderboard::Init();
+    });
     Currency::Init();
     AdRule::Init();
     InAppReview::RatingRule::Init();

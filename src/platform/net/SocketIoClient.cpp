@@ -105,7 +105,7 @@ void SocketIoClient::HandleFrame(const QString& frame) {
     switch (packet.type) {
     case Type::Open:
         _silenceLimit = packet.silenceLimit;
-        _socket->sendTextMessage(SocketIoPacket::ConnectFrame(_authentication));
+        _socket->sendTextMessage(SocketIoPacket::ConnectFrame(_authentication ? _authentication() : QString()));
         break;
     case Type::Ping:
         _socket->sendTextMessage(SocketIoPacket::PongFrame());

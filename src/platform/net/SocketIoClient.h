@@ -35,7 +35,12 @@ public:
     /// The record that is presented on every connect.
     template <class T>
     void SetAuthentication(const T& record) {
-        _authentication = Json::Write(record);
+        SetAuthenticationSource([record] { return record; });
+    }
+    /// The same for a record that changes, such as a token: it is asked for anew on every connect.
+    template <std::invocable Source>
+    void SetAuthenticationSource(Source source) {
+        _authentication = [source] { return Json::Write(source()); };
     }
 
     void Open();
@@ -102,7 +107,7 @@ private:
 
     const QString _url;
     const SocketIoTiming _timing;
-    QString _authentication;
+    std::function<QString()> _authentication;
     std::vector<std::pair<QString, Subscription>> _subscriptions;
     QStringList _heldFrames;
 

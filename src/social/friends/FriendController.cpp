@@ -1,0 +1,191 @@
+#include "social/friends/FriendController.h"
+
+#include "services/login/Login.h"
+#include "services/profile/Profile.h"
+#include "social/presence/ApiSocketHandler.h"
+
+namespace KelvoPlugins::FriendsSystem::Controllers {
+
+namespace {
+
+/// Time for a new friend's device to list the player, before it is told their presence.
+constexpr double presenceResendDelay = 3;
+
+void ResendPresence() {
+    const EPresenceStatus status = Profile::GetMyCurrentPresence();
+    Profile::UpdateMyCurrentPresence(status == EPresenceStatus::offline ? EPresenceStatus::Online : status);
+}
+
+} // namespace
+
+FriendController::FriendController(FriendEvent& friendEvent)
+    : QObject(&friendEvent), F_event(friendEvent), F_data(friendEvent) {
+    connect(Login::Events(), &Login::onAuthenticated, this, &FriendController::OnAuthenticated);
+    connect(Login::Events(), &Login::onLogout, this, &FriendController::OnLogOut);
+    RegisterEvents();
+}
+
+void FriendController::Init(Callback<> onFriendInitialized) {
+    F_data.FetchAllFriendLists({this, [this, onFriendInitialized] {
+                                    _friendsReady = true;
+                                    UpdateAllFriendsPresence();
+                                    onFriendInitialized();
+                                    emit OnFriendDataReady();
+                                }});
+}
+
+void FriendController::OnAuthenticated(AccountType type) {
+    if (type == AccountType::none || type == AccountType::offline)
+        return;
+    _friendsReady = false;
+    Init({});
+}
+
+void FriendController::OnLogOut(LogoutType type) {
+    ApiSocketHandler::Instance()->CleanupSocketConnection();
+    if (type == LogoutType::reloginNotAllowed)
+        F_data.ClearAllList();
+}
+
+void FriendController::UpdateAllFriendsPresence() {
+    if (!_friendsReady || !F_data.AllFriends())
+        return;
+    std::vector<int> ids;
+    for (const FriendPtr& entry : *F_data.AllFriends()) {
+        bool isNumber = false;
+        if (const int id = entry->profile->id.toInt(&isNumber); isNumber)
+            ids.push_back(id);
+    }
+    ApiSocketHandler::Instance()->RequestForPresenceList(ids);
+}
+
+FriendPtr FriendController::ConvertToFriendProfile(const ProfilePtr& profile) {
+    const auto entry = std::make_shared<FriendDto>();
+    entry->profile = profile;
+    return entry;
+}
+
+void FriendController::SendFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
+    ActAndAdd(FriendAPI::SendFriendRequest, id, std::bind_front(&FriendData::HandleNewFriendRequestSent, &F_data),
+              onSuccess, Announcing(&FriendEvent::OnFriendRequestSendFailed, onError));
+}
+
+void FriendController::AcceptFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
+    ActAndAdd(FriendAPI::AcceptFriendRequest, id, std::bind_front(&FriendController::AddFriend, this), onSuccess,
+              Announcing(&FriendEvent::OnFriendAcceptFailed, onError));
+}
+
+void FriendController::BlockUser(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
+    ActAndAdd(FriendAPI::BlockFriend, id, std::bind_front(&FriendData::HandleUserBlocked, &F_data), onSuccess,
+              Announcing(&FriendEvent::OnUserBlockFailed, onError));
+}
+
+void FriendController::UnblockUser(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
+    ActAndMove(FriendAPI::UnblockUser, id, &FriendData::HandleUserUnblocked, "unblock failed", onSuccess,
+               Announcing(&FriendEvent::OnUnblockFailed, onError));
+}
+
+void FriendController::CancelFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
+    ActAndMove(FriendAPI::CancelFriendRequest, id, &FriendData::HandleFriendRequestCancelled, "cancel failed",
+               onSuccess, Announcing(&FriendEvent::OnRequestCancelFailed, onError));
+}
+
+void FriendController::RejectFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
+    ActAndMove(FriendAPI::RejectFriendRequest, id, &FriendData::HandleUserRejected, "reject failed", onSuccess,
+               Announcing(&FriendEvent::OnFriendRejectFailed, onError));
+}
+
+void FriendController::RemoveFriend(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
+    ActAndMove(FriendAPI::RemoveFriend, id, &FriendData::HandleFriendRemoved, "remove failed", onSuccess,
+               Announcing(&FriendEvent::OnFriendRemoveFailed, onError));
+}
+
+void FriendController::MarkFavourite(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
+    ActAndMove(FriendAPI::MarkFriendAsFavourite, id, &FriendData::HandleUserMarkedFavourite, "mark fav failed",
+               onSuccess, Announcing(&FriendEvent::OnMarkFavouriteFailed, onError));
+}
+
+void FriendController::MarkUnFavourite(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
+    ActAndMove(FriendAPI::MarkFriendAsUnfavourite, id, &FriendData::HandleUserMarkedUnFavourite, "mark unfav failed",
+               onSuccess, Announcing(&FriendEvent::OnUnMarkFavouriteFailed, onError));
+}
+
+void FriendController::ActAndAdd(Request request, const QString& id, std::function<void(const FriendPtr&)> add,
+                                 EntryCallback onSuccess, ErrorCallback onError) {
+    const auto addAndReport = [add, onSuccess](const FriendPtr& entry) {
+        add(entry);
+        onSuccess(entry);
+    };
+    request(id, {F_data.Account(), [=, this] { FetchEntry(id, addAndReport, onError); }}, onError);
+}
+
+void FriendController::ActAndMove(Request request, const QString& id, FriendPtr (FriendData::*move)(const QString&),
+                                  const QString& noEntryText, EntryCallback onSuccess, ErrorCallback onError) {
+    const auto moveAndReport = [=, this] {
+        if (const FriendPtr entry = (F_data.*move)(id))
+            onSuccess(entry);
+        else
+            onError(DeviceError(noEntryText));
+    };
+    request(id, {F_data.Account(), moveAndReport}, onError);
+}
+
+ErrorCallback FriendController::Announcing(FailureEvent event, ErrorCallback onError) {
+    return {this, [this, event, onError](const RequestError& error) {
+                onError(error);
+                emit(F_event.*event)();
+            }};
+}
+
+void FriendController::FetchEntry(const QString& id, std::function<void(const FriendPtr&)> onEntry,
+                                  ErrorCallback onError) {
+    const auto onProfile = [onEntry, onError](const ProfilePtr& profile) {
+        if (profile)
+            onEntry(ConvertToFriendProfile(profile));
+        else
+            onError(DeviceError("profile fetch failed"));
+    };
+    Profile::GetProfileFromId_Async(id).Then({F_data.Account(), onProfile});
+}
+
+void FriendController::AddFriend(const FriendPtr& entry) {
+    F_data.HandleFriendRequestAccepted(entry);
+    Clock::After(presenceResendDelay, {F_data.Account(), ResendPresence}, TimeBase::Real);
+}
+
+void FriendController::RegisterEvents() {
+    using Socket = ApiSocketHandler;
+    const Socket* socket = Socket::Instance();
+    connect(socket, &Socket::OnConnectedToSocket, this, &FriendController::UpdateAllFriendsPresence);
+    connect(socket, &Socket::OnFriendRequestReceived, this, &FriendController::OnFriendRequestReceived);
+    connect(socket, &Socket::OnMyFriendRequestAccepted, this, &FriendController::OnUserAcceptedFriendRequest);
+    connect(socket, &Socket::OnFriendsPresenceReceived, &F_data, &FriendData::HandleMultiplePresenceChanged);
+    connect(socket, &Socket::OnFriendPresenceUpdated, &F_data, &FriendData::HandleSingleOnlineStatusChanged);
+
+    const auto endsRelation = [this, socket](auto push, auto event) {
+        connect(socket, push, this, [this, event](const SE_ProfileDto& player) {
+            const QString id = QString::number(player.id);
+            F_data.HandleFriendRemoved(id);
+            emit(F_event.*event)(id);
+        });
+    };
+    endsRelation(&Socket::OnPlayerUnfriended, &FriendEvent::OnSomeoneUnfriendsUs);
+    endsRelation(&Socket::OnUserBlockedUs, &FriendEvent::OnSomeoneBlockedUs);
+    endsRelation(&Socket::OnFriendRequestReceivedCancelled, &FriendEvent::OnSomeoneCancelledRequest);
+    endsRelation(&Socket::OnMyFriendRequestSentRejected, &FriendEvent::OnSomeoneRejectedOurRequest);
+}
+
+void FriendController::OnFriendRequestReceived(const SE_ProfileDto& sender) {
+    FetchEntry(QString::number(sender.id), [this, id = sender.id](const FriendPtr& entry) {
+        F_data.HandleNewFriendRequestReceived(entry);
+        ApiSocketHandler::Instance()->RequestForPresenceList({id});
+    });
+}
+
+void FriendController::OnUserAcceptedFriendRequest(const SE_ProfileDto& player) {
+    const QString id = QString::number(player.id);
+    FetchEntry(id, std::bind_front(&FriendController::AddFriend, this));
+    emit F_event.OnSomeoneAcceptedOurRequest(id);
+}
+
+} // namespace KelvoPlugins::FriendsSystem::Controllers

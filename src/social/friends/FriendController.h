@@ -1,0 +1,61 @@
+#pragma once
+
+#include "services/login/LoginRecords.h"
+#include "social/friends/FriendData.h"
+
+namespace KelvoPlugins::FriendsSystem::Controllers {
+
+/// Keeps the friend lists in step with the server: fetches them, and applies actions and pushes to them.
+class FriendController : public QObject {
+    Q_OBJECT
+public:
+    using EntryCallback = Callback<FriendPtr>;
+
+    /// Announces through `friendEvent`, and is owned by it.
+    explicit FriendController(FriendEvent& friendEvent);
+
+    void Init(Callback<> onFriendInitialized);
+
+    void SendFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
+    void AcceptFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
+    void BlockUser(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
+    void UnblockUser(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
+    void CancelFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
+    void RejectFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
+    void RemoveFriend(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
+    void MarkFavourite(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
+    void MarkUnFavourite(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
+
+    static FriendPtr ConvertToFriendProfile(const ProfilePtr& profile);
+
+    FriendEvent& F_event;
+    FriendData F_data;
+
+signals:
+    void OnFriendDataReady();
+
+private:
+    using Request = void (*)(const QString&, Callback<>, ErrorCallback);
+    using FailureEvent = void (FriendEvent::*)();
+
+    /// An action after which the player has a new entry, made from a freshly fetched profile.
+    void ActAndAdd(Request request, const QString& id, std::function<void(const FriendPtr&)> add,
+                   EntryCallback onSuccess, ErrorCallback onError);
+    /// An action that moves or removes the entry that the player has.
+    void ActAndMove(Request request, const QString& id, FriendPtr (FriendData::*move)(const QString&),
+                    const QString& noEntryText, EntryCallback onSuccess, ErrorCallback onError);
+    ErrorCallback Announcing(FailureEvent event, ErrorCallback onError);
+    void FetchEntry(const QString& id, std::function<void(const FriendPtr&)> onEntry, ErrorCallback onError = {});
+    void AddFriend(const FriendPtr& entry);
+
+    void RegisterEvents();
+    void OnAuthenticated(AccountType type);
+    void OnLogOut(LogoutType type);
+    void OnFriendRequestReceived(const SE_ProfileDto& sender);
+    void OnUserAcceptedFriendRequest(const SE_ProfileDto& player);
+    void UpdateAllFriendsPresence();
+
+    bool _friendsReady = false;
+};
+
+} // namespace KelvoPlugins::FriendsSystem::Controllers
