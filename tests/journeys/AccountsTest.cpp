@@ -167,3 +167,20 @@ TEST_F(Accounts, AnUpdateCanBePutOffUnlessItIsRequired) {
     phone.UntilText("alertYes", "Update");
     EXPECT_FALSE(phone.Has("alertCancel"));
 }
+
+TEST_F(Accounts, AfterADeletionTheNextStartIsANewPlayer) {
+    LogInAsGuest(phone);
+    const QString id = server.NewestAccountId();
+    TapAll({"settingsButton", "accountSettings", "deleteAccount"});
+    phone.Fill("deletionPhrase", "DELETE MY DATA");
+    phone.Tap("deletionConfirm");
+    phone.Until("deletionDone");
+    phone.Wait(10);
+    phone.Kill();
+    EXPECT_EQ(server.NewestAccountId(), "");
+    EXPECT_FALSE(StoredData().contains(id.toUtf8()));
+
+    phone.Start();
+    LogInAsGuest(phone);
+    EXPECT_THAT(server.NewestAccountId(), testing::AllOf(testing::Ne(""), testing::Ne(id)));
+}

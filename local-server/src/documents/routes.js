@@ -9,6 +9,9 @@ const POPUP_PERCENTAGE = 10;
 const PAGES = {
   '/': 'Pexaro: Ludo and Snakes & Ladders.\n\nThis is the local server, which stands in for the online services.',
   '/play': 'To follow a Pexaro link, start the game with it:\n\n    ./run LINK',
+  '/about': 'Pexaro is made by Kelvo Games.',
+  '/feedback': 'The feedback group is not part of the local server.',
+  '/games': 'More games by Kelvo Games are not listed on the local server.',
   '/privacy':
     'Pexaro privacy policy\n\n' +
     'This server runs on your own machine and sends nothing anywhere else. It keeps your name, avatar, country, ' +

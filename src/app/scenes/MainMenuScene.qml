@@ -107,6 +107,10 @@ Item {
             y: -animations.openPoint
             windows: windows
             onProfileClicked: profilePanel.open()
+            onSettingsClicked: {
+                windows.OnSettingsPressed();
+                settingsPanel.open();
+            }
 
             IconButton {
                 objectName: "connectButton"
@@ -148,6 +152,12 @@ Item {
 
     ItemPreview {
         id: itemPreview
+    }
+
+    SettingsPanel {
+        id: settingsPanel
+        playerId: windows.playerId
+        onDismissed: clouds.visible = menu.adventureWindow
     }
 
     ProfilePanel {

@@ -176,20 +176,4 @@ Item {
         onAccepted: scenes.QuitGame()
         onDeclined: menu.resume()
     }
-
-    component ToggleRow: SettingRow {
-        id: row
-
-        property string name
-        property bool checked
-
-        signal toggled
-
-        Toggle {
-            objectName: row.name
-            key: row.key
-            checked: row.checked
-            onClicked: row.toggled()
-        }
-    }
 }

@@ -4,8 +4,8 @@
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/timing/GameWait.h"
-#include "platform/Platform.h"
 #include "platform/device/Device.h"
+#include "screens/settings/SettingsConstants.h"
 #include "services/login/Login.h"
 #include "services/login/PrivacyPolicy.h"
 
@@ -20,7 +20,7 @@ void SplashUIManager::LoginWithDeviceID() {
 void SplashUIManager::OnClickPrivacyPolicy() {
     // Without a server there is no page, but the player can still read what is being accepted.
     if (Platform::HasServer())
-        Device::OpenUrl(Platform::ServerUrl("privacy"));
+        Device::OpenUrl(SettingsConstants::PrivacyPolicy());
     else
         DialougeManager::ShowAlertDialog("Privacy Policy", "privacy_policy", true, false);
 }

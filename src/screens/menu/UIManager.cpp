@@ -2,6 +2,7 @@
 
 #include "board/items/ArtCatalogues.h"
 #include "economy/currency/Currency.h"
+#include "foundation/Constant.h"
 #include "foundation/match/PlayerDetailsManager.h"
 #include "platform/storage/Preferences.h"
 #include "screens/login/SplashLoginManager.h"
@@ -48,8 +49,8 @@ void UIManager::OnCreate() {
 void UIManager::OnStart() {
     if (const auto* pawns = AllPawns::Instance())
         setColorIndex(pawns->CurrentSelectedPawnIndex());
-    if (Preferences::GetInt("isFirstGame") == 0)
-        Preferences::SetInt("isFirstGame", 1);
+    if (Preferences::GetInt(Constant::IS_FIRST_GAME) == 0)
+        Preferences::SetInt(Constant::IS_FIRST_GAME, 1);
     SetCurrentMainWindowType(EWindowType::ClassicWindow);
 }
 

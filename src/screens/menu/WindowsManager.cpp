@@ -37,12 +37,13 @@ void WindowsManager::OnStart() {
     if (const auto document = AllJsonController::GetFetchedAllJson())
         _adCoinsText = QString("For %1 free coins").arg(document->constants.ad_reward_amount);
     connect(Login::Events(), &Login::onAuthenticated, this, &WindowsManager::OnAuthenticated);
+    connect(Profile::Events(), &Profile::OnPlayerProfileUpdated, this, &WindowsManager::OnAuthenticated);
     OnAuthenticated();
 }
 
 void WindowsManager::OnAuthenticated() {
     const ProfilePtr profile = Profile::GetMyProfileData();
-    _playerId = profile ? profile->id : "---";
+    _playerId = profile && !profile->id.isEmpty() ? profile->id : "---";
     emit changed();
 }
 

@@ -7,12 +7,17 @@ Item {
     readonly property alias links: links.actions
 
     function open() {
-        dialog.open();
+        editor.TogglePanel();
     }
 
     anchors.fill: parent
 
     LoginEventHandler {}
+
+    ProfileEditManager {
+        id: editor
+        animator: dialog.animator
+    }
 
     PlayerStats_UI {
         id: stats
