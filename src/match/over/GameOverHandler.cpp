@@ -10,11 +10,33 @@
 #include "foundation/storage/LocalData.h"
 #include "foundation/telemetry/TelemetryInit.h"
 #include "foundation/timing/GameWait.h"
+#include "online/socket/SocketHandler.h"
+
+namespace {
+
+/// Finds the seats of the server's final order and gives each its rank.
+OnlineRankData RankSeats(const PlayerList& seats, const QStringList& playerIds) {
+    OnlineRankData ranking;
+    for (const QString& id : playerIds) {
+        const auto seat = std::ranges::find_if(
+            seats, [&](const APlayer* player) { return player->IsSeated() && player->GetInfo().playerId == id; });
+        if (seat == seats.end() || ranking.sortedPlayer.contains(*seat))
+            continue;
+        ranking.progress.push_back((*seat)->GetCurrentProgress());
+        ranking.sortedPlayer.append(*seat);
+        (*seat)->SetGameCompleteRank(int(ranking.sortedPlayer.size()));
+    }
+    return ranking;
+}
+
+} // namespace
 
 void GameOverHandler::OnStart() {
     ITurnHandler* turns = TurnHandlerProvider::Current();
     if (turns && !CurrentGame::IsThisOnlineMode())
         connect(turns, &ITurnHandler::TurnFinishEvent, this, &GameOverHandler::CheckForPlayersGameOver);
+    if (const SocketHandler* socket = SocketHandler::GetInstance())
+        connect(socket, &SocketHandler::gameCompleteEvent, this, &GameOverHandler::OnOnlineGameComplete);
 }
 
 bool GameOverHandler::IsMatchOver(const PlayerList& players) {
@@ -81,19 +103,17 @@ void GameOverHandler::RecordEnd(const APlayer& lastFinisher, const APlayer& winn
     }
 }
 
-void GameOverHandler::OnOnlineGameComplete(const RoomInfo& roomInfo, const OnlineRankData& onlineRankData) {
-    if (!CurrentGame::IsThisOnlineMode())
+void GameOverHandler::OnOnlineGameComplete(const RoomInfo& roomInfo, const Networking::OnlineResult& result) {
+    if (!CurrentGame::IsThisOnlineMode() || GameManager::GameOver()) // The result is shown once.
         return;
     GameManager::CompleteGame();
-    const QPointer<PlayerRankSystem> ranks = FindComponent<PlayerRankSystem>();
+    const auto* ranks = FindComponent<PlayerRankSystem>();
     if (!ranks) {
         TelemetryInit::CrashLog("Player Rank Not Found");
         Log::Info("player rank not found");
         return;
     }
-    const auto announce = [this, ranks, roomInfo, onlineRankData] {
-        if (ranks)
-            emit OnGameOverEvent(ranks->GetOnlineWinnerRank(onlineRankData, roomInfo));
-    };
+    const PlayerList order = ranks->GetOnlineWinnerRank(RankSeats(ranks->GetAllPlayers(), result.players), roomInfo);
+    const auto announce = [this, order] { emit OnGameOverEvent(order); };
     GameWait::SimpleWait(this, announce, announcementDelay);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/setup/PlayerRankSystem.h"
+#include "online/protocol/ResultRecords.h"
 
 /// Who ended each match of one game mode on this device.
 struct GameCompletePlayers {
@@ -20,9 +21,6 @@ public:
     /// Every human has finished, or only one seat is still playing.
     static bool IsMatchOver(const PlayerList& players);
 
-    /// The gameplay server has ended the match.
-    void OnOnlineGameComplete(const RoomInfo& roomInfo, const OnlineRankData& onlineRankData);
-
 signals:
     /// All four seats, winner first.
     void OnGameOverEvent(const PlayerList& players);
@@ -34,4 +32,5 @@ private:
     void CheckForPlayersGameOver();
     void EndOfflineMatch(const APlayer& lastFinisher);
     void RecordEnd(const APlayer& lastFinisher, const APlayer& winner) const;
+    void OnOnlineGameComplete(const RoomInfo& roomInfo, const Networking::OnlineResult& result);
 };

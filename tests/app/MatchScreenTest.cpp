@@ -1,0 +1,193 @@
+#include "PlayedMatch.h"
+#include "board/saves/GameWinLoseInfo.h"
+#include "board/saves/LocalWinLoseData.h"
+#include "foundation/hubs/GameManager.h"
+#include "foundation/storage/LocalData.h"
+#include "match/over/GameOverHandler.h"
+#include "online/socket/SocketHandler.h"
+#include "screens/game/GameoverUIManager.h"
+#include "screens/game/InGameUISettingManager.h"
+
+using enum EGameName;
+using testing::ElementsAre;
+
+namespace {
+
+class MatchScreen : public PlayedMatch {
+protected:
+    static void Press(const QString& name) {
+        Tap(name);
+        Advance(1);
+    }
+
+    static void AwaitResult() {
+        ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("resultHome") && Named("resultHome")->isEnabled(); }, 60));
+    }
+
+    static QStringList Moods() {
+        static const QStringList happy{"reaction_smile", "reaction_laugh", "reaction_cool", "reaction_starry"};
+        QStringList moods;
+        for (const QQuickItem* item : Screen::NamedItems()) {
+            if (item->objectName().startsWith("reaction_"))
+                moods.append(happy.contains(item->objectName()) ? "happy" : "unhappy");
+        }
+        return moods;
+    }
+};
+
+} // namespace
+
+TEST_F(MatchScreen, CardsShowNamesLiterallyAndProgressAfterEachTurn) {
+    PlayerData match = Humans(SnakeClassic, 3);
+    match.playerInfos[0].playerName = "<b>Al</b>";
+    match.playerInfos[2].playerType = EPlayerType::Bot;
+    Start(match, {{28, 45}, {-1, 50}}, {1});
+    Play("pawn_0_0");
+    EXPECT_EQ(Shown("playerName_0"), "<b>Al</b>");
+    EXPECT_EQ(Shown("playerName_2"), "Computer");
+    EXPECT_EQ(Shown("playerName_3"), "(hidden)");
+    EXPECT_EQ(Shown("progress_0"), "37.0%");
+    EXPECT_EQ(Shown("progress_1"), "25.0%");
+    Screen::SaveShot("/tmp/m-classic.png");
+}
+
+TEST_F(MatchScreen, TheFirstSeatsPortraitFlashesOnlyDuringItsTurn) {
+    Start(Humans(Ludo, 2), {}, {});
+    const auto flashes = [](const char* portrait) {
+        return AdvanceUntil([&] { return Named(portrait)->parentItem()->opacity() < 0.6; }, 2);
+    };
+    EXPECT_TRUE(flashes("seatPortrait_0"));
+    Play();
+    EXPECT_FALSE(flashes("seatPortrait_0"));
+    EXPECT_FALSE(flashes("seatPortrait_1"));
+}
+
+TEST_F(MatchScreen, PawnsReactToALadderACaptureAndASnakeWithOneFaceForEachSeat) {
+    Start(Humans(SnakeClassic, 2), {{5, -1}, {31, 22}}, {3, 2, 3});
+    Tap("die");
+    ASSERT_TRUE(AdvanceUntil([] { return Pawn(0).CurrentBoardIndex == 31; }));
+    Advance(0.4);
+    EXPECT_THAT(Moods(), ElementsAre("happy"));
+    Screen::SaveShot("/tmp/m-reaction.png");
+    EXPECT_TRUE(AdvanceUntil([] { return Moods().contains("unhappy"); }));
+    EXPECT_EQ(Pawn(1).CurrentBoardIndex, BoardIndex::home);
+    Advance(2);
+    Play();
+    EXPECT_THAT(Moods(), ElementsAre());
+    Play();
+    EXPECT_THAT(Moods(), ElementsAre("unhappy"));
+}
+
+TEST_F(MatchScreen, TheResultListsSeatsInFinishingOrderAndCountsTheWinnerNotTheLastToFinish) {
+    PlayerData match = Humans(Ludo, 3, 1);
+    match.playerInfos[2].playerType = EPlayerType::Bot;
+    Start(match, {{56}, {54}, {55}}, {5, 2, 3});
+    Play();
+    ASSERT_TRUE(AdvanceUntil([&] { return turns.size() == 3; }));
+    Advance(0.5);
+    Play();
+    AwaitResult();
+    Screen::SaveShot("/tmp/m-result.png");
+
+    EXPECT_EQ(Shown("resultWinner"), "Computer wins!");
+    EXPECT_THAT((QStringList{Shown("resultName_0"), Shown("resultName_1"), Shown("resultName_2"), Shown("resultName_3")}),
+                ElementsAre("Computer", "B", "A", "(hidden)"));
+    EXPECT_EQ(Shown("resultCoins_0"), "(hidden)");
+    EXPECT_THAT(turns, ElementsAre(0, 2, 1));
+    EXPECT_EQ(GameWinLoseInfo::GetWinLoseInfo().gameWin, 0);
+    EXPECT_EQ(LocalWinLoseData::Data().totalWins, 0);
+    EXPECT_THAT(LocalData::GetObject<GameCompletePlayers>("GameCompletePlayersLocal").completedPlayers,
+                ElementsAre("B"));
+}
+
+TEST_F(MatchScreen, TheOnlyHumanFinishingEndsTheMatchAsAWin) {
+    PlayerData match = Humans(SnakeClassic, 4, 1);
+    match.gameMode = EGameMode::Cpu;
+    Start(match, {{99}}, {1});
+    Play();
+    AwaitResult();
+    EXPECT_EQ(Shown("resultName_0"), "A");
+    EXPECT_EQ(Shown("resultName_3"), "Computer");
+    EXPECT_EQ(GameWinLoseInfo::GetWinLoseInfo().gameWin, 1);
+    EXPECT_EQ(LocalWinLoseData::Data().totalWins, 1);
+}
+
+TEST_F(MatchScreen, PauseHoldsAWalkingPawnAndTheSliderChangesItsPace) {
+    Start(Humans(Ludo, 2), {{2, -1}}, {5, 1, 5});
+    const auto walk = [](int from) {
+        Tap("die");
+        EXPECT_TRUE(AdvanceUntil([&] { return Pawn(0).CurrentBoardIndex > from; }));
+        const double start = Clock::Time();
+        EXPECT_TRUE(AdvanceUntil([&] { return Pawn(0).CurrentBoardIndex == from + 5; }));
+        return Clock::Time() - start;
+    };
+    const double usualPace = walk(2);
+    Advance(1);
+    Play();
+
+    Press("pause");
+    const QRectF slider = Screen::Bounds(Named("gameSpeed"));
+    Screen::Drag(slider.center(), {slider.left(), slider.center().y()});
+    EXPECT_FLOAT_EQ(GameSettingManager::SettingData().GameSpeed, 0.5f);
+    Press("pauseMenuClose");
+    EXPECT_GT(walk(7), usualPace * 1.2);
+
+    Start(Humans(SnakeClassic, 2), {{10, -1}}, {5});
+    Tap("die");
+    ASSERT_TRUE(AdvanceUntil([] { return Pawn(0).CurrentBoardIndex > 10; }));
+    Press("pause");
+    Advance(10);
+    EXPECT_LT(Pawn(0).CurrentBoardIndex, 15);
+    Screen::Tap({5, 5}); // Beside the window.
+    EXPECT_TRUE(AdvanceUntil([] { return Pawn(0).CurrentBoardIndex == 15; }));
+}
+
+TEST_F(MatchScreen, APauseInTheFirstSecondLasts) {
+    Open(Humans(Ludo, 2));
+    Tap("pause");
+    Advance(3);
+    EXPECT_TRUE(GameManager::GamePaused());
+}
+
+TEST_F(MatchScreen, ARoomLinkOffersToLeaveTheMatch) {
+    Start(Humans(Ludo, 2), {}, {});
+    auto* settings = FindComponent<InGameUISettingManager>();
+    bool accepted = false;
+    QObject::connect(settings, &InGameUISettingManager::linkedRoomAccepted, [&] { accepted = true; });
+    settings->OnDynamicLinkRecieved("4711");
+    Advance(1);
+    Press("alertYes");
+    EXPECT_TRUE(AdvanceUntil([] { return SceneManager::ActiveIndex() == 2; }));
+    EXPECT_TRUE(accepted);
+}
+
+TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
+    PlayerData match = Humans(Ludo, 2);
+    match.gameMode = EGameMode::Online;
+    match.playerInfos[0].playerId = "11";
+    match.playerInfos[1].playerId = "22";
+    PlayerDataHandler::SetPlayerData(std::make_shared<PlayerData>(match));
+    SceneManager::LoadScene(int(Ludo));
+    Advance(2);
+
+    Press("pause");
+    EXPECT_FALSE(GameManager::GamePaused());
+    for (const char* offlineOnly : {"gameSpeed", "restartMatch", "addRemovePlayers"})
+        EXPECT_FALSE(Screen::Find(offlineOnly)) << offlineOnly;
+    Press("matchUndo");
+    EXPECT_TRUE(MultiplayerStatus::RerollActive);
+
+    Networking::GameFinishReward reward;
+    reward.totalMoney = 200;
+    reward.coinPercentage = {0.9f, 0.1f};
+    reward.players = QStringList{"22", "11"};
+    emit SocketHandler::GetInstance()->gameOverRewardEvent(reward, false);
+    emit SocketHandler::GetInstance()->gameCompleteEvent({}, {"22", {"22", "stranger", "11"}});
+    AwaitResult();
+    Screen::SaveShot("/tmp/m-online.png");
+    EXPECT_EQ(Shown("resultName_0"), "B");
+    EXPECT_EQ(Shown("resultName_1"), "A");
+    EXPECT_EQ(Named("resultCoins_0")->property("markup"), "+180 <sprite=0>");
+    EXPECT_EQ(Named("resultCoins_1")->property("markup"), "+20 <sprite=0>");
+    EXPECT_FALSE(GameManager::settingsOpen);
+}
