@@ -22,6 +22,12 @@ QList<SceneInfo> Scenes() {
 } // namespace
 
 PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(clock) {
+    Boot();
+    _engine.Window().setTitle("Pexaro");
+    _engine.Window().show();
+}
+
+void PexaroApp::Boot() {
     SceneManager::SetScenes(Scenes());
     WireBoard();
     WireDice();
@@ -31,6 +37,4 @@ PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(c
     WireSocial();
     WireAds();
     SceneManager::LoadScene(0);
-    _engine.Window().setTitle("Pexaro");
-    _engine.Window().show();
 }

@@ -8,6 +8,9 @@ class PexaroApp {
 public:
     explicit PexaroApp(const AppOptions& options, ClockMode clock = {});
 
+    /// Connects the layers and loads the first scene, on the engine that is running.
+    static void Boot();
+
 private:
     Engine _engine;
 };

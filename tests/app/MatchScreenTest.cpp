@@ -21,7 +21,7 @@ protected:
     }
 
     static void AwaitResult() {
-        ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("resultHome") && Named("resultHome")->isEnabled(); }, 60));
+        ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("resultHome") && Named("resultHome")->scale() == 1; }, 60));
     }
 
     static QStringList Moods() {
@@ -48,7 +48,6 @@ TEST_F(MatchScreen, CardsShowNamesLiterallyAndProgressAfterEachTurn) {
     EXPECT_EQ(Shown("playerName_3"), "(hidden)");
     EXPECT_EQ(Shown("progress_0"), "37.0%");
     EXPECT_EQ(Shown("progress_1"), "25.0%");
-    Screen::SaveShot("/tmp/m-classic.png");
 }
 
 TEST_F(MatchScreen, TheFirstSeatsPortraitFlashesOnlyDuringItsTurn) {
@@ -68,7 +67,6 @@ TEST_F(MatchScreen, PawnsReactToALadderACaptureAndASnakeWithOneFaceForEachSeat) 
     ASSERT_TRUE(AdvanceUntil([] { return Pawn(0).CurrentBoardIndex == 31; }));
     Advance(0.4);
     EXPECT_THAT(Moods(), ElementsAre("happy"));
-    Screen::SaveShot("/tmp/m-reaction.png");
     EXPECT_TRUE(AdvanceUntil([] { return Moods().contains("unhappy"); }));
     EXPECT_EQ(Pawn(1).CurrentBoardIndex, BoardIndex::home);
     Advance(2);
@@ -87,7 +85,6 @@ TEST_F(MatchScreen, TheResultListsSeatsInFinishingOrderAndCountsTheWinnerNotTheL
     Advance(0.5);
     Play();
     AwaitResult();
-    Screen::SaveShot("/tmp/m-result.png");
 
     EXPECT_EQ(Shown("resultWinner"), "Computer wins!");
     EXPECT_THAT((QStringList{Shown("resultName_0"), Shown("resultName_1"), Shown("resultName_2"), Shown("resultName_3")}),
@@ -184,7 +181,6 @@ TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
     emit SocketHandler::GetInstance()->gameOverRewardEvent(reward, false);
     emit SocketHandler::GetInstance()->gameCompleteEvent({}, {"22", {"22", "stranger", "11"}});
     AwaitResult();
-    Screen::SaveShot("/tmp/m-online.png");
     EXPECT_EQ(Shown("resultName_0"), "B");
     EXPECT_EQ(Shown("resultName_1"), "A");
     EXPECT_EQ(Named("resultCoins_0")->property("markup"), "+180 <sprite=0>");
