@@ -53,3 +53,21 @@ inline void PlayUntil(Phone& phone, const std::function<bool(const ScreenContent
 inline void PlayToResult(Phone& phone) {
     PlayUntil(phone, [](const ScreenContents& screen) { return screen.Has("resultPanel"); });
 }
+
+/// From the main menu to the set-up screen of a game against the computer.
+inline void OpenComputerSetup(Phone& phone, Game game) {
+    const QString logo = game == Game::Ludo ? "ludoLogo" : "classicLogo";
+    if (!phone.Has(logo))
+        phone.Tap("gameSwitch");
+    phone.Until(logo);
+    phone.Tap("computerMode");
+}
+
+/// From the main menu into a new match against the computer.
+inline void StartComputerMatch(Phone& phone, Game game = Game::Ludo, int players = 2, int pawns = 1) {
+    OpenComputerSetup(phone, game);
+    phone.Tap(QString("players_%1").arg(players));
+    phone.Tap(QString("pawns_%1").arg(pawns));
+    phone.Tap("play");
+    ReachMatch(phone);
+}
