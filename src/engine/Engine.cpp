@@ -10,6 +10,7 @@ Engine::Engine(ClockMode mode) : _loop(mode), _scenes(std::in_place, _qml, *_win
     _instance = this;
     _qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
     _qml.addImageProvider(QStringLiteral("tinted"), new TintedArtProvider);
+    _qml.addImageProvider(QStringLiteral("hued"), new HuedArtProvider);
     Lifecycle::RunOn(_loop);
     Tweens::RunOn(_loop);
 

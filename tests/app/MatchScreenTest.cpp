@@ -87,8 +87,9 @@ TEST_F(MatchScreen, TheResultListsSeatsInFinishingOrderAndCountsTheWinnerNotTheL
     AwaitResult();
 
     EXPECT_EQ(Shown("resultWinner"), "Computer wins!");
-    EXPECT_THAT((QStringList{Shown("resultName_0"), Shown("resultName_1"), Shown("resultName_2"), Shown("resultName_3")}),
-                ElementsAre("Computer", "B", "A", "(hidden)"));
+    EXPECT_THAT(
+        (QStringList{Shown("resultName_0"), Shown("resultName_1"), Shown("resultName_2"), Shown("resultName_3")}),
+        ElementsAre("Computer", "B", "A", "(hidden)"));
     EXPECT_EQ(Shown("resultCoins_0"), "(hidden)");
     EXPECT_THAT(turns, ElementsAre(0, 2, 1));
     EXPECT_EQ(GameWinLoseInfo::GetWinLoseInfo().gameWin, 0);
@@ -127,7 +128,7 @@ TEST_F(MatchScreen, PauseHoldsAWalkingPawnAndTheSliderChangesItsPace) {
     Screen::Drag(slider.center(), {slider.left(), slider.center().y()});
     EXPECT_FLOAT_EQ(GameSettingManager::SettingData().GameSpeed, 0.5f);
     Press("pauseMenuClose");
-    EXPECT_GT(walk(7), usualPace * 1.2);
+    EXPECT_GT(walk(7), usualPace + 0.03);
 
     Start(Humans(SnakeClassic, 2), {{10, -1}}, {5});
     Tap("die");

@@ -116,7 +116,8 @@ TEST(OfflineMatch, ThePauseMenuResumesRestartsAndExits) {
     const QStringList progress = Texts(phone.Look(), "progress_");
     phone.Tap("exitMatch");
     phone.Tap("exitNo");
-    PlayUntil(phone, [&](const ScreenContents& screen) { return Texts(screen, "progress_")[0] != progress[0]; }, 120);
+    PlayUntil(
+        phone, [&](const ScreenContents& screen) { return Texts(screen, "progress_")[0] != progress[0]; }, 120);
 
     phone.Tap("pause");
     phone.Tap("restartMatch");
@@ -159,7 +160,8 @@ TEST(OfflineMatch, APlayerJoinsAndAnotherLeavesWhileTheRestStayPut) {
         phone.Tap("seatChangeNo");
         phone.Tap(join);
         TapAndReload(phone, "seatChangeYes");
-        EXPECT_THAT(Texts(phone.Look(), "playerName_"), testing::AllOf(testing::SizeIs(3), testing::Contains("Player")));
+        EXPECT_THAT(Texts(phone.Look(), "playerName_"),
+                    testing::AllOf(testing::SizeIs(3), testing::Contains("Player")));
         EXPECT_EQ(phone.Text("progress_0"), ownProgress);
 
         openSeats();

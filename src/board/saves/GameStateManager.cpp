@@ -2,6 +2,7 @@
 
 #include "board/boards/GameBoard.h"
 #include "board/saves/GameStateSaver.h"
+#include "board/saves/PlayerAddRemoveSystem.h"
 #include "board/setup/GameMaster.h"
 #include "board/turns/IDie.h"
 #include "board/turns/TurnHandlerProvider.h"
@@ -44,6 +45,10 @@ void GameStateManager::OnStart() {
                 &GameStateManager::OnPlayerInitializationComplete);
     }
     connect(GameManager::Events(), &GameManager::onGameComplete, this, &GameStateManager::EndSaving);
+    if (const auto* seats = FindComponent<PlayerAddRemoveSystem>(Inactive::Include)) {
+        connect(seats, &PlayerAddRemoveSystem::PlayerAddedEvent, this, &GameStateManager::OnPlayerAdded);
+        connect(seats, &PlayerAddRemoveSystem::PlayerRemovedEvent, this, &GameStateManager::OnPlayerRemoved);
+    }
     connect(SceneLoader::Instance(), &SceneLoader::onGameRestarted, this, &GameStateManager::EndSaving);
 }
 

@@ -10,6 +10,11 @@ Item {
     required property PlayerInformationShowerUI info
     property real size: 120
 
+    // The computer is drawn blue, half a turn from the yellow that the shift counts back from.
+    function tinted(picture: url): string {
+        return String(picture).replace(/^qrc:\/assets\/art\/(.*)\.svg$/, `image://hued/${(540 - info.hsvShift) % 360}/$1`);
+    }
+
     width: size
     height: size
 
@@ -25,16 +30,7 @@ Item {
     Picture {
         anchors.fill: parent
         anchors.margins: portrait.size * 0.11
-        source: portrait.info.profileImage
-
-        Rectangle {
-            readonly property int yellow: 50
-
-            anchors.fill: parent
-            visible: portrait.info.hsvShift > 0
-            radius: width / 2
-            color: Qt.hsva((yellow + 360 - portrait.info.hsvShift) % 360 / 360, 0.9, 1, 0.35)
-        }
+        source: portrait.info.hsvShift > 0 ? portrait.tinted(portrait.info.profileImage) : portrait.info.profileImage
     }
 
     Picture {
