@@ -21,6 +21,10 @@ Item {
     }
 
     Item {
+        FontMaterialManager {}
+    }
+
+    Item {
         TweenPanelManager {}
     }
 
@@ -28,6 +32,7 @@ Item {
         DonotDestroy {}
         GameSettingManager {}
         MobileNeverSleep {}
+        MemoryManagement {}
     }
 
     Item {

@@ -37,8 +37,9 @@ void Write(LogType type, const QString& text, const std::source_location& where)
 
 void WriteQtMessage(QtMsgType qtType, const QMessageLogContext& context, const QString& text) {
     // Qt also warns about a bare machine, such as a container, where it copes perfectly well.
+    // And it remarks on each font that it passes over on the way to the one for a script, as with a name in Hindi.
     const bool isInfo = qtType == QtDebugMsg || qtType == QtInfoMsg || text.contains("XDG_RUNTIME_DIR") ||
-                        text.contains("propagateSizeHints");
+                        text.contains("propagateSizeHints") || text.contains("OpenType support missing");
     const LogType type = isInfo ? LogType::Info : qtType == QtWarningMsg ? LogType::Warning : LogType::Error;
     Write({type, text, Origin(context.function, context.file, context.line), true});
 }

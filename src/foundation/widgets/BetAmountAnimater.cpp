@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/sound/SoundManager.h"
 
 void BetAmountAnimater::PrepareCoins() {
     for (int i = 0; i < maxCoins && animatedCoinTemplate; ++i) {
@@ -45,5 +46,5 @@ void BetAmountAnimater::SetCoins(int coins) {
     _c = coins;
     Log::Info("Called ");
     emit animationCompleted();
-    // SOUND
+    SoundManager::PlaySoundWithVolume(collectedSound, 0.09);
 }

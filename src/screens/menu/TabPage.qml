@@ -18,6 +18,8 @@ Panel {
         width: page.width - 2 * x
         height: 110
         size: Theme.title
+
+        FontMaterialChanger {}
     }
 
     Item {

@@ -1,0 +1,76 @@
+#include "engine/scene/SceneObjects.h"
+#include "foundation/localisation/LocalizationManager.h"
+#include "platform/Platform.h"
+#include "platform/storage/Preferences.h"
+#include "support/TestScene.h"
+
+#include <QFont>
+
+namespace {
+
+QString Table(const QString& name, const QByteArray& text) {
+    QFile file(Platform::DataPath(name + ".csv"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return file.fileName();
+}
+
+LocalizationManager* StartLanguages(QList<LanguageProperties> languages = LocalizationManager::AppLanguages()) {
+    return AddComponent<LocalizationManager>(NewSceneObject("languages"), std::move(languages));
+}
+
+} // namespace
+
+TEST(Localisation, ALabelFollowsTheLanguageWithItsFontSizeAndSlots) {
+    auto* manager =
+        StartLanguages({{Table("First", "size,100\ngap,Filled\nblank,\n"), "Quicksand"},
+                        {Table("Second", "size,100\n\nlist,old\n\"list\",a, b\nfixed,Big~40\nshare,Half~50m\n"
+                                         "gap,\nblank,\nslot,{{color}}? {{other}}\n"),
+                         "Noto Sans", 90}});
+    QQuickItem* label = LoadTestScene(R"(import Pexaro.Foundation
+        Label { key: "list"; size: 25; dynamicValues: ({ color: "Red" }) })");
+    EXPECT_EQ(label->property("text").toString(), "list");
+    manager->ChangeLnTo(1);
+    Advance(0.1);
+    EXPECT_FALSE(LocalizationManager::IsNormalFont());
+
+    const std::tuple<QString, QString, int, QString> cases[] = {
+        {"list", "a, b", 22, "Noto Sans"},
+        {"fixed", "Big", 40, "Noto Sans"},
+        {"share", "Half", 12, "Noto Sans"},
+        {"slot", "Red" + QString(100, ' ') + "? {{other}}", 22, "Noto Sans"},
+        {"gap", "Filled", 25, "Quicksand"},
+        {"blank", "blank", 25, "Quicksand"},
+        {"unknown~9", "unknown~9", 25, "Quicksand"},
+    };
+    for (const auto& [key, text, size, family] : cases) {
+        label->setProperty("key", key);
+        const auto font = label->property("font").value<QFont>();
+        EXPECT_EQ(std::tuple(label->property("text").toString(), font.pixelSize(), font.family()),
+                  std::tuple(text, size, family));
+    }
+}
+
+TEST(Localisation, AnUnknownLanguageStoredOrChosenBecomesTheFirst) {
+    Preferences::SetInt("current language", 7);
+    auto* manager = StartLanguages();
+    EXPECT_EQ(LocalizationManager::CurrentLanguage()->Language, "English");
+    manager->ChangeLnTo(2);
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguageText("Yes"), "Sí");
+    EXPECT_EQ(Preferences::GetInt("current language"), 2);
+    manager->ChangeLnTo(-1);
+    EXPECT_EQ(Preferences::GetInt("current language", 9), 0);
+}
+
+TEST(Localisation, EveryLanguageHasEveryKey) {
+    const QList<LanguageScript> languages = StartLanguages()->LanguageTextList();
+    QSet<QString> keys;
+    for (const LanguageScript& language : languages) {
+        for (const auto& entry : language.Dict)
+            keys.insert(entry.key);
+    }
+    for (const LanguageScript& language : languages) {
+        for (const QString& key : keys)
+            EXPECT_FALSE(language.GetText(key).value_or("").isEmpty()) << qPrintable(language.Language + ": " + key);
+    }
+}

@@ -1,0 +1,145 @@
+#include "engine/scene/SceneObjects.h"
+#include "foundation/dialogs/DialougeManager.h"
+#include "foundation/panels/AnchoredPosition.h"
+#include "foundation/panels/TweenPanelManager.h"
+#include "support/TestScene.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class Panels : public testing::Test {
+protected:
+    Panels() { LoadScreen(); }
+
+    static void LoadScreen() {
+        LoadTestScene(R"(
+            import Pexaro.Foundation
+            Item {
+                width: 1080; height: 1920
+                Item { TweenPanelManager {} }
+                Panel { objectName: "first"; animator.isPopup: false; animator.finalOpenPoint: 40 }
+                Panel { objectName: "second"; animator.isPopup: false }
+                Panel { objectName: "minor"; animator.majorWindow: false }
+                Panel { objectName: "popup"; animator.animationType: TweenPanelAnimator.Popup }
+                DialogLayer {}
+            })");
+        Advance(1);
+    }
+
+    static TweenPanelAnimator& Panel(const QString& name) { return *GetComponent<TweenPanelAnimator>(Named(name)); }
+    static double Offset(const QString& name) { return AnchoredPosition::Of(Named(name)).Get(Qt::Horizontal); }
+
+    static QString Shown(const QString& name) {
+        const QQuickItem* item = Screen::Find(name);
+        return item ? Screen::TextOf(item) : QString();
+    }
+
+    Callback<> Note(const QString& answer) {
+        return {&receiver, [this, answer] { answers.append(answer); }};
+    }
+
+    QObject receiver;
+    QStringList answers;
+};
+
+} // namespace
+
+TEST_F(Panels, OnlyOneWindowSlidesInAtATimeUnlessItIsAPopup) {
+    Panel("first").Open();
+    Panel("second").Open();
+    EXPECT_FALSE(Panel("second").IsOpen());
+    EXPECT_EQ(TweenPanelManager::Instance()->currentWindow(), &Panel("first"));
+    Panel("minor").Open();
+    EXPECT_TRUE(Panel("minor").IsOpen());
+
+    Advance(1);
+    Panel("second").Open();
+    EXPECT_TRUE(Panel("second").IsOpen());
+}
+
+TEST_F(Panels, TheLatestRequestDecidesWhereAPanelEnds) {
+    const QSignalSpy closed(&Panel("first"), &TweenPanelAnimator::closeComplete);
+    Panel("first").Open();
+    Advance(0.1);
+    Panel("first").Close();
+    Advance(1);
+    EXPECT_EQ(Offset("first"), 1080);
+    EXPECT_EQ(Named("first")->opacity(), 0);
+
+    Panel("first").Close();
+    Advance(0.1);
+    Panel("first").Open();
+    Advance(1);
+    EXPECT_EQ(Offset("first"), 40);
+    EXPECT_TRUE(Named("first")->isEnabled());
+    EXPECT_EQ(closed.size(), 2);
+}
+
+TEST_F(Panels, APopupVanishesAtOnceEvenWhileOpeningAndReportsLater) {
+    const QSignalSpy closed(&Panel("popup"), &TweenPanelAnimator::closeComplete);
+    Panel("popup").Open();
+    Advance(0.05);
+    Panel("popup").Close();
+    Advance(0.2);
+    EXPECT_EQ(Named("popup")->scale(), 0);
+    EXPECT_TRUE(Panel("popup").isClosing());
+    EXPECT_EQ(closed.size(), 0);
+    Advance(0.2);
+    EXPECT_FALSE(Panel("popup").isClosing());
+    EXPECT_EQ(closed.size(), 1);
+}
+
+TEST_F(Panels, ClosingAllSparesMinorWindowsAndSurvivesADestroyedOne) {
+    for (const char* name : {"minor", "first", "popup"}) {
+        Panel(name).Open();
+        Advance(1);
+    }
+    DestroyImmediately(Named("popup"));
+    TweenPanelManager::Instance()->ClosePreviousWindow();
+    EXPECT_TRUE(Panel("first").IsOpen());
+    TweenPanelManager::Instance()->CloseAllWindows();
+    EXPECT_FALSE(Panel("first").IsOpen());
+    EXPECT_TRUE(Panel("minor").IsOpen());
+}
+
+TEST_F(Panels, ANewAlertReplacesTheOpenOneAndAQueuedOneWaits) {
+    DialougeManager::ShowAlertDialog("A", "old", true, true, Note("old no"), Note("old yes"));
+    DialougeManager::ShowAlertDialog("B", "<b>new</b>", true, false, Note("new no"), Note("new yes"));
+    DialougeManager::ShowAlertDialog("C", "queued", true, true, Note("queued no"), {}, true);
+    Advance(0.5);
+    EXPECT_EQ(Shown("alertText"), "<b>new</b>");
+    EXPECT_FALSE(Screen::Find("alertCancel"));
+
+    Tap("alertYes");
+    Advance(1);
+    EXPECT_EQ(Shown("alertText"), "queued");
+    Tap("alertCancel");
+    Advance(1);
+    EXPECT_EQ(answers, QStringList({"new yes", "queued no"}));
+    EXPECT_EQ(Shown("alertText"), "");
+}
+
+TEST_F(Panels, AnAlertShownByAnAnswerStaysOpenAndTheNextSceneGetsItsOwn) {
+    DialougeManager::ShowAlertDialog("A", "try", true, false, {},
+                                     {&receiver, [] { DialougeManager::ShowAlertDialog("B", "again", true, false); }});
+    Advance(0.5);
+    Tap("alertYes");
+    Advance(1);
+    EXPECT_EQ(Shown("alertText"), "again");
+
+    LoadScreen();
+    DialougeManager::ShowAlertDialog("C", "later", true, false);
+    Advance(0.5);
+    EXPECT_EQ(Shown("alertText"), "later");
+}
+
+TEST_F(Panels, AToastReplacesTheLastOneAndStaysTwoSeconds) {
+    DialougeManager::ShowToastDialog("one");
+    Advance(1.5);
+    DialougeManager::ShowToastDialog("two~30");
+    Advance(1.9);
+    EXPECT_EQ(Shown("toast"), "two");
+    Advance(0.2);
+    EXPECT_EQ(Shown("toast"), "");
+}

@@ -1,0 +1,160 @@
+#include "engine/Engine.h"
+#include "engine/scene/SceneObjects.h"
+#include "foundation/objects/MemoryManagement.h"
+#include "foundation/widgets/BetAmountAnimater.h"
+#include "foundation/widgets/Clouds.h"
+#include "foundation/widgets/CoinFormatter.h"
+#include "foundation/widgets/CollectableItem.h"
+#include "foundation/widgets/LoadingText.h"
+#include "foundation/widgets/NetworkImage.h"
+#include "foundation/widgets/NumberCounter.h"
+#include "support/TestScene.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+template <class Component>
+Component* Make() {
+    return AddComponent<Component>(NewSceneObject("widget"));
+}
+
+QQuickItem* LoadCarousel(int cards) {
+    LoadTestScene(R"(import Pexaro.Foundation
+        Item {
+            width: 1080; height: 1920
+            Carousel {
+                objectName: "carousel"
+                anchors.centerIn: parent
+                itemWidth: 400; height: 400
+                Repeater { model: )" +
+                  QByteArray::number(cards) + R"(; Rectangle { objectName: "card" + index; width: 400; height: 400 } }
+            }
+        })");
+    Advance(1);
+    return Named("carousel");
+}
+
+void ExpectInTheMiddle(const QString& name) {
+    const QQuickItem* card = Screen::Find(name);
+    ASSERT_TRUE(card);
+    EXPECT_NEAR(Screen::Bounds(card).center().x(), Screen::Bounds(Named("carousel")).center().x(), 1);
+    EXPECT_NEAR(card->scale(), 1, 0.001);
+}
+
+} // namespace
+
+TEST(Widgets, AmountsAreCutNotRounded) {
+    const std::pair<float, QString> cases[] = {{9999, "9999"},       {10000, "10k"},     {12345, "12.34k"},
+                                               {12500, "12.5k"},     {1234567, "1.23M"}, {999999, "999.999k"},
+                                               {-2e7f, "-20000000"}, {5e9f, "5000M"},    {2.5e11f, "250B"}};
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(CoinFormatter::FormatNumberToMillion(amount), text);
+}
+
+TEST(Widgets, ACounterAlwaysEndsOnItsValue) {
+    auto* counter = Make<NumberCounter>();
+    counter->SetValue(101);
+    EXPECT_EQ(counter->Text(), "4");
+    Advance(2);
+    EXPECT_EQ(counter->Text(), "101");
+
+    counter->SetValue(0);
+    EXPECT_EQ(counter->Text(), "97");
+    counter->SetValue(0);
+    Advance(2);
+    EXPECT_EQ(counter->Text(), "0");
+
+    counter->SetValue(500);
+    SetActive(counter->Item(), false);
+    EXPECT_EQ(counter->Text(), "500");
+}
+
+TEST(Widgets, LoadingDotsCycleWhileTheGameStandsStill) {
+    auto* loading = Make<LoadingText>();
+    Clock::SetTimeScale(0);
+    Advance(0.25);
+    for (const char* text : {"Loading", "Loading.", "Loading..", "Loading...", "Loading"}) {
+        EXPECT_EQ(loading->Text(), text);
+        Advance(0.5);
+    }
+}
+
+TEST(Widgets, ALatePictureOfAnEarlierPlayerIsDropped) {
+    auto* image = Make<NetworkImage>();
+    const Future<QUrl> earlier, later;
+    image->AssignNetworkImage(earlier);
+    image->AssignNetworkImage(later);
+    EXPECT_TRUE(image->IsLoading());
+    later.Resolve({});
+    Advance(0.1);
+    earlier.Resolve(QUrl("file:earlier.png"));
+    Advance(0.1);
+    EXPECT_FALSE(image->IsLoading());
+    EXPECT_EQ(image->Source(), image->property("defaultSprite").toUrl());
+}
+
+TEST(Widgets, OnlyIdleCoinsFlyAndTheyCanFlyAgain) {
+    LoadTestScene(R"(import Pexaro.Foundation
+        Item { BetAmountAnimater { objectName: "coins"; maxCoins: 6; animatedCoinTemplate: Component { Item {} } } })");
+    auto* coins = Named<BetAmountAnimater>("coins");
+    const QSignalSpy notices(coins, &BetAmountAnimater::animationCompleted);
+    coins->AddCoins({}, 10);
+    Advance(2);
+    EXPECT_EQ(coins->Coins(), 6);
+    EXPECT_EQ(notices.size(), 7);
+    coins->AddCoins({}, 2);
+    Advance(2);
+    EXPECT_EQ(coins->Coins(), 8);
+}
+
+TEST(Widgets, ACollectableHiddenInFlightEndsOnce) {
+    auto* item = Make<CollectableItem>();
+    int ends = 0;
+    item->MoveAsParabolic({item, [&] { ++ends; }}, 1, {0, 0}, {100, 0}, {0, 50}, 1);
+    Advance(0.5);
+    EXPECT_NEAR(item->Item()->y(), 50, 1);
+    SetActive(item->Item(), false);
+    EXPECT_EQ(ends, 1);
+    SetActive(item->Item(), true);
+    Advance(1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(Widgets, CloudsThatHaveLeftAreRemoved) {
+    LoadTestScene(R"(import Pexaro.Foundation
+        Item { CloudSpawnerUI { clouds: Component { Item { CloudsBehaviour { speed: 540 } } } } })");
+    Advance(31);
+    EXPECT_EQ(FindComponents<CloudsBehaviour>().size(), 1);
+}
+
+TEST(Widgets, ACarouselSnapsToTheNearestCardAfterASwipe) {
+    QQuickItem* carousel = LoadCarousel(5);
+    const QSignalSpy snaps(carousel, SIGNAL(snapped()));
+    ExpectInTheMiddle("card0");
+
+    const QPointF middle = Screen::Bounds(carousel).center();
+    Screen::Drag(middle + QPointF(90, 0), middle - QPointF(90, 0));
+    Advance(10);
+    const int focused = carousel->property("focusedIndex").toInt();
+    EXPECT_GT(focused, 0);
+    ExpectInTheMiddle("card" + QString::number(focused));
+    EXPECT_EQ(snaps.size(), 1);
+}
+
+TEST(Widgets, ACarouselCopesWithOneCardOrNone) {
+    LoadCarousel(0);
+    LoadCarousel(1);
+    ExpectInTheMiddle("card0");
+}
+
+TEST(Widgets, TheLowMemoryPauseRestoresTheTimeScale) {
+    Make<MemoryManagement>();
+    Advance(0.1);
+    Clock::SetTimeScale(0.5);
+    emit Engine::Instance()->lowMemory();
+    emit Engine::Instance()->lowMemory();
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    Advance(0.1);
+    EXPECT_EQ(Clock::TimeScale(), 0.5);
+}
