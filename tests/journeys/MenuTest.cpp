@@ -1,0 +1,105 @@
+#include "journeys/MatchSteps.h"
+
+#include <QSettings>
+
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class Menu : public testing::Test {
+protected:
+    Menu() { LogInAsGuest(phone); }
+
+    void TapAll(const QStringList& controls) {
+        for (const QString& control : controls)
+            phone.Tap(control);
+    }
+
+    /// The texts of the items whose names begin alike.
+    QStringList Texts(const QString& prefix) {
+        QStringList texts;
+        for (const ScreenContents::Item& item : phone.Look().items) {
+            if (item.name.startsWith(prefix))
+                texts.append(item.text);
+        }
+        return texts;
+    }
+
+    bool IsChecked(const QString& name) {
+        phone.Until(name);
+        return phone.Look().Find(name)->checked;
+    }
+
+    Phone phone;
+};
+
+} // namespace
+
+TEST_F(Menu, FriendsOnOneDevicePlayWithTheNamesAndColoursTheyChose) {
+    phone.Tap("localMode");
+    TapAll({"seatType_0", "seatType_2", "seatType_3", "play"});
+    EXPECT_EQ(Texts("seatType_"), QStringList(4, "Computer"));
+    phone.Wait(5);
+    ASSERT_EQ(phone.Look().scene, 2) << "computer players alone must be refused";
+
+    TapAll({"seatType_3", "seatType_0", "seatType_0"});
+    phone.Fill("seatName_0", "Mina");
+    phone.Tap("seatType_2");
+    phone.Fill("seatName_2", "<b>Raj");
+    TapAll({"seatColor_0_3", "localPawns_2"}); // Mina takes Raj's yellow, which leaves him her green.
+    EXPECT_EQ(Texts("seatName_"), QStringList({"Mina", "Computer 2", "<b>Raj", "Empty"}));
+    phone.Tap("play");
+
+    ReachMatch(phone);
+    phone.Until("die");
+    EXPECT_THAT(Texts("playerName_"), UnorderedElementsAre("Mina", "Computer", "<b>Raj"));
+    EXPECT_EQ(Texts("pawn_").size(), 6);
+
+    phone.Quit();
+    const QSettings stored(phone.DataFolder() + "/preferences.ini", QSettings::IniFormat);
+    const auto saved = nlohmann::json::parse(stored.value("_PlayerDataSaveLocalLudo").toString().toStdString());
+    std::map<std::string, int> colors;
+    for (const auto& seat : saved["playerInfos"])
+        colors[seat["playerName"]] = seat["playerColor"];
+    EXPECT_THAT(colors, IsSupersetOf({testing::Pair("Computer", 0), testing::Pair("<b>Raj", 1), testing::Pair("Mina", 2)}));
+}
+
+TEST_F(Menu, SettingsAndASavedLanguageOutliveARestart) {
+    TapAll({"settingsButton", "musicToggle", "notificationToggle"});
+    TapAll({"languageButton", "language_1", "languagePickerClose", "languageButton"});
+    EXPECT_TRUE(IsChecked("language_0"));
+    EXPECT_EQ(phone.Text("homeTab"), "Home");
+    TapAll({"language_2", "languageSave"});
+    phone.UntilText("homeTab", "Inicio");
+
+    phone.Restart();
+    ReachMenu(phone);
+    EXPECT_EQ(phone.Text("homeTab"), "Inicio");
+    phone.Tap("settingsButton");
+    EXPECT_FALSE(IsChecked("musicToggle"));
+    EXPECT_FALSE(IsChecked("notificationToggle"));
+    EXPECT_TRUE(IsChecked("soundToggle"));
+    EXPECT_TRUE(IsChecked("vibrationToggle"));
+    phone.Tap("languageButton");
+    EXPECT_TRUE(IsChecked("language_2"));
+}
+
+TEST_F(Menu, TheChosenGameSurvivesAVisitToTheAdventureWindow) {
+    EXPECT_TRUE(phone.Has("ludoLogo"));
+    phone.Tap("gameSwitch");
+    EXPECT_EQ(phone.Text("switchPanelText"), "Changing to Snake and Ladder");
+    phone.Until("classicLogo");
+    TapAll({"adventureWindowButton", "classicWindowButton", "computerMode", "play"});
+    phone.UntilScene(static_cast<int>(Game::Classic));
+}
+
+TEST_F(Menu, OfflineTheOtherTabsAreRefusedAlsoAfterLeavingASetUpScreen) {
+    TapAll({"computerMode", "computerSetupBack", "localMode", "localSetupBack"});
+    for (const char* control : {"rankingsTab", "friendsTab", "shopTab", "inventoryTab", "coinBalance"}) {
+        phone.Tap(control);
+        phone.UntilText("toast", "No internet connection");
+        phone.UntilGone("toast");
+        EXPECT_TRUE(phone.Look().IsEnabled("computerMode")) << control;
+    }
+}
