@@ -39,8 +39,8 @@ TEST_F(MainMenu, ShowsOnePageAtATimeAndHomeIsThatOfTheOpenWindow) {
     GameManager::SetLoggedInToGameplayServer(true);
     const QSignalSpy shopVisits(PopupEvents::Events(), &PopupEvents::OnShopPressed);
     const std::pair<QString, QString> walk[] = {
-        {"shopTab", "shopPage"},       {"homeTab", "MainGroup"},      {"adventureWindowButton", "AdventureGroup"},
-        {"friendsTab", "friendsPage"}, {"homeTab", "AdventureGroup"}, {"classicWindowButton", "MainGroup"},
+        {"shopTab", "shopPage"},       {"homeTab", "MainGroup"},        {"adventureWindowButton", "AdventureGroup"},
+        {"friendsTab", "friendsPage"}, {"homeTab", "AdventureGroup"},   {"classicWindowButton", "MainGroup"},
         {"gemBalance", "shopPage"},    {"rankingsTab", "rankingsPage"}, {"settingsButton", "MainGroup"}};
     for (const auto& [control, page] : walk) {
         TapAll({control});

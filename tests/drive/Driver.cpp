@@ -59,7 +59,7 @@ Driver::Reply List() {
                          {"width", bounds.width()},
                          {"height", bounds.height()},
                          {"enabled", Screen::IsEnabled(item)}});
-        if (const QVariant checked = item->property("checked"); checked.toBool())
+        if (item->property("checked").toBool() || item->property("selected").toBool())
             items.back()["checked"] = true;
     }
     return {{"scene", SceneManager::ActiveIndex()}, {"items", std::move(items)}};

@@ -58,11 +58,12 @@ TEST_F(Menu, FriendsOnOneDevicePlayWithTheNamesAndColoursTheyChose) {
 
     phone.Quit();
     const QSettings stored(phone.DataFolder() + "/preferences.ini", QSettings::IniFormat);
-    const auto saved = nlohmann::json::parse(stored.value("_PlayerDataSaveLocalLudo").toString().toStdString());
+    const auto saved = nlohmann::json::parse(stored.value("values/_PlayerDataSaveLocalLudo").toString().toStdString());
     std::map<std::string, int> colors;
     for (const auto& seat : saved["playerInfos"])
         colors[seat["playerName"]] = seat["playerColor"];
-    EXPECT_THAT(colors, IsSupersetOf({testing::Pair("Computer", 0), testing::Pair("<b>Raj", 1), testing::Pair("Mina", 2)}));
+    EXPECT_THAT(colors,
+                IsSupersetOf({testing::Pair("Computer", 0), testing::Pair("<b>Raj", 1), testing::Pair("Mina", 2)}));
 }
 
 TEST_F(Menu, SettingsAndASavedLanguageOutliveARestart) {
@@ -88,7 +89,7 @@ TEST_F(Menu, SettingsAndASavedLanguageOutliveARestart) {
 TEST_F(Menu, TheChosenGameSurvivesAVisitToTheAdventureWindow) {
     EXPECT_TRUE(phone.Has("ludoLogo"));
     phone.Tap("gameSwitch");
-    EXPECT_EQ(phone.Text("switchPanelText"), "Changing to Snake and Ladder");
+    EXPECT_EQ(phone.Text("switchPanelText"), "Changing to Snakes & Ladders");
     phone.Until("classicLogo");
     TapAll({"adventureWindowButton", "classicWindowButton", "computerMode", "play"});
     phone.UntilScene(static_cast<int>(Game::Classic));
