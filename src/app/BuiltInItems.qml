@@ -27,9 +27,14 @@ Item {
     DiceItem { objectName: "golden.dice"; die: "GoldenDie" }
     DiceItem { objectName: "galaxy.dice"; die: "GalaxyDie" }
 
+    CharacterItem { id: mira; objectName: "mira.character" }
+    CharacterItem { objectName: "bolt.character" }
+    CharacterItem { objectName: "finn.character" }
+
     DonotDestroy {}
     InventoryItemsManager {}
-    PawnManager { defaultPawn: chessPawn }
+    PawnManager { defaultPawn: chessPawn; adventurePawn: mira.pawnTemplate }
+    AdventurePawnManager { defaultCharacter: mira }
     BoardManager { defaultTileDataHolder: defaultBoard }
     AvatarFrameManager { defaultFrame: woodenFrame }
 

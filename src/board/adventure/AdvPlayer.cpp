@@ -20,7 +20,7 @@ void AdvPlayer::AddPawnButton(APawn* pawn) {
     if (!panel)
         return;
     QQuickItem* button =
-        Instantiate(_pawnInteractButtonTemplate, panel->pawnButtonPanel, {{"pawn", QVariant::fromValue(pawn)}});
+        Instantiate(_pawnInteractButtonTemplate, panel->pawnButtonPanel, {{"pawn", QVariant::fromValue(pawn)}, {"seat", QVariant::fromValue(this)}});
     if (!button)
         return;
     _pawnButtons.append(button);

@@ -15,7 +15,7 @@ public:
 class AdvPlayer : public APlayer {
     Q_OBJECT
     QML_ELEMENT
-    /// An item with a `pawn` property. Its origin is kept on the pawn.
+    /// An item with the properties `pawn` and `seat`. Its origin is kept on the pawn.
     Q_PROPERTY(QQmlComponent* pawnInteractButtonTemplate MEMBER _pawnInteractButtonTemplate)
 public:
     void InitializePawns(int noOfPawns, int totalPlayers) override;

@@ -129,6 +129,10 @@ void AdventurePawn::MovePawnOutsideBoard(Callback<> moveCompleteAction) {
     Tweens::Jump(Object(), StartPos, jumpPower, 1, 1).OnComplete({this, land});
 }
 
+int AdventurePawn::ColorIndex() const {
+    return OwnerPlayer ? OwnerPlayer->ColorIndex() : static_cast<int>(EPlayerColor::Unselected);
+}
+
 void AdventurePawn::SetState(PawnMovementState state) const {
     if (auto* holder = GetComponent<APawnStateHolder>(Item()))
         holder->UpdateCurrentPawnState(state);

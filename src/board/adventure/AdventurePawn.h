@@ -12,6 +12,9 @@ class AdventurePawn : public APawn {
     Q_PROPERTY(Turntable* pawnModel MEMBER _pawnModel)
     /// A marker that is left on the cell to which a snake or a ladder will take the pawn.
     Q_PROPERTY(WorldObject* highlightObj MEMBER _highlightObj)
+    Q_PROPERTY(WorldObject* object READ Object CONSTANT)
+    /// The colour of its seat, as the number of an EPlayerColor.
+    Q_PROPERTY(int colorIndex READ ColorIndex NOTIFY initialized)
 public:
     void Init(APlayer* ownerPlayer) override;
     /// The last index counts only once the leap onto the finish has landed.
@@ -25,7 +28,7 @@ public:
 
     void FaceTowardsProvidedWaypointIndex(int fromIndex, int toIndex) { Face(fromIndex, toIndex, 0.2); }
     Turntable* GetPawnModel() const { return _pawnModel; }
-    void SetState(PawnMovementState state) const;
+    int ColorIndex() const;
 
 protected:
     /// The visual loader brings the model when it starts.
@@ -33,6 +36,7 @@ protected:
 
 private:
     Routine WalkAlongPath(int steps, Callback<> moveCompleteAction);
+    void SetState(PawnMovementState state) const;
     void LeapOntoFinish();
     void MarkMoverEnd();
     void FaceTowardsNextWaypointIndex();

@@ -1,5 +1,6 @@
 #include "board/setup/GameMaster.h"
 
+#include "board/adventure/SelectionHandler.h"
 #include "board/boards/GameBoard.h"
 #include "board/saves/GameStateSaver.h"
 #include "board/saves/GameWinLoseInfo.h"
@@ -151,6 +152,8 @@ void GameMaster::SetTelemetryEvents() const {
     TelemetryInit::AnalyticsLog("PawnChoice", "TotalPawns", QString::number(_playerData->noOfPawns));
     TelemetryInit::AnalyticsLog("PlayerChoice", "TotalPlayers", QString::number(_totalPlayer));
     TelemetryInit::AnalyticsLog("MostPlayedGame", Constant::GameMode, EnumName(_playerData->gameMode));
+    if (const auto* characters = FindComponent<SelectionHandler>())
+        TelemetryInit::AnalyticsLog("OnCharacterSelected", "CharacterName", characters->GetCurrentSelectedItemName(0));
 }
 
 int GameMaster::GetTotalPawns() const {

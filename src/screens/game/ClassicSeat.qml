@@ -10,7 +10,10 @@ ClassicSeatView {
     GameoverPlayerAnimator {}
 
     SeatCard {
+        id: card
         parent: view.card
         seat: view.seat
+
+        ClassicPlayerInfoShower { playerInformationShowerUI: card.info }
     }
 }

@@ -10,7 +10,10 @@ LudoSeatView {
     GameoverPlayerAnimator {}
 
     SeatCard {
+        id: card
         parent: view.card
         seat: view.seat
+
+        ClassicPlayerInfoShower { playerInformationShowerUI: card.info }
     }
 }

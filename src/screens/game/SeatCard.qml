@@ -9,13 +9,14 @@ Item {
     id: card
 
     required property APlayer seat
+    // For the filler, which is declared inside the card.
+    readonly property alias info: player
 
     anchors.fill: parent
 
     PlayerNameProvider {}
     PlayerProfileImageProvider {}
     PlayerInformationShowerUI { id: player }
-    ClassicPlayerInfoShower { playerInformationShowerUI: player }
     ProfileFlashEffect { canvasGroup: portrait }
     PlayerProfileEffectHandler { id: effects }
 
