@@ -1,5 +1,6 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Board
 import Pexaro.Screens
 
 // Scene 2: the main menu. From back to front: the pages, the two bars, the set-up screens, the windows.
@@ -11,6 +12,8 @@ Item {
     PlayerDetailsManager {}
 
     MainMenuReferenceManager {}
+
+    CharacterStore {}
 
     UIManager {
         id: ui
@@ -147,6 +150,10 @@ Item {
     LocalSetup {
         onDismissed: windows.OnCloseBtnLocal()
     }
+
+    AdventureComputerSetup {}
+
+    AdventureLocalSetup {}
 
     ResumeDialog {}
 

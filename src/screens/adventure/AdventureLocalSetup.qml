@@ -8,20 +8,20 @@ Item {
     anchors.fill: parent
 
     AdventureCompSelectionManager { id: characters }
-    AdventureSelectionManager { id: setup; characterSelection: characters; transition: wait }
+    AdventureSelectionManager { id: match; characterSelection: characters; transition: wait }
 
     ListenerAdventureLocal {
         id: listener
         panel: page.animator
         characterSelection: characters
-        onOpened: setup.OnPressedPlayAdventure()
+        onOpened: match.OnPressedPlayAdventure()
     }
 
     Page {
         id: page
         objectName: "adventureLocalSetup"
-        titleKey: "LOCALTITLE"
-        enabled: isOpen && !animator.isAnimating && !setup.editMode
+        titleKey: "Pass & Play"
+        closable: !match.editMode
         closesItself: false
         onDismissed: listener.HandlePanelClose()
 
@@ -37,9 +37,9 @@ Item {
                     required property int index
 
                     seat: index
-                    setup: page.manager
+                    setup: match
                     onCharacterClicked: {
-                        setup.setPlayerIndex(seat);
+                        match.setPlayerIndex(seat);
                         choice.open();
                     }
                 }
@@ -48,16 +48,16 @@ Item {
             PawnCountPicker {
                 objectName: "adventurePawns"
                 most: 2
-                count: setup.numberOfPawns
-                onPicked: count => setup.OnSelectPawn(count)
+                count: match.numberOfPawns
+                onPicked: count => match.OnSelectPawn(count)
             }
         }
 
         PlayButton {
-            enabled: setup.canPlay
+            enabled: match.canPlay
             onClicked: {
                 characters.ClearAdventureSaveLocal();
-                setup.LoadAdventureScene();
+                match.LoadAdventureScene();
             }
         }
     }
@@ -65,9 +65,9 @@ Item {
     Dialog {
         id: choice
         objectName: "characterChoice"
-        titleKey: "Select Player " + (setup.playerIndex + 1)
+        titleKey: "Select Player " + (match.playerIndex + 1)
         spacing: 40
-        onIsOpenChanged: setup.IsEditMode(isOpen)
+        onIsOpenChanged: match.IsEditMode(isOpen)
 
         CharacterRow { picker: characters }
 
@@ -78,7 +78,7 @@ Item {
             key: "OK"
             tone: Theme.green
             onClicked: {
-                setup.saveCharacter();
+                match.saveCharacter();
                 choice.close();
             }
         }

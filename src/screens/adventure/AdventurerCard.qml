@@ -37,7 +37,7 @@ Card {
             x: parent.width - size - 14
             y: 14
             size: 52
-            name: "pencil"
+            name: "edit"
             tint: Theme.softInk
         }
     }

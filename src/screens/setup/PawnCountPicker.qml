@@ -7,13 +7,14 @@ SetupSection {
     id: picker
 
     property int count
+    property int most: 4
 
     signal picked(int count)
 
     key: "Pawns"
 
     Repeater {
-        model: 4
+        model: picker.most
 
         Choice {
             required property int index
