@@ -27,19 +27,26 @@ Item {
 
     AdventurePawnArranger {}
 
+    Component {
+        id: playerSeat
+
+        AdventureSeat { seat: AdvPlayer { pawnInteractButtonTemplate: CharacterButton {} } }
+    }
+
     PlayerProvider {
-        humanAPlayerTemplate: AdventureSeat {
-            seat: AdvPlayer { pawnInteractButtonTemplate: CharacterButton {} }
-        }
+        humanAPlayerTemplate: playerSeat
         botTemplate: AdventureSeat { seat: AdventureBot { botDiceRollTime: 0.8; pawnInteractionTime: 0.8 } }
-        newtworkAPlayerTemplate: humanAPlayerTemplate
+        newtworkAPlayerTemplate: playerSeat
     }
 
     Dice {
         SnakesDiceChooser {}
     }
 
-    MatchOverlay {}
+    MatchOverlay {
+        pauseButton.x: width - pauseButton.width - Theme.gap
+        pauseButton.y: Theme.gap
+    }
 
     DialogLayer {}
 

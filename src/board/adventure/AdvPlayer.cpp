@@ -19,8 +19,8 @@ void AdvPlayer::AddPawnButton(APawn* pawn) {
     const auto* panel = FindComponent<PawnInteractPanel>();
     if (!panel)
         return;
-    QQuickItem* button =
-        Instantiate(_pawnInteractButtonTemplate, panel->pawnButtonPanel, {{"pawn", QVariant::fromValue(pawn)}, {"seat", QVariant::fromValue(this)}});
+    QQuickItem* button = Instantiate(_pawnInteractButtonTemplate, panel->pawnButtonPanel,
+                                     {{"pawn", QVariant::fromValue(pawn)}, {"seat", QVariant::fromValue(this)}});
     if (!button)
         return;
     _pawnButtons.append(button);

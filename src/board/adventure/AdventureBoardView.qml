@@ -30,8 +30,8 @@ Item {
         playerSpawnPos: [bottomLeft, bottomRight, topRight, topLeft]
     }
 
-    SeatSpot { id: bottomLeft; localPosition: view.toUnits([270, 1780]) }
-    SeatSpot { id: bottomRight; localPosition: view.toUnits([810, 1780]); yaw: 180 }
+    SeatSpot { id: bottomLeft; localPosition: view.toUnits([270, 1760]) }
+    SeatSpot { id: bottomRight; localPosition: view.toUnits([810, 1760]); yaw: 180 }
     SeatSpot { id: topRight; localPosition: view.toUnits([810, 255]); yaw: 180 }
     SeatSpot { id: topLeft; localPosition: view.toUnits([270, 120]) }
     WorldObject { id: podium; localPosition: view.toUnits(view.table.finish) }

@@ -37,7 +37,8 @@ private:
 };
 
 /// Knows which character is equipped in the inventory, and finds a character's pawn.
-class AdventurePawnManager : public SingletonBehaviour<AdventurePawnManager>, private ItemResolver<CharacterScriptable> {
+class AdventurePawnManager : public SingletonBehaviour<AdventurePawnManager>,
+                             private ItemResolver<CharacterScriptable> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CharacterScriptable* defaultCharacter MEMBER defaultItem)

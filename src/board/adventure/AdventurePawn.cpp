@@ -43,7 +43,8 @@ void AdventurePawn::LeapOntoFinish() {
     };
     if (auto* body = qobject_cast<Turntable*>(Item()))
         body->Spin(1, 1);
-    Tweens::Jump(Object(), AdventureBoard::GetInstance()->GetFinalPawnPos(), jumpPower, 1, 0.4).OnComplete({this, land});
+    Tweens::Jump(Object(), AdventureBoard::GetInstance()->GetFinalPawnPos(), jumpPower, 1, 0.4)
+        .OnComplete({this, land});
 }
 
 void AdventurePawn::ResetPawn() {
@@ -150,5 +151,6 @@ void AdventurePawn::FaceTowardsNextWaypointIndex() {
 void AdventurePawn::Face(int fromIndex, int toIndex, double seconds) {
     const AdventureBoard* board = AdventureBoard::GetInstance();
     if (board && _pawnModel)
-        _pawnModel->TurnTo(board->YawAlong(board->GetPosFromIndex(toIndex) - board->GetPosFromIndex(fromIndex)), seconds);
+        _pawnModel->TurnTo(board->YawAlong(board->GetPosFromIndex(toIndex) - board->GetPosFromIndex(fromIndex)),
+                           seconds);
 }

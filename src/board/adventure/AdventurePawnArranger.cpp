@@ -51,7 +51,8 @@ void AdventurePawnArranger::ArrangePawnInBoard(int arrangePos) {
     else if (arrangePos < board->GetLastIndex())
         layout = InLine(count, cell, board->GetPosFromIndex(arrangePos + 1) - cell);
     else
-        layout = InLine(count, board->GetFinalPawnPos(), board->GetFinalPawnPos() - board->GetPosFromIndex(arrangePos - 1));
+        layout =
+            InLine(count, board->GetFinalPawnPos(), board->GetFinalPawnPos() - board->GetPosFromIndex(arrangePos - 1));
 
     for (int k = 0; k < count; ++k) {
         pawns[k]->Object()->SetPosition(layout.places[k]);

@@ -11,16 +11,17 @@
 class SelectableItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString itemName READ ItemName NOTIFY changed)
+    Q_PROPERTY(QString itemName READ ItemName NOTIFY renamed)
     Q_PROPERTY(QUrl itemSprite MEMBER itemSprite NOTIFY changed)
 public:
-    SelectableItem() { connect(this, &QObject::objectNameChanged, this, &SelectableItem::changed); }
+    SelectableItem() { connect(this, &QObject::objectNameChanged, this, &SelectableItem::renamed); }
 
     QString ItemName() const { return objectName(); }
 
     QUrl itemSprite;
 
 signals:
+    void renamed();
     void changed();
 };
 

@@ -48,5 +48,6 @@ void AdventuerPrivateSelectionManager::UpdateSelectionCharacters(const QList<int
 }
 
 void AdventuerPrivateSelectionManager::LoadAdventureScene() {
-    Invoke("PlayScene", [] { SceneManager::LoadScene(Constant::ADVENTURE_MODE_SCENE); }, 2);
+    Invoke(
+        "PlayScene", [] { SceneManager::LoadScene(Constant::ADVENTURE_MODE_SCENE); }, 2);
 }

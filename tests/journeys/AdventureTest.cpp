@@ -1,0 +1,80 @@
+#include "journeys/MatchSteps.h"
+
+namespace {
+
+void OpenAdventure(Phone& phone, const QString& mode) {
+    phone.Tap("adventureWindowButton");
+    phone.Tap(mode);
+}
+
+void Play(Phone& phone) {
+    phone.Tap("play");
+    ReachMatch(phone);
+}
+
+bool HasLeftTheStart(const ScreenContents& screen, int seat) {
+    return screen.Text(QString("progress_%1").arg(seat)).section(' ', 0, 0).toDouble() > 5;
+}
+
+} // namespace
+
+TEST(Adventure, APickedCharacterPlaysTheComputerToTheResultAndLudoStillStartsAfterwards) {
+    Phone phone;
+    LogInAsGuest(phone);
+    OpenAdventure(phone, "adventureComputerMode");
+    phone.Tap("pick_finn.character");
+    Play(phone);
+    EXPECT_EQ(phone.Look().scene, 5);
+    EXPECT_EQ(phone.Text("character_0_1"), "finn.character");
+    EXPECT_EQ(phone.Text("character_2_1"), "bolt.character");
+
+    PlayToResult(phone);
+    phone.Tap("resultHome");
+    ReachMenu(phone);
+    phone.Tap("computerMode");
+    Play(phone);
+    EXPECT_EQ(phone.Look().scene, 4);
+}
+
+TEST(Adventure, TwoPeopleLeaveAndResumeWithTheirNamesCharactersAndPlaces) {
+    Phone phone;
+    LogInAsGuest(phone);
+    OpenAdventure(phone, "adventureLocalMode");
+    phone.Fill("adventurerName_1", "Asha");
+    phone.Tap("adventurer_1");
+    phone.Tap("pick_finn.character");
+    phone.Tap("saveCharacter");
+    phone.Tap("adventurePawns_1");
+    Play(phone);
+    PlayUntil(phone, [](const ScreenContents& screen) {
+        return HasLeftTheStart(screen, 0) && HasLeftTheStart(screen, 1) && screen.IsEnabled("die");
+    });
+    const ScreenContents before = phone.Look();
+
+    phone.Restart();
+    ReachMenu(phone);
+    OpenAdventure(phone, "adventureLocalMode");
+    phone.Tap("resumeGame");
+    ReachMatch(phone);
+    const ScreenContents after = phone.Look();
+    EXPECT_EQ(after.Text("playerName_1"), "Asha");
+    EXPECT_EQ(after.Text("character_1_0"), "finn.character");
+    EXPECT_FALSE(after.Has("character_1_1"));
+    for (const char* name : {"character_0_0", "character_1_0"})
+        EXPECT_EQ(after.Find(name)->bounds, before.Find(name)->bounds) << name;
+}
+
+TEST(Adventure, TwoComputersAreRefusedAndAHumanInTheSecondSeatKeepsTheirCharacter) {
+    Phone phone;
+    LogInAsGuest(phone);
+    OpenAdventure(phone, "adventureLocalMode");
+    phone.Tap("adventurerType_0");
+    phone.Tap("adventurerType_1");
+    EXPECT_FALSE(phone.Look().IsEnabled("play"));
+
+    phone.Tap("adventurerType_1");
+    Play(phone);
+    EXPECT_EQ(phone.Text("playerName_1"), "Computer");
+    EXPECT_EQ(phone.Text("character_0_0"), "bolt.character");
+    EXPECT_EQ(phone.Text("character_1_0"), "mira.character");
+}
