@@ -1,6 +1,7 @@
 #include "PlayedMatch.h"
 #include "board/saves/GameWinLoseInfo.h"
 #include "board/saves/LocalWinLoseData.h"
+#include "board/saves/OnBoardingChecker.h"
 #include "foundation/hubs/GameManager.h"
 #include "foundation/storage/LocalData.h"
 #include "match/over/GameOverHandler.h"
@@ -147,6 +148,15 @@ TEST_F(MatchScreen, APauseInTheFirstSecondLasts) {
     EXPECT_TRUE(GameManager::GamePaused());
 }
 
+TEST_F(MatchScreen, UntilTheirFirstRewardANewcomerMaySkipTheMatchButNotRearrangeIt) {
+    Start(Humans(Ludo, 2), {}, {});
+    Press("pause");
+    EXPECT_FALSE(Screen::Find("restartMatch"));
+    EXPECT_FALSE(Screen::Find("addRemovePlayers"));
+    Press("skipTutorial");
+    EXPECT_TRUE(AdvanceUntil([] { return SceneManager::ActiveIndex() == 2; }));
+}
+
 TEST_F(MatchScreen, ARoomLinkOffersToLeaveTheMatch) {
     Start(Humans(Ludo, 2), {}, {});
     auto* settings = FindComponent<InGameUISettingManager>();
@@ -160,6 +170,7 @@ TEST_F(MatchScreen, ARoomLinkOffersToLeaveTheMatch) {
 }
 
 TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
+    OnBoardingChecker::Instance()->ProvideOnBoardingReward();
     PlayerData match = Humans(Ludo, 2);
     match.gameMode = EGameMode::Online;
     match.playerInfos[0].playerId = "11";

@@ -1,4 +1,5 @@
 #include "journeys/MatchSteps.h"
+#include "support/LocalServer.h"
 
 namespace {
 
@@ -181,4 +182,14 @@ TEST(OfflineMatch, APlayerJoinsAndAnotherLeavesWhileTheRestStayPut) {
                     testing::AllOf(testing::SizeIs(2), testing::Not(testing::Contains("Computer"))));
         PlayToResult(phone);
     }
+}
+
+TEST(OfflineMatch, ALoggedInPlayerPlaysTheComputerToTheEnd) {
+    LocalServer server;
+    Phone phone({.server = server.Url()});
+    LogInAsGuest(phone);
+    StartComputerMatch(phone);
+    PlayToResult(phone);
+    phone.Tap("resultHome");
+    ReachMenu(phone);
 }
