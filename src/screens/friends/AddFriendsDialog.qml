@@ -1,0 +1,75 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Screens
+
+// Finds players by name; a result opens the player's card.
+Dialog {
+    objectName: "search"
+    titleKey: "Add Friends"
+    animator.recordState: false
+    onIsOpenChanged: {
+        search.ClearPreviousData();
+        name.clear();
+    }
+
+    SearchFriendPage {
+        id: search
+    }
+
+    Row {
+        width: parent.width
+        spacing: 12
+
+        Field {
+            id: name
+            objectName: "searchName"
+            width: parent.width - go.width - parent.spacing
+            height: go.height
+            placeholderKey: "Player name or ID"
+            onAccepted: search.Search(text)
+        }
+
+        IconButton {
+            id: go
+            objectName: "searchPlayers"
+            icon: "search"
+            key: "Search"
+            tone: Theme.green
+            onClicked: name.accepted()
+        }
+    }
+
+    ScrollList {
+        objectName: "searchResults"
+        width: parent.width
+        height: 1000
+        loading: search.searching
+        emptyKey: search.answered ? "No player found" : "Search for a player to add"
+        emptyIcon: search.answered ? "search" : "person-add"
+        model: search.rows
+
+        delegate: PlayerRow {
+            id: row
+
+            required property var model
+
+            height: 192
+            player: found
+            kind: "found"
+            twoLines: true
+
+            PlayerSearched {
+                id: found
+                entry: row.model.entry
+            }
+
+            Label {
+                x: row.textX
+                y: row.height / 2 + 6
+                size: Theme.small
+                color: Theme.softInk
+                text: "#" + found.playerId
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Screens
+
+// A friend or a request, with the buttons that fit. An `invitable` row offers to invite a friend who is online.
+PlayerRow {
+    id: row
+
+    property alias entry: view.entry
+    property bool invitable
+
+    signal invited(string playerId)
+
+    player: view
+    kind: "friend"
+    rightRoom: actions.width + Theme.gap
+    twoLines: view.isFriend
+
+    FriendListView {
+        id: view
+    }
+
+    Row {
+        x: row.textX
+        y: 70
+        visible: view.isFriend
+        spacing: 12
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: width
+            radius: width / 2
+            color: view.presence === "offline" ? Theme.grey : Theme.green
+        }
+
+        Label {
+            objectName: row.nameOf("presence")
+            size: Theme.small
+            color: Theme.softInk
+            key: view.presence
+        }
+    }
+
+    Row {
+        id: actions
+        x: row.width - width - 12
+        height: row.height
+        enabled: !view.inProgress
+
+        Item {
+            objectName: row.nameOf("favorite")
+            width: 100
+            height: parent.height
+            visible: view.isFavorite
+            Accessible.role: Accessible.Graphic
+            Accessible.name: Localization.text("Favorite")
+
+            Icon {
+                anchors.centerIn: parent
+                name: "star"
+                tint: Theme.yellow
+            }
+        }
+
+        Button {
+            objectName: row.nameOf("invite")
+            anchors.verticalCenter: parent.verticalCenter
+            width: 240
+            height: 108
+            visible: row.invitable && view.canInvite
+            size: Theme.body
+            key: "Invite"
+            tone: Theme.green
+            onClicked: row.invited(view.playerId)
+        }
+
+        IconButton {
+            objectName: row.nameOf("cancel")
+            visible: view.canCancel
+            size: 88
+            icon: "undo"
+            key: "Cancel Request"
+            tone: Theme.orange
+            onClicked: view.HandleCancelButtonClicked()
+        }
+
+        IconButton {
+            objectName: row.nameOf("reject")
+            visible: view.canAnswer
+            size: 88
+            icon: "close"
+            key: "Reject"
+            tone: Theme.red
+            onClicked: view.HandleRejectButtonClicked()
+        }
+
+        IconButton {
+            objectName: row.nameOf("accept")
+            visible: view.canAnswer
+            size: 88
+            icon: "check"
+            key: "Accept"
+            tone: Theme.green
+            onClicked: view.HandleAcceptButtonClicked()
+        }
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Screens
+
+// Friends and friend requests in five tabs, above the two ways of finding more.
+Item {
+    id: page
+
+    readonly property alias lister: lister
+    readonly property alias pendingRequests: requests.pendingRequests
+
+    signal addFriendsClicked
+
+    anchors.fill: parent
+
+    FriendsLister { id: lister }
+    FriendRequestNotiifier { id: requests }
+    FriendsPageHandler { id: header }
+
+    TabStrip {
+        id: tabs
+        objectName: "friendsFilter"
+        width: parent.width
+        dark: true
+        keys: ["All", "Favorites", "Others", "Sent", "Received"]
+        currentIndex: header.checkedSort
+        onPicked: index => {
+            header.OnSortSwitched(index);
+            lister.OpenFriendTab(index);
+            list.positionViewAtBeginning();
+        }
+
+        Badge {
+            objectName: "receivedBadge"
+            x: tabs.width - width + 8
+            y: -18
+            z: 1
+            visible: page.pendingRequests > 0
+            text: page.pendingRequests
+        }
+    }
+
+    ScrollList {
+        id: list
+        objectName: "friendList"
+        anchors.fill: parent
+        anchors.topMargin: tabs.height + Theme.gap
+        anchors.bottomMargin: buttons.height + Theme.gap
+        dark: true
+        emptyKey: ["No friends yet", "No favorites yet", "Nobody here", "No open requests", "No open requests"][tabs.currentIndex]
+        emptyIcon: ["friends", "star", "friends", "send", "mail"][tabs.currentIndex]
+        model: lister.rows
+
+        delegate: FriendRow {
+            required property var model
+
+            entry: model.entry
+        }
+    }
+
+    Row {
+        id: buttons
+        y: parent.height - height
+        spacing: Theme.gap
+        bottomPadding: 12
+
+        Button {
+            objectName: "inviteFacebook"
+            width: page.width * 0.56
+            size: Theme.body
+            key: lister.friendsInviteText
+            icon: "link"
+            onClicked: lister.InviteFriends()
+        }
+
+        Button {
+            objectName: "addFriends"
+            width: page.width * 0.44 - buttons.spacing
+            size: Theme.body
+            key: "Add Friends"
+            icon: "person-add"
+            tone: Theme.green
+            onClicked: page.addFriendsClicked()
+        }
+    }
+}
