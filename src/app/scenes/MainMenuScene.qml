@@ -70,12 +70,25 @@ Item {
         id: rankingsPage
         objectName: "rankingsPage"
         titleKey: "Rankings"
+
+        RankingsView {
+            shown: rankingsPage.isOpen
+        }
     }
 
     TabPage {
         id: friendsPage
         objectName: "friendsPage"
         titleKey: "Friends"
+
+        FriendsView {
+            id: friendsView
+            lister.onLoadingStarted: (text, seconds) => windows.EnableLoadingPanel(text, seconds)
+            lister.onLoadingEnded: windows.DisableLoadingPanel(false, "")
+            onAddFriendsClicked: addFriends.open()
+        }
+
+        DeepLinkFriendHandler {}
     }
 
     TabPage {
@@ -132,6 +145,7 @@ Item {
             id: footer
             y: parent.height - height + animations.openPoint
             shopNotified: ui.shopNotification
+            friendRequests: friendsView.pendingRequests
             tabs.topPanel: topBar
             tabs.tabPages: [rankingsPage.animator, friendsPage.animator, classicGroup.animator, shopPage.animator, inventoryPage.animator]
         }
@@ -166,6 +180,12 @@ Item {
         playerId: windows.playerId
         onDismissed: clouds.visible = menu.adventureWindow
     }
+
+    AddFriendsDialog {
+        id: addFriends
+    }
+
+    ProfileCardLayer {}
 
     ProfilePanel {
         id: profilePanel

@@ -25,7 +25,8 @@ void DeepLinkFriendHandler::OnDeepLinkReceived(const QString& friendId) {
         DialougeManager::ShowToastDialog("Friend Request Sent");
         Forget(friendId);
     };
-    Friends::SendFriendRequest(friendId, {this, onSent}, {this, [] { DialougeManager::ShowToastDialog("Failed to send request"); }});
+    Friends::SendFriendRequest(friendId, {this, onSent},
+                               {this, [] { DialougeManager::ShowToastDialog("Failed to send request"); }});
 }
 
 void DeepLinkFriendHandler::OnAuthenticated() {

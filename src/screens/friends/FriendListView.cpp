@@ -49,9 +49,9 @@ void FriendListView::Perform(Friends::Action action) {
             ClearProgress();
     };
     action(PlayerId(), {this, finish}, {this, [finish] {
-        DialougeManager::ShowToastDialog("Something went wrong");
-        finish();
-    }});
+                                            DialougeManager::ShowToastDialog("Something went wrong");
+                                            finish();
+                                        }});
 }
 
 void FriendListView::ClearProgress() {

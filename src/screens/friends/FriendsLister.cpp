@@ -40,6 +40,10 @@ void FriendsLister::OnCreate() {
         });
     }
     connect(Login::Events(), &Login::onAuthenticated, this, &FriendsLister::accountChanged);
+    connect(Login::Events(), &Login::onAuthenticated, this, [this](AccountType type) {
+        if (type == AccountType::fb)
+            emit loadingEnded();
+    });
     ShowCurrentTab();
 }
 

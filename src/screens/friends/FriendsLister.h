@@ -26,6 +26,7 @@ signals:
     void accountChanged();
     /// The menu should wait that long at most, and then show the text.
     void loadingStarted(const QString& failureText, double seconds);
+    void loadingEnded();
     /// A player who is logged in with Facebook wants to invite their friends there.
     void facebookShareRequested();
 

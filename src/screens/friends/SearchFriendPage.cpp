@@ -8,9 +8,9 @@ using namespace KelvoPlugins;
 void PlayerSearchLister::SearchPlayers(const QString& user) {
     Show(State::Searching, {});
     Profile::GetUsersFromName(user).Then({this, [this, asked = _revision](const std::optional<ProfileList>& found) {
-        if (asked == _revision)
-            Show(State::Answered, found.value_or(ProfileList()));
-    }});
+                                              if (asked == _revision)
+                                                  Show(State::Answered, found.value_or(ProfileList()));
+                                          }});
 }
 
 void PlayerSearchLister::Show(State state, const ProfileList& players) {

@@ -39,9 +39,14 @@ Item {
 
     PauseMenu {
         id: pauseMenu
+        manager.profileViewPanel: cards.animator
     }
 
     ResultPanel {
         id: resultPanel
+    }
+
+    ProfileCardLayer {
+        id: cards
     }
 }

@@ -7,7 +7,7 @@ Rectangle {
     id: footer
 
     property alias shopNotified: shop.notified
-    property alias friendsNotified: friends.notified
+    property alias friendRequests: friends.count
     readonly property alias tabs: tabs
 
     width: parent.width

@@ -11,6 +11,8 @@ Tappable {
     property alias key: label.key
     property alias art: icon.art
     property alias notified: badge.visible
+    // Shown in the badge while it is above zero.
+    property int count
     readonly property alias button: button
 
     width: button.width
@@ -71,6 +73,7 @@ Tappable {
         objectName: tab.objectName + "Badge"
         x: tab.width / 2 + 34
         y: 14
-        visible: false
+        visible: tab.count > 0
+        text: tab.count > 0 ? tab.count : ""
     }
 }

@@ -55,7 +55,8 @@ void PlayerView::FetchPicture() {
         _loading = false;
         emit pictureChanged();
     };
-    const auto picture = IsMine() ? Profile::GetMyProfileImage_Async() : Profile::GetProfileImageFromProfile_Async(_player.get());
+    const auto picture =
+        IsMine() ? Profile::GetMyProfileImage_Async() : Profile::GetProfileImageFromProfile_Async(_player.get());
     if (!picture.IsReady()) {
         _profileImage = DefaultPicture();
         _loading = true;

@@ -8,14 +8,24 @@ Item {
 
     required property ProfileView view
 
-    component ActionButton: NetworkButton {
+    component ActionButton: Button {
+        id: button
+
         required property int action
         required property ProfileView view
 
         width: parent.width
         visible: view.buttons.includes(action)
-        waiting: view.waiting === action
+        enabled: view.waiting !== action
         onClicked: view.Press(action)
+
+        Spinner {
+            x: button.width - width - Theme.gap
+            y: (button.height - Theme.lip - height) / 2
+            visible: button.view.waiting === button.action
+            size: 64
+            tint: Theme.white
+        }
     }
 
     anchors.fill: parent

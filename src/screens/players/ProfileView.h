@@ -51,7 +51,9 @@ class FriendsProfileView : public ProfileView {
     Q_OBJECT
     QML_ELEMENT
 public:
-    void UpdateUIView(const KelvoPlugins::FriendDto& entry) { ProfileView::UpdateUIView(entry.profile, entry.FriendType); }
+    void UpdateUIView(const KelvoPlugins::FriendDto& entry) {
+        ProfileView::UpdateUIView(entry.profile, entry.FriendType);
+    }
 };
 
 } // namespace KelvoPluginImplementation::FriendsUI

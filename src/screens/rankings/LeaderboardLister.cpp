@@ -21,7 +21,8 @@ void WriteRankedXp(const LeaderboardRowPtr& row) {
 } // namespace
 
 void LeaderboardLister::OnStart() {
-    connect(Leaderboard::Events(), &Leaderboard::OnLeaderboardUpdated, this, &LeaderboardLister::HandleLeaderboardUpdated);
+    connect(Leaderboard::Events(), &Leaderboard::OnLeaderboardUpdated, this,
+            &LeaderboardLister::HandleLeaderboardUpdated);
 }
 
 void LeaderboardLister::FetchLeaderboard() {
@@ -41,7 +42,8 @@ void LeaderboardLister::FinishRequest(bool failed) {
     emit progressChanged();
 }
 
-void LeaderboardLister::HandleLeaderboardUpdated(const QString& gameMode, ELeaderboardType type, const LeaderboardPtr& data) {
+void LeaderboardLister::HandleLeaderboardUpdated(const QString& gameMode, ELeaderboardType type,
+                                                 const LeaderboardPtr& data) {
     if (gameMode != shownMode || type != shownType)
         return;
     const ProfilePtr own = Leaderboard::GetMyLeaderboardData(shownMode, shownType);

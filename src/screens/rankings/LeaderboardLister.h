@@ -29,7 +29,8 @@ protected:
     void OnStart() override;
 
 private:
-    void HandleLeaderboardUpdated(const QString& gameMode, KelvoPlugins::ELeaderboardType type, const KelvoPlugins::LeaderboardPtr& data);
+    void HandleLeaderboardUpdated(const QString& gameMode, KelvoPlugins::ELeaderboardType type,
+                                  const KelvoPlugins::LeaderboardPtr& data);
     void FinishRequest(bool failed);
 
     RowList _rows{this};

@@ -1,0 +1,108 @@
+#include "journeys/Steps.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+/// A guest in the main menu, connected to the servers.
+struct Player : Phone {
+    explicit Player(const LocalServer& server) : Phone({.server = server.Url(), .speed = 3}) {
+        LogInAsGuest(*this);
+        UntilGone("connectButton");
+        id = server.NewestAccountId();
+    }
+
+    void TapAll(const QStringList& controls) {
+        for (const QString& control : controls)
+            Tap(control);
+    }
+
+    /// From the home page.
+    void OpenCardOf(const Player& other) {
+        TapAll({"friendsTab", "addFriends"});
+        Fill("searchName", other.id);
+        TapAll({"searchPlayers", "found_" + other.id});
+    }
+
+    QString id;
+};
+
+class TwoPlayers : public testing::Test {
+protected:
+    LocalServer server;
+    Player ana{server};
+    Player ben{server};
+};
+
+TEST_F(TwoPlayers, BecomeFriendsAndSeeWhatTheOtherIsDoing) {
+    ana.OpenCardOf(ben);
+    ana.Tap("cardAdd");
+    ben.UntilText("friendsTabBadge", "1");
+    ben.TapAll({"friendsTab", "friendsFilter_4", "accept_" + ana.id});
+    ben.UntilGone("friendsTabBadge");
+    ana.UntilText("cardFavorite", "Add Favorite");
+    ana.TapAll({"cardClose", "searchClose"});
+    ben.Tap("friendsFilter_0");
+    ana.UntilText("presence_" + ben.id, "Online");
+    ben.UntilText("presence_" + ana.id, "Online");
+
+    ben.TapAll({"homeTab", "computerMode", "play"});
+    ana.UntilText("presence_" + ben.id, "Playing");
+    ben.Quit();
+    ana.UntilText("presence_" + ben.id, "offline");
+}
+
+TEST_F(TwoPlayers, CancelRejectFavouriteAndRemove) {
+    ana.OpenCardOf(ben);
+    ana.Tap("cardAdd");
+    ben.TapAll({"friendsTab", "friendsFilter_4", "reject_" + ana.id});
+    ben.Until("friendListEmpty");
+
+    ana.Tap("cardAdd");
+    ben.Until("friend_" + ana.id);
+    ana.TapAll({"cardClose", "searchClose", "friendsFilter_3", "cancel_" + ben.id});
+    ana.Until("friendListEmpty");
+    ben.Until("friendListEmpty");
+
+    ana.Tap("homeTab");
+    ana.OpenCardOf(ben);
+    ana.Tap("cardAdd");
+    ben.TapAll({"friend_" + ana.id, "cardAccept", "cardFavorite"});
+    ben.UntilText("cardFavorite", "Remove Favorite");
+    ben.TapAll({"cardClose", "friendsFilter_1"});
+    ben.Until("favorite_" + ana.id);
+
+    ana.Tap("cardRemove");
+    ana.Until("cardAdd");
+    ben.Until("friendListEmpty");
+}
+
+TEST(Rankings, ShowMedalsAndKeepTheOwnRowInView) {
+    LocalServer server;
+    Player player(server);
+    const auto reopen = [&] { player.TapAll({"homeTab", "rankingsTab"}); };
+
+    player.Tap("rankingsTab");
+    player.Until("medal_3");
+    EXPECT_EQ(player.Text("ownRank"), "61");
+    for (int swipe = 0; swipe < 40 && player.Has("ownRow"); ++swipe) {
+        player.Drag({270, 700}, {270, 300});
+        player.Wait(0.5);
+    }
+    player.Tap("ranked_" + player.id);
+    player.UntilText("cardWinRatio", "0%");
+    EXPECT_FALSE(player.Has("ownRow"));
+    EXPECT_FALSE(player.Has("cardAdd"));
+    player.Tap("cardClose");
+
+    server.Control("crowd", {{"count", 200}});
+    reopen();
+    player.UntilText("ownRank", "--");
+
+    server.Control("player", {{"id", player.id}, {"stats", QJsonObject{{"xp", 9000000}}}});
+    reopen();
+    player.Tap("rankingsMode_0");
+    player.Tap("ranked_" + player.id);
+    player.UntilText("cardXp", "9000000");
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "screens/friends/DeepLinkFriendHandler.h"
+#include "screens/friends/SearchFriendPage.h"
+#include "screens/players/ProfileViewLoader.h"
+#include "support/SocialTest.h"
+#include "support/TestScene.h"
+
+using namespace KelvoPlugins;
+
+namespace {
+
+class PlayerViews : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        LoadTestScene(R"(
+            import Pexaro.Foundation
+            import Pexaro.Screens
+            Item {
+                Item { LocalizationManager {} }
+                Item { TweenPanelManager {} }
+                SearchFriendPage {}
+                DeepLinkFriendHandler {}
+                ProfileCardLayer {}
+                DialogLayer {}
+            })");
+    }
+
+    static ProfileView& OpenCard(const QString& id, const std::vector<Career>& stats = {}) {
+        const auto player = std::make_shared<ProfileFullData>();
+        player->id = id;
+        player->stats = stats;
+        ProfileViewLoader::Instance()->ShowProfileView(player);
+        Advance(1);
+        return *FindComponent<ProfileView>();
+    }
+};
+
+TEST_F(PlayerViews, TheCardRoundsTheWinRatioAndKeepsNothingOfThePreviousPlayer) {
+    EXPECT_EQ(OpenCard("1002", {{.mode = "Classic", .games_won = 2, .games_played = 3}}).WinRatio(), "67%");
+    EXPECT_EQ(OpenCard("1002", {{.mode = "Classic", .games_won = 1, .games_played = 8}}).WinRatio(), "12%");
+    EXPECT_THAT(OpenCard(me).Buttons(), testing::IsEmpty());
+    EXPECT_EQ(NamedObject("cardGamesPlayed")->property("text").toString(), "0");
+    EXPECT_EQ(NamedObject("cardWinRatio")->property("text").toString(), "0%");
+}
+
+TEST_F(PlayerViews, TheCardSendsOneRequestAtATimeAndItsReplyDoesNotReplaceTheNextPlayer) {
+    ProfileView& card = OpenCard("1002");
+    card.Press(ProfileView::EButton::Fav);
+    card.Press(ProfileView::EButton::Add);
+    card.Press(ProfileView::EButton::Add);
+    const auto next = std::make_shared<ProfileFullData>();
+    next->id = "1003";
+    ProfileViewLoader::Instance()->ShowProfileView(next);
+    ASSERT_TRUE(Becomes("1002", EFriendType::RequestSent));
+
+    EXPECT_EQ(RequestsTo("/api/requests/1002"), 1);
+    EXPECT_EQ(card.PlayerId(), "1003");
+    EXPECT_THAT(card.Buttons(), testing::ElementsAre(int(ProfileView::EButton::Add)));
+}
+
+TEST_F(PlayerViews, OnlyTheLatestSearchFillsTheList) {
+    auto* search = FindComponent<PlayerSearchLister>();
+    server.Control("fail", {{"route", "/api/search"}, {"how", "delay"}, {"ms", 500}});
+    search->SearchPlayers("a");
+    ASSERT_TRUE(WaitUntil([this] { return RequestsTo("/api/search") == 1; }));
+    search->SearchPlayers("1002");
+    Settle();
+    EXPECT_EQ(search->Rows()->rowCount(), 1);
+}
+
+TEST_F(PlayerViews, AFriendLinkWaitsForTheLoginAndMustNameANumber) {
+    auto* links = FindComponent<GameScriptPackage::main_menu::FacebookFriends::DeepLinkFriendHandler>();
+    SetNetwork(false);
+    links->OnDeepLinkReceived("1002");
+    links->OnDeepLinkReceived("1003/block");
+    SetNetwork(true);
+    EXPECT_TRUE(WaitUntil([this] { return RequestsTo("/api/requests/1002") == 1; }));
+}
+
+} // namespace
