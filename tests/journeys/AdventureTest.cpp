@@ -77,4 +77,10 @@ TEST(Adventure, TwoComputersAreRefusedAndAHumanInTheSecondSeatKeepsTheirCharacte
     EXPECT_EQ(phone.Text("playerName_1"), "Computer");
     EXPECT_EQ(phone.Text("character_0_0"), "bolt.character");
     EXPECT_EQ(phone.Text("character_1_0"), "mira.character");
+
+    // This screen bypasses the scene loader, which must still find the way back.
+    phone.Tap("pause");
+    phone.Tap("exitMatch");
+    phone.Tap("exitYes");
+    ReachMenu(phone);
 }

@@ -47,7 +47,8 @@ Turntable {
 
     WorldObject {
         id: ring
-        z: -1
+        // Under its own character, or between the map and all characters when it is left on a cell.
+        z: parent === body ? -1 : 1
         visible: false
 
         Rectangle {

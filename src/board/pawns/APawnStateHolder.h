@@ -23,6 +23,9 @@ public:
 signals:
     void OnMovementStateUpdated(PawnMovementState state);
 
+protected:
+    void OnStart() override;
+
 private:
     PawnMovementState _state = PawnMovementState::Idle;
 };
