@@ -97,7 +97,8 @@ TEST_F(Menu, TheChosenGameSurvivesAVisitToTheAdventureWindow) {
 
 TEST_F(Menu, OfflineTheOtherTabsAreRefusedAlsoAfterLeavingASetUpScreen) {
     TapAll({"computerMode", "computerSetupBack", "localMode", "localSetupBack"});
-    for (const char* control : {"rankingsTab", "friendsTab", "shopTab", "inventoryTab", "coinBalance"}) {
+    for (const char* control :
+         {"rankingsTab", "friendsTab", "shopTab", "inventoryTab", "coinBalance", "connectButton"}) {
         phone.Tap(control);
         phone.UntilText("toast", "No internet connection");
         phone.UntilGone("toast");

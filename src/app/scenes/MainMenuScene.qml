@@ -137,7 +137,7 @@ Item {
                 icon: "wifi-off"
                 key: "Connect"
                 tone: Theme.red
-                onClicked: ui.connectRequested()
+                onClicked: ui.OnConnectPressed()
             }
         }
 

@@ -3,7 +3,10 @@
 #include "board/items/ArtCatalogues.h"
 #include "economy/currency/Currency.h"
 #include "foundation/Constant.h"
+#include "foundation/dialogs/DialougeManager.h"
 #include "foundation/match/PlayerDetailsManager.h"
+#include "foundation/net/InternetConnectionTester.h"
+#include "online/socket/SocketHandler.h"
 #include "platform/storage/Preferences.h"
 #include "screens/login/SplashLoginManager.h"
 #include "screens/menu/MainMenuReferenceManager.h"
@@ -35,6 +38,11 @@ void SeatAdventurers(EGameMode mode, const QString& firstName, EPlayerType secon
     data.playerInfos[0].playerName = firstName;
     data.playerInfos[1].playerType = secondType;
     data.playerInfos[1].playerName = secondName;
+}
+
+void DeductGems(int amount) {
+    if (auto* socket = SocketHandler::GetInstance())
+        socket->DeductGem(amount);
 }
 } // namespace
 
@@ -228,11 +236,18 @@ void UIManager::setColorIndex(int index) {
     emit changed();
 }
 
+void UIManager::OnConnectPressed() {
+    if (!InternetConnectionTester::IsInternetConnectionAvailable())
+        DialougeManager::ShowToastDialog("No internet connection");
+    else if (auto* socket = SocketHandler::GetInstance())
+        socket->ConnectSocket();
+}
+
 void UIManager::AddGems() {
-    emit gemDeductionRequested(-1'000'000);
+    DeductGems(-1'000'000);
 }
 
 void UIManager::ResetGems() {
     using namespace KelvoPlugins;
-    emit gemDeductionRequested(static_cast<int>(Currency::GetCurrency(CurrencyConstants::GEMS_KEY, 0)));
+    DeductGems(static_cast<int>(Currency::GetCurrency(CurrencyConstants::GEMS_KEY, 0)));
 }

@@ -65,6 +65,9 @@ public:
     Q_INVOKABLE void BounceEffect(QQuickItem* rect);
     Q_INVOKABLE void setColorIndex(int index);
 
+    /// Tries the gameplay server again.
+    Q_INVOKABLE void OnConnectPressed();
+
     // For developers.
     void AddGems();
     void ResetGems();
@@ -73,9 +76,6 @@ signals:
     /// A window has opened: the classic one is light, the adventure one dark.
     void OnModeChanged(EThemeType theme);
     void changed();
-    /// The player asks for another try at the gameplay server.
-    void connectRequested();
-    void gemDeductionRequested(int amount);
 
 protected:
     void OnCreate() override;

@@ -6,6 +6,15 @@ import Pexaro.Screens
 Scrim {
     property alias key: label.key
 
+    Surface {
+        x: Theme.margin
+        y: spinner.y - 2 * Theme.margin
+        width: parent.width - 2 * x
+        height: label.y + label.height + 2 * Theme.margin - y
+        radius: Theme.windowRadius
+        tone: Theme.night
+    }
+
     Spinner {
         id: spinner
         anchors.centerIn: parent
@@ -14,7 +23,7 @@ Scrim {
     Heading {
         id: label
         objectName: parent.objectName + "Text"
-        x: Theme.margin
+        x: 2 * Theme.margin
         y: spinner.y + spinner.height + Theme.margin
         width: parent.width - 2 * x
     }

@@ -4,6 +4,7 @@
 #include "foundation/match/PlayerDetailsManager.h"
 #include "foundation/net/InternetConnectionTester.h"
 #include "foundation/panels/TweenPanelManager.h"
+#include "online/socket/SocketHandler.h"
 #include "platform/storage/Preferences.h"
 #include "screens/menu/MainMenuReferenceManager.h"
 #include "screens/menu/MenuBackdrop.h"
@@ -50,6 +51,11 @@ void WindowsManager::OnAuthenticated() {
 void WindowsManager::setPrefs() {
     if (Preferences::GetInt("FirstGame") == 0)
         Preferences::SetInt("FirstGame", 1);
+}
+
+void WindowsManager::LeaveTheRoom() {
+    if (auto* socket = SocketHandler::GetInstance())
+        socket->LeaveRoom();
 }
 
 void WindowsManager::UncoverMenu() {

@@ -64,7 +64,7 @@ public:
     Q_INVOKABLE void OnBackDropClick();
     Q_INVOKABLE void BounceEffect(QQuickItem* rect);
 
-    Q_INVOKABLE void LeaveTheRoom() { emit leaveRoomRequested(); }
+    Q_INVOKABLE void LeaveTheRoom();
     static void setPrefs();
 
 signals:
@@ -72,7 +72,6 @@ signals:
     void shopScrollRequested(WindowsManager::EShopLocation location);
     /// The shop should offer the pack that covers the current stake.
     void stakePackRequested();
-    void leaveRoomRequested();
 
 protected:
     void OnCreate() override;
