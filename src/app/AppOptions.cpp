@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "engine/core/Log.h"
+#include "platform/links/LinkInbox.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -36,6 +37,8 @@ AppOptions AppOptions::Apply(QCommandLineParser& parser) {
                              .link = parser.positionalArguments().value(0)};
     if (!Platform::Start(options.platform))
         ExitWithError(QStringLiteral("Cannot write to the data folder %1.").arg(Platform::DataFolder()));
+    if (!options.link.isEmpty() && LinkInbox::HandOver(options.link))
+        std::exit(EXIT_SUCCESS);
     if (options.platform.developer)
         Log::SetVerbose(true);
     return options;

@@ -3,6 +3,7 @@
 #include "app/wiring/AdsWiring.h"
 #include "app/wiring/BoardWiring.h"
 #include "app/wiring/DiceWiring.h"
+#include "app/wiring/LinksWiring.h"
 #include "app/wiring/MatchWiring.h"
 #include "app/wiring/OnlineWiring.h"
 #include "app/wiring/SocialWiring.h"
@@ -21,8 +22,9 @@ QList<SceneInfo> Scenes() {
 
 } // namespace
 
-PexaroApp::PexaroApp(const AppOptions& /*options*/, ClockMode clock) : _engine(clock) {
+PexaroApp::PexaroApp(const AppOptions& options, ClockMode clock) : _engine(clock) {
     Boot();
+    WireLinks(_engine.Window(), options.link);
     _engine.Window().setTitle("Pexaro");
     _engine.Window().show();
 }

@@ -104,6 +104,8 @@ Item {
 
     ReviewLayer {}
 
+    ShareLayer {}
+
     BootLoader {
         nextScene: 1
     }
