@@ -76,6 +76,22 @@ TEST_F(TwoPlayers, CancelRejectFavouriteAndRemove) {
     ben.Until("friendListEmpty");
 }
 
+TEST_F(TwoPlayers, OpeningASharedFriendLinkSendsTheRequest) {
+    ana.TapAll({"friendsTab", "addFriends", "shareFriendLink"});
+    ben.Options().arguments = {ana.Text("testShareText").section(' ', -1)};
+    ben.Restart();
+    ana.UntilText("friendsTabBadge", "1");
+}
+
+TEST(FriendsPage, ConnectsAGuestToFacebookAndThenInvitesFriendsThere) {
+    LocalServer server;
+    Player player(server);
+    player.TapAll({"friendsTab", "inviteFacebook", "testAccountAsha"});
+    player.UntilText("inviteFacebook", "Invite Facebook Friends");
+    player.TapAll({"inviteFacebook", "testShareClose"});
+    player.UntilGone("loadingPanel");
+}
+
 TEST(Rankings, ShowMedalsAndKeepTheOwnRowInView) {
     LocalServer server;
     Player player(server);

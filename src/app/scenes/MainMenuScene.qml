@@ -87,8 +87,6 @@ Item {
             lister.onLoadingEnded: windows.DisableLoadingPanel(false, "")
             onAddFriendsClicked: addFriends.open()
         }
-
-        DeepLinkFriendHandler {}
     }
 
     TabPage {

@@ -1,8 +1,9 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Tools
 import Pexaro.Screens
 
-// Finds players by name; a result opens the player's card.
+// Finds players by name, or shares a link by which they find the player. A result opens its card.
 Dialog {
     objectName: "search"
     titleKey: "Add Friends"
@@ -14,6 +15,15 @@ Dialog {
 
     SearchFriendPage {
         id: search
+    }
+
+    DeepLinkFriendHandler {
+        id: links
+        nativeShare: share
+    }
+
+    NativeShare {
+        id: share
     }
 
     Row {
@@ -42,7 +52,7 @@ Dialog {
     ScrollList {
         objectName: "searchResults"
         width: parent.width
-        height: 1000
+        height: 860
         loading: search.searching
         emptyKey: search.answered ? "No player found" : "Search for a player to add"
         emptyIcon: search.answered ? "search" : "person-add"
@@ -71,5 +81,13 @@ Dialog {
                 text: "#" + found.playerId
             }
         }
+    }
+
+    Button {
+        objectName: "shareFriendLink"
+        width: parent.width
+        key: "Share my link"
+        icon: "share"
+        onClicked: links.GetMyProfileDeepLink()
     }
 }

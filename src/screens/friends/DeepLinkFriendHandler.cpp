@@ -2,7 +2,9 @@
 
 #include "foundation/dialogs/DialougeManager.h"
 #include "services/login/Login.h"
+#include "services/profile/Profile.h"
 #include "social/friends/Friends.h"
+#include "tools/links/DeepLinkingManager.h"
 
 #include <QRegularExpression>
 
@@ -10,8 +12,28 @@ using namespace KelvoPlugins;
 
 namespace GameScriptPackage::main_menu::FacebookFriends {
 
-void DeepLinkFriendHandler::OnCreate() {
+void DeepLinkFriendHandler::OnStart() {
     connect(Login::Events(), &Login::onAuthenticated, this, &DeepLinkFriendHandler::OnAuthenticated);
+    connect(DeepLinkingManager::Events(), &DeepLinkingManager::onFriendFromDeepLink, this,
+            &DeepLinkFriendHandler::ServeWaitingLink);
+    ServeWaitingLink();
+}
+
+void DeepLinkFriendHandler::ServeWaitingLink() {
+    if (DeepLinkingManager::ClaimFriend())
+        OnDeepLinkReceived(DeepLinkingManager::GetDeepLinkFriends());
+}
+
+void DeepLinkFriendHandler::GetMyProfileDeepLink() {
+    const ProfilePtr me = Profile::GetMyProfileData();
+    if (!me)
+        return;
+    const auto share = [this](const QString& link) {
+        if (_nativeShare)
+            _nativeShare->ShareMessage("Let's play Ludo and Pexaro together ", link, "lets be friends ");
+    };
+    const auto shareLongLink = [share, id = me->id] { share(DeepLinkingManager::GetDynamicLinkOfFriends(id)); };
+    DeepLinkingManager::GetShortDynamicLinkOfFriends(me->id, {this, share}, {this, shareLongLink});
 }
 
 void DeepLinkFriendHandler::OnDeepLinkReceived(const QString& friendId) {

@@ -1,24 +1,28 @@
 #pragma once
 
-#include "engine/scene/SceneComponent.h"
+#include "tools/sharing/Sharing.h"
 
 namespace GameScriptPackage::main_menu::FacebookFriends {
 
-/// Turns a friend link into a friend request: at once, or else at the next login.
+/// Shares the own friend link, and turns another's into a friend request: at once, or else at the next login.
 class DeepLinkFriendHandler : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(NativeShare* nativeShare MEMBER _nativeShare)
 public:
+    Q_INVOKABLE void GetMyProfileDeepLink();
     /// An id that is no whole number is ignored.
-    Q_INVOKABLE void OnDeepLinkReceived(const QString& friendId);
+    void OnDeepLinkReceived(const QString& friendId);
 
 protected:
-    void OnCreate() override;
+    void OnStart() override;
 
 private:
+    void ServeWaitingLink();
     void OnAuthenticated();
     void Forget(const QString& friendId);
 
+    QPointer<NativeShare> _nativeShare;
     QString pendingFriendRequestId;
 };
 

@@ -1,7 +1,9 @@
 #include "screens/friends/FriendsLister.h"
 
+#include "engine/scene/SceneObjects.h"
 #include "services/login/Login.h"
 #include "social/friends/Friends.h"
+#include "tools/sharing/Sharing.h"
 
 #include <array>
 
@@ -62,12 +64,14 @@ QString FriendsLister::FriendsInviteText() const {
 }
 
 void FriendsLister::InviteFriends() {
-    if (IsFacebookAccount()) {
-        emit facebookShareRequested();
+    auto* share = GetComponent<FacebookShare>(Item());
+    if (IsFacebookAccount() && !share)
         return;
-    }
     emit loadingStarted("Facebook invite failed", 5);
-    Login::AuthenticateFacebook();
+    if (IsFacebookAccount())
+        share->ShareToFacebook({this, [this] { emit loadingEnded(); }});
+    else
+        Login::AuthenticateFacebook();
 }
 
 } // namespace KelvoPluginImplementation::FriendsUI

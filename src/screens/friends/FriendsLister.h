@@ -27,8 +27,6 @@ signals:
     /// The menu should wait that long at most, and then show the text.
     void loadingStarted(const QString& failureText, double seconds);
     void loadingEnded();
-    /// A player who is logged in with Facebook wants to invite their friends there.
-    void facebookShareRequested();
 
 protected:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Tools
 import Pexaro.Screens
 
 // Friends and friend requests in five tabs, above the two ways of finding more.
@@ -16,6 +17,7 @@ Item {
     FriendsLister { id: lister }
     FriendRequestNotiifier { id: requests }
     FriendsPageHandler { id: header }
+    FacebookShare {}
 
     TabStrip {
         id: tabs

@@ -18,4 +18,11 @@ Row {
         id: amount
         height: 60
     }
+
+    Label {
+        height: 60
+        size: Theme.small
+        color: Theme.softInk
+        key: "XP"
+    }
 }
