@@ -4,6 +4,9 @@
 #include "economy/currency/Currency.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/review/RatingRule.h"
+#include "economy/rewards/DailyReward.h"
+#include "economy/rewards/RewardedAdReward.h"
+#include "economy/shop/Shop.h"
 #include "engine/core/Log.h"
 #include "platform/storage/Files.h"
 #include "services/Service.h"
@@ -51,6 +54,12 @@ void KelvoPlugin::InitializePlugins() {
         if (_config.Leaderboard)
             Leaderboard::Init();
     });
+    if (_config.Shop)
+        Shop::Init();
+    if (_config.DailyReward)
+        DailyReward::Initialize();
+    if (_config.RewardedAd)
+        RewardedAdReward::Init();
     Currency::Init();
     AdRule::Init();
     InAppReview::RatingRule::Init();

@@ -27,6 +27,10 @@ int Currency::GetCurrency(const QString& currencyName, int defaultValue) {
     return Controller() ? Controller()->GetCurrency(currencyName, defaultValue) : 0;
 }
 
+bool Currency::IsBalanceKnown(const QString& currencyName) {
+    return Controller() && Controller()->IsBalanceKnown(currencyName);
+}
+
 void Currency::AddCurrencyAmount(const QString& currencyName, int amountToIncrease) {
     if (Controller())
         Controller()->ChangeCurrency(currencyName, amountToIncrease);

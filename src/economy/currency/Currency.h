@@ -24,6 +24,8 @@ public:
 
     /// A currency that has no balance yet keeps `defaultValue` from now on. Always 0 before `Init`.
     static int GetCurrency(const QString& currencyName, int defaultValue = 0);
+    /// Whether the balance is the server's or a saved one, not just a default.
+    static bool IsBalanceKnown(const QString& currencyName);
     static void AddCurrencyAmount(const QString& currencyName, int amountToIncrease);
     /// The balance may become negative: check it first.
     static void ReduceCurrencyAmount(const QString& currencyName, int amountToDecrease);

@@ -1,6 +1,7 @@
 #include "economy/currency/CurrencyController.h"
 
 #include "economy/inventory/Inventory.h"
+#include "economy/inventory/InventoryController.h"
 #include "engine/core/Log.h"
 #include "foundation/storage/LocalData.h"
 #include "services/login/Login.h"
@@ -31,6 +32,10 @@ int CurrencyController::GetCurrency(const QString& currencyName, int defaultValu
     if (!Currencies.contains(currencyName))
         Currencies.insert(currencyName, defaultValue);
     return Currencies.value(currencyName);
+}
+
+bool CurrencyController::IsBalanceKnown(const QString& currencyName) const {
+    return InventoryController::GetItemFromInventoryList(_inventoryDtoForPlayers, currencyName) != nullptr;
 }
 
 void CurrencyController::ChangeCurrency(const QString& currencyName, qint64 difference) {

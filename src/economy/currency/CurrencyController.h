@@ -14,6 +14,7 @@ public:
     void Init();
 
     int GetCurrency(const QString& currencyName, int defaultValue);
+    bool IsBalanceKnown(const QString& currencyName) const;
     void ChangeCurrency(const QString& currencyName, qint64 difference);
 
 signals:

@@ -33,12 +33,23 @@ void InventoryController::OnUserAuthenticated(AccountType type) {
     Log::Info("user authenticated for account " + ToString(type));
     if (type == AccountType::offline)
         return;
+    FetchPlayersInventory();
     const QObject* account = _state.replies.get();
-    InventoryAPI::GetPlayersInventory({account, [this](const List& items) { HandleUnlockedItemsUpdated(items); }});
     InventoryAPI::GetUnlockableInventoryList({account, [this](const List& items) { HandleLockedItemsUpdated(items); }});
 }
 
+void InventoryController::FetchPlayersInventory() {
+    const auto take = [this, fetch = ++_latestFetch](const List& items) {
+        if (fetch < _fetchInForce)
+            return;
+        _fetchInForce = fetch;
+        HandleUnlockedItemsUpdated(items);
+    };
+    InventoryAPI::GetPlayersInventory({_state.replies.get(), take});
+}
+
 void InventoryController::ForgetAccount() {
+    _fetchInForce = ++_latestFetch;
     _state = State();
     emit OnInventoryCleared();
 }

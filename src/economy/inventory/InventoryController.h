@@ -21,6 +21,12 @@ public:
     void Init();
     bool isInventoryFetched() const { return _state.merged; }
 
+    /// Brings the server's balances and the player's items.
+    void FetchPlayersInventory();
+    // Those fetches are numbered. A change of account counts as one that arrives at once.
+    int LatestFetch() const { return _latestFetch; }
+    int FetchInForce() const { return _fetchInForce; }
+
     /// Fetched once per account; later calls are answered at once.
     void GetAllEquippedItems(Callback<List> onFetched, ErrorCallback onError);
     /// With too low a balance it raises `OnInsufficientCurrency`, and neither callback comes.
@@ -74,4 +80,6 @@ private:
     Routine CollectAllItems(Callback<List> onReady, ListFuture result);
 
     State _state;
+    int _latestFetch = 0;
+    int _fetchInForce = 0;
 };

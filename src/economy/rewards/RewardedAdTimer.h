@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+namespace Ads {
+
+/// The device's own pause between two paid videos. From its first use on, every successful claim starts it.
+class RewardedAdTimer : public QObject {
+    Q_OBJECT
+public:
+    RewardedAdTimer();
+    static RewardedAdTimer* Events();
+
+    /// When the pause ends; the earliest date if there has been none.
+    static QDateTime GetRewardTime();
+    /// Whole seconds, never below 0.
+    static int GetRemainingTime();
+    static bool IsRewardAvailable() { return GetRemainingTime() <= 0; }
+
+signals:
+    void onRewardedAdTimerChanged(int seconds);
+
+private:
+    void StartPause();
+};
+
+} // namespace Ads

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "economy/currency/LocalCredit.h"
+#include "economy/shop/ShopItemDto.h"
+#include "platform/billing/IBillingService.h"
+#include "services/rest/RequestCallbacks.h"
+
+namespace KelvoPlugins::IAPSystem {
+
+/// A purchase that is paid but not yet credited.
+struct CustomProduct {
+    QString identifier;
+    QString receipt;
+    JSON_RECORD(identifier, receipt)
+};
+
+/// Adapts the store's billing service to the shop, so that every paid purchase is credited exactly once.
+class IapStore : public QObject {
+    Q_OBJECT
+public:
+    /// Hands a purchase to whoever credits it. False leaves it pending.
+    using Creditor = std::function<bool(const QString& identifier, LocalCredit credit)>;
+
+    explicit IapStore(Creditor creditor);
+
+    void InitializeIapStore(const ShopItems& shopItems);
+    bool IsInitialized() const { return _products.has_value(); }
+
+    /// Credits a pending purchase of that product, if there is one, in place of starting another.
+    void BuyProductID(const QString& productId);
+    /// Offers the player's pending purchases for crediting, and asks the store for any others.
+    void InitiateCompletionOfPendingPurchases();
+    /// Only Apple's store restores purchases, so here it always fails.
+    void RestorePurchases();
+    /// Forgets the player's pending list. The store still delivers what it holds.
+    void ClearCache();
+
+    /// -1 for an unknown product.
+    double GetLocalizedPriceFromId(const QString& id) const;
+    QString GetLocalizedPriceStringFromId(const QString& id) const;
+    void UpdateThePriceOfShopItems(ShopItems& items);
+
+signals:
+    void onPurchaseAvailable(const QString& identifier, bool isAvailable);
+    void onPriceUpdated(const QString& identifier, double price, const QString& localizedPrice);
+    void onPurchaseStart(const QString& identifier);
+    void onPurchaseFailed(const QString& identifier, const KelvoPlugins::RequestError& error);
+    void onIapInitialized();
+    void onIapInitializationFailed();
+    void onRestorePurchaseStarted();
+    void onRestoreProcessFailed();
+
+private:
+    void OnInitialized(const std::optional<IBillingService::Products>& products);
+    void InitializeIapStoreWithDelay();
+    void ProcessPurchase(const StorePurchase& purchase, bool justPaid);
+    void ConfirmAndCredit(const CustomProduct& pending, bool justPaid);
+    void OnPurchaseFailed(const QString& productId, PurchaseFailure reason);
+    const StoreProduct* GetProductFromId(const QString& id) const;
+
+    IBillingService& _store = IBillingService::Instance();
+    Creditor _creditor;
+    ShopItems _shopItems;
+    std::optional<IBillingService::Products> _products;
+    double _waitTimeForInitialize = 0.25;
+};
+
+} // namespace KelvoPlugins::IAPSystem

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "economy/currency/LocalCredit.h"
+#include "economy/shop/ShopItemDto.h"
+#include "engine/time/Future.h"
+#include "services/rest/RequestCallbacks.h"
+
+#include <QObject>
+
+namespace KelvoPlugins {
+
+namespace IAPSystem {
+class IapStore;
+class ShopApi;
+} // namespace IAPSystem
+
+/// The door to the packs that are sold for money: their catalogue, their prices and their purchase.
+/// Categories and offers hold only the packs of this platform's store.
+class Shop : public QObject {
+    Q_OBJECT
+public:
+    using Categories = std::vector<Models::CategoryDto>;
+    /// Ends with nothing after a failure.
+    template <class T>
+    using Result = Future<std::optional<T>>;
+
+    Shop();
+    ~Shop() override;
+
+    static Shop* Events();
+    static void Init();
+
+    static bool IsItemsFetched() { return Events()->_fetchedShopItems.has_value(); }
+    static ShopItems GetAllItems();
+    static Categories GetAllCategory();
+    static ShopItems GetItemsOfType(const QString& category);
+    /// The smallest pack of that one currency that holds more than the amount, else the largest.
+    static std::optional<ShopItemDto> GetRequiredPurchaseItem(int requiredAmount, const QString& itemIdentifierType);
+
+    // These fetch the catalogue only if none is held.
+    static Result<ShopItems> GetAllItems_Async(Callback<ShopItems> onSuccess = {}, ErrorCallback onFailure = {});
+    static Result<Categories> GetAllCategory_Async(Callback<Categories> onSuccess = {}, ErrorCallback onFailure = {});
+    static Result<ShopItems> GetItemsOfType_Async(const QString& category, Callback<ShopItems> onSuccess = {},
+                                                  ErrorCallback onFailure = {});
+    static Result<ShopItems> FetchAllStoreItems_Async(Callback<ShopItems> onSuccess = {}, ErrorCallback onFailure = {});
+
+    static QString GetLocalizedPriceString(const QString& id);
+    /// -1 while the store has not told.
+    static double GetLocalizedPrice(const QString& id);
+    static void PurchaseItem(const QString& identifier);
+
+signals:
+    void onItemsFetched(const KelvoPlugins::ShopItems& items);
+    void onPriceUpdated(const QString& identifier, double price, const QString& localizedPrice);
+    void onProductAvailableToPurchase(const QString& identifier, bool isAvailable);
+    void onPurchaseStarted(const QString& identifier);
+    void onStoreDialogOpened();
+    /// Whoever listens takes over the crediting, so only one may; a purchase waits until somebody does.
+    void onPurchaseSuccess(const KelvoPlugins::ShopItemDto& pack, KelvoPlugins::LocalCredit credit);
+    void onPurchaseFailed(const QString& identifier, const KelvoPlugins::RequestError& error);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
+private:
+    /// Answers with what `pick` takes from the catalogue.
+    template <class T>
+    Result<T> GetShopItems(bool refetch, std::function<std::optional<T>()> pick, Callback<T> onSuccess,
+                           ErrorCallback onFailure);
+    void TakeCatalogue(const ShopItems& items);
+    void OnAuthenticated();
+    bool HandOver(const QString& identifier, LocalCredit credit);
+    ShopItemDto* FindPack(const QString& identifier);
+
+    std::unique_ptr<IAPSystem::ShopApi> _shopApi;
+    std::unique_ptr<IAPSystem::IapStore> _iapStore;
+    std::optional<ShopItems> _fetchedShopItems;
+};
+
+} // namespace KelvoPlugins
