@@ -8,6 +8,14 @@
 inline void ReachMenu(Phone& phone) {
     phone.UntilTrue("the main menu is shown",
                     [](const ScreenContents& screen) { return screen.scene == 2 && !screen.Has("transition"); });
+    if (phone.Options().server.isEmpty())
+        return;
+    // A new account is shown its starting coins this long after the menu has loaded.
+    phone.Wait(1.5);
+    if (phone.Has("rewardPopup")) {
+        phone.Tap("rewardCollect");
+        phone.UntilGone("rewardPopup");
+    }
 }
 
 /// From a first start to the main menu.

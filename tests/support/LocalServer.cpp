@@ -65,6 +65,8 @@ void LocalServer::Start() {
     }
     // "listening on http://127.0.0.1:PORT"
     _port = _process.readLine().trimmed().split(':').last().toUShort();
+    // A daily reward that is due opens its board over the menu, so a test has to ask for one.
+    Control("rewards", {{"dailyPaused", true}});
 }
 
 void LocalServer::Restart() {

@@ -16,6 +16,7 @@ export function defaultSettings() {
       FetchCurrencyOnly: false,
     },
     'review-rule': { version: 1, minWin: 3, shouldShow: true },
+    rewards: { dailyPaused: false },
     consent: { is_request_in_eea_or_unknown: false },
     'ad-rule': {
       adaptiveBanner: true,

@@ -29,7 +29,11 @@ export function attachRewards(server) {
   }
   const claimed = (player, kind) => ({ message: 'Reward claimed', data: rewardState(player)[kind] });
 
-  api.get('/rewards', ({ player }) => rewardState(player));
+  api.get('/rewards', ({ player }) => {
+    const state = rewardState(player);
+    if (settings.rewards.dailyPaused) state.daily.next = dateText(unixTime() + DAILY_WAIT);
+    return state;
+  });
 
   api.get('/rewards/days', () =>
     DAYS.map(({ art, amounts }, index) => ({

@@ -106,6 +106,8 @@ Item {
 
     ShareLayer {}
 
+    TestStoreLayer {}
+
     BootLoader {
         nextScene: 1
     }

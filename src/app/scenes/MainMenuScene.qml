@@ -93,6 +93,10 @@ Item {
         id: shopPage
         objectName: "shopPage"
         titleKey: "Shop"
+
+        ShopView {
+            shown: shopPage.animator.shown
+        }
     }
 
     TabPage {
@@ -124,6 +128,13 @@ Item {
             onSettingsClicked: {
                 windows.OnSettingsPressed();
                 settingsPanel.open();
+            }
+
+            DailyRewardButton {
+                x: 12
+                y: 196
+                visible: classicGroup.isOpen || adventureGroup.isOpen
+                controller: dailyPanel.controller
             }
 
             IconButton {
@@ -173,6 +184,12 @@ Item {
         id: itemPreview
     }
 
+    FundsAlert {}
+
+    DailyRewardPanel {
+        id: dailyPanel
+    }
+
     SettingsPanel {
         id: settingsPanel
         playerId: windows.playerId
@@ -189,6 +206,11 @@ Item {
         id: profilePanel
         links.onLoadingStarted: (text, seconds) => windows.EnableLoadingPanel(text, seconds)
         links.onLoadingEnded: windows.DisableLoadingPanel(false, "")
+    }
+
+    RewardPopup {
+        coinTarget: topBar.coins
+        gemTarget: topBar.gems
     }
 
     WaitScreen {

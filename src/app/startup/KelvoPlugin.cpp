@@ -4,6 +4,7 @@
 #include "economy/currency/Currency.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/review/RatingRule.h"
+#include "economy/rewards/Achievement.h"
 #include "economy/rewards/DailyReward.h"
 #include "economy/rewards/RewardedAdReward.h"
 #include "economy/shop/Shop.h"
@@ -62,6 +63,7 @@ void KelvoPlugin::InitializePlugins() {
         RewardedAdReward::Init();
     Currency::Init();
     AdRule::Init();
+    Achievement::Init();
     InAppReview::RatingRule::Init();
 }
 

@@ -12,6 +12,7 @@ class Achievement : public QObject {
     Q_OBJECT
 public:
     static Achievement* Events() { return &Service<Achievement>(); }
+    static void Init();
 
 signals:
     void onAchievementReceived(const CustomPackages::SocketConnections::Models::SE_AchievementClaimedDto& achievement);

@@ -29,7 +29,8 @@ void RewardedAdTimer::StartPause() {
     const auto document = AllJsonController::GetFetchedAllJson();
     if (!document)
         return;
-    Preferences::SetString(KEY_NEXT_AD_TIMER, Clock::Now().addSecs(document->constants.ad_reward_time).toString(format));
+    Preferences::SetString(KEY_NEXT_AD_TIMER,
+                           Clock::Now().addSecs(document->constants.ad_reward_time).toString(format));
     Preferences::Save();
     emit onRewardedAdTimerChanged(GetRemainingTime());
 }

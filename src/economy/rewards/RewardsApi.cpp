@@ -31,7 +31,8 @@ void RewardsApi::FetchDailyRewardItemsFromServer(Callback<DailyRewards> onSucces
 
 void RewardsApi::ClaimDailyReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed) {
     if (Login::IsAuthenticated())
-        Exchange(HttpMethod::Post, Links::suffix_reward_claim_daily, "Error claiming Daily Reward", onSuccess, onFailed);
+        Exchange(HttpMethod::Post, Links::suffix_reward_claim_daily, "Error claiming Daily Reward", onSuccess,
+                 onFailed);
     else
         onFailed(DeviceError("player is not authenticated yet"));
 }

@@ -7,7 +7,8 @@
 class QJSEngine;
 class QQmlEngine;
 
-/// Stands in for the store's billing service, with prices from the local server. A "Test" dialog shows while it is open.
+/// Stands in for the store's billing service, with prices from the local server. A "Test" dialog shows while it is
+/// open.
 class TestStore : public IBillingService {
     Q_OBJECT
     QML_ELEMENT

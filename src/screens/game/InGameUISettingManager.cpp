@@ -1,6 +1,7 @@
 #include "screens/game/InGameUISettingManager.h"
 
 #include "board/saves/OnBoardingChecker.h"
+#include "economy/currency/Currency.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/Constant.h"
 #include "foundation/dialogs/DialougeManager.h"
@@ -13,6 +14,9 @@
 #include "online/MultiplayerStatus.h"
 #include "online/socket/SocketHandler.h"
 #include "platform/storage/Preferences.h"
+#include "screens/shop/InsufficientFundsAlert.h"
+
+using KelvoPlugins::Shop;
 
 bool InGameUISettingManager::IsUndoOn() {
     return MultiplayerStatus::RerollActive;
@@ -28,6 +32,8 @@ float InGameUISettingManager::GameSpeed() {
 }
 
 void InGameUISettingManager::OnStart() {
+    connect(Shop::Events(), &Shop::onPurchaseSuccess, this, &InGameUISettingManager::OnPurchaseSuccess);
+    connect(Shop::Events(), &Shop::onPurchaseFailed, this, &InGameUISettingManager::OnPurchaseFailed);
     GameManager::settingsOpen = false;
     if (Preferences::GetInt(Constant::TUTORIAL_COMPLETED) != 1)
         Preferences::SetInt(Constant::TUTORIAL_COMPLETED, 1);
@@ -144,6 +150,19 @@ void InGameUISettingManager::ExitGame() {
 void InGameUISettingManager::LeaveRoom() const {
     if (IsOnline())
         SocketHandler::GetInstance()->LeaveRoom();
+}
+
+void InGameUISettingManager::OnNotEnoughGems(int requiredGems) const {
+    InsufficientFundsAlert::OfferPackFor(requiredGems, CurrencyConstants::GEMS_KEY);
+}
+
+void InGameUISettingManager::OnPurchaseSuccess(const KelvoPlugins::ShopItemDto& pack,
+                                               KelvoPlugins::LocalCredit credit) const {
+    for (const auto& reward : pack.rewards) {
+        if (reward.inventory_item.IsCurrency())
+            credit.Add(reward.inventory_item.identifier, reward.amount);
+    }
+    DialougeManager::ShowAlertDialog("Purchase Successful", "You have purchased " + pack.title, true, true);
 }
 
 void InGameUISettingManager::OnPurchaseFailed() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/shop/Shop.h"
 #include "foundation/panels/TweenPanelAnimator.h"
 #include "foundation/settings/GameSettingManager.h"
 
@@ -45,6 +46,8 @@ public:
     Q_INVOKABLE void ExitGame();
     Q_INVOKABLE void LeaveRoom() const;
 
+    void OnNotEnoughGems(int requiredGems) const;
+    void OnPurchaseSuccess(const KelvoPlugins::ShopItemDto& pack, KelvoPlugins::LocalCredit credit) const;
     void OnPurchaseFailed() const;
     /// Offers to leave this match for the room of a link.
     void OnDynamicLinkRecieved(const QString& room);

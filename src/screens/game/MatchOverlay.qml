@@ -49,4 +49,6 @@ Item {
     ProfileCardLayer {
         id: cards
     }
+
+    FundsAlert {}
 }

@@ -4,10 +4,13 @@
 #include "economy/inventory/Inventory.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/inventory/InventoryItemsManager.h"
+#include "economy/shop/Shop.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/net/InternetConnectionTester.h"
 #include "foundation/widgets/CoinFormatter.h"
 #include "screens/inventory/InventoryLister.h"
+#include "screens/menu/WindowsManager.h"
+#include "screens/shop/InsufficientFundsAlert.h"
 
 using namespace KelvoPlugins;
 
@@ -92,8 +95,16 @@ void InventoryPreview::BuyItemOnClick() {
     Inventory::UnlockItem(bought, {this, present}, {this, [this] { SetButtonInteractState(true); }});
 }
 
-void InventoryPreview::OnInsufficientCurrency(float /*requiredAmount*/, const QString& /*currency*/) {
+void InventoryPreview::OnInsufficientCurrency(float requiredAmount, const QString& currency) {
     SetButtonInteractState(true);
+    InsufficientFundsAlert::OfferPackFor(int(std::min(requiredAmount, 2e9f)), currency);
+}
+
+void InventoryPreview::PromptUserIAP(const QString& packIdentifier) {
+    // The panel comes first, since a purchase can fail inside the call.
+    if (WindowsManager* menu = WindowsManager::instance())
+        menu->EnableLoadingPanel("Purchase Failed", 5);
+    Shop::PurchaseItem(packIdentifier);
 }
 
 void InventoryPreview::EquipItemOnClick() {

@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void EquipItemOnClick();
     /// Marks the item as in use without waiting for the server.
     Q_INVOKABLE void EquipItem();
+    /// Starts buying a pack without showing its offer.
+    Q_INVOKABLE void PromptUserIAP(const QString& packIdentifier);
     void SetButtonInteractState(bool interactable);
 
 signals:

@@ -9,6 +9,8 @@ Item {
 
     required property WindowsManager windows
     readonly property alias settingsButton: settingsButton
+    readonly property alias coins: coins
+    readonly property alias gems: gems
 
     signal profileClicked
     signal settingsClicked
@@ -52,6 +54,7 @@ Item {
         spacing: 8
 
         BalancePill {
+            id: coins
             width: 270
             currency: "coin"
             plus: true
@@ -59,6 +62,7 @@ Item {
         }
 
         BalancePill {
+            id: gems
             width: 236
             currency: "gem"
             plus: true

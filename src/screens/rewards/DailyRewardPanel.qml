@@ -1,0 +1,38 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Screens
+
+// The seven days of the streak, the last across the whole width.
+Dialog {
+    id: panel
+
+    readonly property alias controller: controller
+
+    objectName: "dailyPanel"
+    titleKey: "Daily reward"
+
+    DailyRewardUIController {
+        id: controller
+        animator: panel.animator
+    }
+
+    Spinner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: panel.isOpen && controller.days.length === 0
+        tint: Theme.purple
+    }
+
+    Flow {
+        id: days
+        width: parent.width
+        spacing: Theme.gap
+
+        Repeater {
+            model: panel.animator.shown ? controller.days : []
+
+            DailyRewardCell {
+                width: modelData.day === 7 ? days.width : Math.floor((days.width - 2 * days.spacing) / 3)
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+#include "screens/rewards/DailyRewardUIController.h"
+
+#include "economy/rewards/DailyReward.h"
+#include "economy/rewards/RewardController.h"
+#include "foundation/dialogs/DialougeManager.h"
+#include "foundation/net/InternetConnectionTester.h"
+#include "foundation/telemetry/TelemetryInit.h"
+#include "screens/menu/UIManager.h"
+#include "screens/rewards/FreeCoinsUI.h"
+#include "screens/rewards/RewardHandler.h"
+
+using namespace KelvoPlugins;
+
+void DailyRewardUIController::OnCreate() {
+    const DailyReward* daily = DailyReward::Events();
+    connect(daily, &DailyReward::onDailyRewardsFetched, this, &DailyRewardUIController::OnItemFetched);
+    connect(daily, &DailyReward::onDailyRewardsAvailable, this, &DailyRewardUIController::OnDailyRewardAvailable);
+    connect(daily, &DailyReward::onDailyRewardClaimed, this, &DailyRewardUIController::OnDailyRewardClaimed);
+    connect(Rewards::RewardController::Instance(), &Rewards::RewardController::onRewardsCleared, this,
+            &DailyRewardUIController::ForgetDays);
+    if (const FreeCoinsUI* freeCoins = FindInstance<FreeCoinsUI>())
+        connect(freeCoins, &FreeCoinsUI::FreeCoinAvailable, this, &DailyRewardUIController::UpdateMark);
+    OnItemFetched(DailyReward::GetDailyRewardItems());
+}
+
+void DailyRewardUIController::OnItemFetched(const Rewards::DailyRewards& dailyItems) {
+    const qsizetype cellsBefore = dailyRewardUIItems.size();
+    for (const Models::DailyRewardDto& day : dailyItems) {
+        DailyRewardUIItem* cell = CellOf(day.day);
+        if (!cell)
+            cell = dailyRewardUIItems.emplace_back(new DailyRewardUIItem(this));
+        cell->SetData(day);
+        if (day.reward_claimed)
+            cell->SetClaimed();
+        else if (day.day == DailyReward::GetDailyRewardCollectionStreak() && DailyReward::IsDailyRewardAvailable())
+            cell->SetAvailable();
+        else
+            cell->SetUnavailable();
+    }
+    if (dailyRewardUIItems.size() != cellsBefore)
+        emit daysChanged();
+    UpdateMark();
+}
+
+void DailyRewardUIController::OnDailyRewardAvailable(const Models::DailyRewardDto& day) {
+    if (CellOf(day.day) && !anim->IsOpen())
+        anim->Open();
+}
+
+void DailyRewardUIController::OnDailyRewardClaimed() {
+    for (DailyRewardUIItem* cell : std::as_const(dailyRewardUIItems)) {
+        if (cell->State() != DailyRewardUIItem::Available)
+            continue;
+        for (const Models::RewardDto& reward : cell->Data().rewards)
+            RewardHandler::Instance()->GenerateIAPReward(reward, LocalCredit::ForPaymentJustMade());
+        cell->SetClaimed();
+    }
+    UpdateMark();
+    Close();
+    TelemetryInit::CrashLog("Daily reward claimed");
+}
+
+void DailyRewardUIController::ForgetDays() {
+    const QList<DailyRewardUIItem*> cells = std::exchange(dailyRewardUIItems, {});
+    emit daysChanged();
+    for (DailyRewardUIItem* cell : cells)
+        cell->deleteLater();
+}
+
+void DailyRewardUIController::UpdateMark() {
+    const FreeCoinsUI* freeCoins = FindInstance<FreeCoinsUI>();
+    const bool marked = DailyReward::IsDailyRewardAvailable() || (freeCoins && freeCoins->IsRewardAvailable());
+    if (std::exchange(_marked, marked) != marked)
+        emit markedChanged();
+}
+
+void DailyRewardUIController::Open() {
+    if (!InternetConnectionTester::IsInternetConnectionAvailable()) {
+        DialougeManager::ShowToastDialog("No internet connection");
+    } else if (!DailyReward::IsDailyRewardAvailable()) {
+        UIManager::instance()->OpenFooterTabForUI(EFooterTab::Shop);
+    } else {
+        // The day may have become due since the board was filled.
+        OnItemFetched(DailyReward::GetDailyRewardItems());
+        anim->Open();
+    }
+}
+
+DailyRewardUIItem* DailyRewardUIController::CellOf(int day) const {
+    const auto found = std::ranges::find(dailyRewardUIItems, day, &DailyRewardUIItem::Day);
+    return found == dailyRewardUIItems.end() ? nullptr : *found;
+}

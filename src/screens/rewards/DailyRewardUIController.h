@@ -1,0 +1,38 @@
+#pragma once
+
+#include "economy/rewards/RewardsApi.h"
+#include "foundation/panels/TweenPanelAnimator.h"
+#include "screens/rewards/DailyRewardUIItem.h"
+
+/// The seven-day board, and the menu's mark that something can be collected.
+class DailyRewardUIController : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TweenPanelAnimator* animator MEMBER anim)
+    Q_PROPERTY(QList<DailyRewardUIItem*> days MEMBER dailyRewardUIItems NOTIFY daysChanged)
+    /// The daily reward or the free coins are waiting.
+    Q_PROPERTY(bool marked MEMBER _marked NOTIFY markedChanged)
+public:
+    /// Leads to the shop's free coins when no day can be collected.
+    Q_INVOKABLE void Open();
+    Q_INVOKABLE void Close() { anim->Close(); }
+
+signals:
+    void daysChanged();
+    void markedChanged();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnItemFetched(const KelvoPlugins::Rewards::DailyRewards& dailyItems);
+    void OnDailyRewardAvailable(const KelvoPlugins::Models::DailyRewardDto& day);
+    void OnDailyRewardClaimed();
+    void ForgetDays();
+    void UpdateMark();
+    DailyRewardUIItem* CellOf(int day) const;
+
+    QPointer<TweenPanelAnimator> anim;
+    QList<DailyRewardUIItem*> dailyRewardUIItems;
+    bool _marked = false;
+};

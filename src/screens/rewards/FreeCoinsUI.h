@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/SceneComponent.h"
+
+/// Counts down to the next free coins and lets the player claim them.
+class FreeCoinsUI : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    /// 0 until the configuration document has arrived.
+    Q_PROPERTY(int amount READ Amount NOTIFY changed)
+    /// The countdown; empty while there is none.
+    Q_PROPERTY(QString timerText MEMBER timerText NOTIFY changed)
+    Q_PROPERTY(bool rewardAvailable READ IsRewardAvailable NOTIFY changed)
+public:
+    Q_INVOKABLE void CollectReward();
+    bool IsRewardAvailable() const { return isRewardAvailable; }
+
+    /// As hh:mm:ss, after the days if there are any. The running second counts as a whole one.
+    static QString DisplayTime(double seconds);
+
+signals:
+    void FreeCoinAvailable(bool available);
+    void FreeCoinNotAvailabe(float secondsLeft);
+    void changed();
+
+protected:
+    void OnStart() override;
+
+private:
+    static int Amount();
+    static double GetRemainingTime();
+    void OnInternetAvailable();
+    void GetAndStartTime();
+    Routine CountDown();
+    void OnTimerUp();
+    void HandleClaim(bool paid);
+
+    QString timerText;
+    RoutineHandle _countdown;
+    bool isRewardAvailable = false;
+    bool _isClaiming = false;
+};

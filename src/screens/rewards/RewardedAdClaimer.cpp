@@ -1,0 +1,82 @@
+#include "screens/rewards/RewardedAdClaimer.h"
+
+#include "economy/ads/AdScript.h"
+#include "economy/currency/Currency.h"
+#include "economy/rewards/RewardController.h"
+#include "economy/rewards/RewardedAdReward.h"
+#include "economy/rewards/RewardedAdTimer.h"
+#include "foundation/dialogs/DialougeManager.h"
+#include "foundation/hubs/PopupEvents.h"
+#include "foundation/timing/GameWait.h"
+#include "screens/menu/WindowsManager.h"
+#include "screens/rewards/RewardHandler.h"
+
+using namespace KelvoPlugins;
+
+namespace Ads {
+namespace {
+
+void HideLoadingPanel() {
+    WindowsManager::instance()->DisableLoadingPanel(false, {});
+}
+
+} // namespace
+
+void RewardedAdClaimer::OnStart() {
+    if (const AdScript* ads = AdScript::GetInstance()) {
+        connect(ads, &AdScript::onRewardAdOpened, this, HideLoadingPanel);
+        connect(ads, &AdScript::onRewardAdComplete, this, &RewardedAdClaimer::HandleWatchComplete);
+        connect(ads, &AdScript::onRewardClosed, this, &RewardedAdClaimer::HandleVideoEnded);
+    }
+    const RewardedAdReward* reward = RewardedAdReward::Events();
+    connect(reward, &RewardedAdReward::onRewardedAdClaimSuccess, this, &RewardedAdClaimer::HandleClaimSuccess);
+    connect(reward, &RewardedAdReward::onRewardedAdClaimFailed, this, &RewardedAdClaimer::HandleClaimFailure);
+    connect(Rewards::RewardController::Instance(), &Rewards::RewardController::onRewardsCleared, this,
+            [this] { _isClaiming = false; });
+    connect(RewardedAdTimer::Events(), &RewardedAdTimer::onRewardedAdTimerChanged, _timerUI, &TimerUI::SetTimer);
+    if (!RewardedAdTimer::IsRewardAvailable())
+        _timerUI->SetTimer(RewardedAdTimer::GetRemainingTime());
+}
+
+void RewardedAdClaimer::WatchRewardedAdForCoin() {
+    if (_isClaiming)
+        return;
+    if (!RewardedAdReward::IsRewardedAdRewardAvailable() || _timerUI->IsRunning()) {
+        DialougeManager::ShowToastDialog("No ads available");
+        return;
+    }
+    WindowsManager::instance()->ShowRewardedVideo();
+    const auto play = [this] {
+        _startedVideo = true;
+        if (AdScript* ads = AdScript::GetInstance())
+            ads->ShowRewardedAd();
+    };
+    GameWait::Wait(this, "ShowRewardedAd", play, 1);
+}
+
+void RewardedAdClaimer::HandleWatchComplete() {
+    if (!std::exchange(_startedVideo, false))
+        return;
+    _isClaiming = true;
+    RewardedAdReward::ClaimReward();
+}
+
+void RewardedAdClaimer::HandleVideoEnded() {
+    _startedVideo = false;
+    HideLoadingPanel();
+}
+
+void RewardedAdClaimer::HandleClaimSuccess() {
+    if (!std::exchange(_isClaiming, false))
+        return;
+    RewardHandler::Instance()->GenerateReward(
+        CurrencyConstants::COINS_KEY, RewardedAdReward::GetRewardInfo().adRewardAmount,
+        LocalCredit::ForPaymentJustMade(), {PopupEvents::Events(), &PopupEvents::OnAdRewardCollected});
+}
+
+void RewardedAdClaimer::HandleClaimFailure() {
+    if (std::exchange(_isClaiming, false))
+        DialougeManager::ShowToastDialog("Something went wrong");
+}
+
+} // namespace Ads

@@ -1,0 +1,132 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Screens
+
+// The shop's cards: what is free, the ad-free offer, bundles, then a section for each currency.
+Column {
+    id: cards
+
+    required property ShopUIController shop
+    required property FreeCoinsUI freeCoins
+    required property FreeAdUI video
+    required property TimerUI videoTimer
+    required property RewardedAdClaimer claimer
+
+    // Bundles come first, and the page ends with the gems.
+    function placeOf(tab: ShopTab): int {
+        return tab.shopCategory === "bulk" ? 0 : tab.shopCategory === "gem" ? 2 : 1;
+    }
+
+    spacing: 32
+    bottomPadding: Theme.gap
+    Component.onCompleted: forceLayout()
+
+    Row {
+        spacing: Theme.gap
+
+        OfferCard {
+            width: (cards.width - Theme.gap) / 2
+            height: 400
+            opacity: cards.freeCoins.rewardAvailable ? 1 : 0.5
+            title: cards.freeCoins.amount + " " + Localization.text("Coins")
+            art: "shop/gift"
+            caption: Localization.text("Free coins")
+            button.objectName: "freeCoins"
+            button.text: cards.freeCoins.timerText || Localization.text("Collect")
+            button.onClicked: cards.freeCoins.CollectReward()
+
+            Badge {
+                objectName: "freeCoinsMark"
+                x: parent.width - width - 12
+                y: 12
+                visible: cards.freeCoins.rewardAvailable
+            }
+        }
+
+        OfferCard {
+            width: (cards.width - Theme.gap) / 2
+            height: 400
+            opacity: cards.video.available ? 1 : 0.5
+            title: cards.video.amount + " " + Localization.text("Coins")
+            art: "shop/video-reward"
+            button.objectName: "watchVideo"
+            button.enabled: cards.video.available && !cards.videoTimer.text
+            button.text: cards.videoTimer.text ? Localization.text("Next video ad in") + " : " + cards.videoTimer.text
+                                               : Localization.text(cards.video.available ? "Watch a Video" : "No ads available")
+            button.onClicked: cards.claimer.WatchRewardedAdForCoin()
+        }
+    }
+
+    Spinner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: cards.shop.shopLoading
+    }
+
+    PackCard {
+        width: cards.width
+        height: 280
+        visible: !cards.shop.shopLoading
+        pack: cards.shop.adFreeItem
+        buyName: "buyAdFree"
+        color: Theme.white
+        title: Localization.text("Remove ads")
+        art: "shop/ad-free"
+        button.enabled: !adFree.adFree
+
+        AdFreeUI {
+            id: adFree
+        }
+
+        Tick {
+            objectName: "adFreeMark"
+            x: 200
+            y: 20
+            width: 80
+            visible: adFree.adFree
+        }
+    }
+
+    Repeater {
+        model: Array.from(cards.shop.shopTabs).sort((a, b) => cards.placeOf(a) - cards.placeOf(b))
+
+        Well {
+            id: section
+
+            required property ShopTab modelData
+            readonly property bool bulk: modelData.shopCategory === "bulk"
+
+            width: cards.width
+            height: packs.y + Math.ceil(modelData.items.length / packs.columns) * (packs.cardHeight + packs.spacing) + 12
+            dark: true
+
+            Heading {
+                x: 32
+                height: 92
+                key: section.modelData.tabName
+            }
+
+            Grid {
+                id: packs
+
+                readonly property int cardHeight: section.bulk ? 280 : 430
+
+                x: 20
+                y: 92
+                columns: section.bulk ? 1 : 4
+                spacing: 16
+
+                Repeater {
+                    model: section.modelData.items
+
+                    PackCard {
+                        required property ShopItem modelData
+
+                        width: (section.width - 2 * packs.x + packs.spacing) / packs.columns - packs.spacing
+                        height: packs.cardHeight
+                        pack: modelData
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screens/menu/WindowsManager.h"
+#include "screens/shop/ShopTab.h"
+
+/// Builds the shop page, and receives the purchases that complete in the main menu. It starts with the menu.
+class ShopUIController : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<ShopTab*> shopTabs MEMBER _shopTabs NOTIFY changed)
+    Q_PROPERTY(ShopItem* adFreeItem MEMBER adFreeItem CONSTANT)
+    Q_PROPERTY(bool shopLoading MEMBER shopLoading NOTIFY changed)
+public:
+    void ScrollTo(WindowsManager::EShopLocation location);
+
+signals:
+    void OnTabsGenerated(ShopTab* tab);
+    void scrollRequested(bool toTop);
+    void changed();
+
+protected:
+    void OnStart() override;
+
+private:
+    void ItemsFetched();
+    void BuildPage();
+    void GenerateAdFreeItem();
+    void OnSuccess(const KelvoPlugins::ShopItemDto& item, KelvoPlugins::LocalCredit credit);
+    void OnFailed(const QString& identifier, const KelvoPlugins::RequestError& error);
+
+    QList<ShopTab*> _shopTabs;
+    ShopItem* adFreeItem = new ShopItem(this);
+    bool shopLoading = true;
+};

@@ -1,0 +1,207 @@
+#include "journeys/MatchSteps.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+class Economy : public testing::Test {
+protected:
+    void OpenTab(const QString& tab) {
+        phone.UntilGone("connectButton");
+        phone.Tap(tab);
+    }
+
+    void BuyAndUse(int category, const QString& item) {
+        phone.Tap(QString("inventoryCategory_%1").arg(category));
+        for (const QString& control : {"item_" + item, QString("itemBuy"), QString("itemRewardOk"), QString("itemUse")})
+            phone.Tap(control);
+        phone.UntilText("itemUse", "Using");
+        phone.Tap("itemPreviewClose");
+    }
+
+    void DoubleTap(const QString& control) {
+        phone.Command("ready " + control + " 30");
+        const QPoint middle = phone.Look().Find(control)->bounds.center();
+        for (int tap = 0; tap < 2; ++tap)
+            phone.Command(QString("tap %1 %2").arg(middle.x()).arg(middle.y()));
+    }
+
+    /// The label arrives at the amount and stays there, and the server agrees.
+    void ExpectCoins(int coins) {
+        phone.UntilText("coinBalance", QString::number(coins));
+        phone.Wait(3);
+        EXPECT_EQ(phone.Text("coinBalance"), QString::number(coins));
+        EXPECT_EQ(server.Control("accounts")[0]["balances"]["coin"].toInt(), coins);
+    }
+
+    void RestartInMenu() {
+        phone.Restart();
+        ReachMenu(phone);
+    }
+
+    LocalServer server;
+    Phone phone{{.server = server.Url()}};
+};
+
+TEST_F(Economy, ANewAccountSeesItsStartingCoinsOnce) {
+    phone.Tap("guestLogin");
+    phone.UntilText("rewardCoins", "2500");
+    phone.Tap("rewardCollect");
+    ExpectCoins(2500);
+}
+
+TEST_F(Economy, BoughtItemsStayInUseAndBalancesShowOffline) {
+    LogInAsGuest(phone);
+    OpenTab("inventoryTab");
+    const QStringList items{"rocket.pawn", "candy.board", "silver.frame", "ruby.dice"};
+    for (int category = 0; category < items.size(); ++category)
+        BuyAndUse(category, items[category]);
+    ExpectCoins(500);
+
+    RestartInMenu();
+    OpenTab("inventoryTab");
+    for (int category = 0; category < items.size(); ++category) {
+        phone.Tap(QString("inventoryCategory_%1").arg(category));
+        phone.UntilText("itemState_" + items[category], "Using");
+    }
+    phone.Tap("homeTab");
+    phone.Tap("computerMode");
+    phone.Tap("play");
+    ReachMatch(phone);
+
+    phone.Options().arguments = {"--offline"};
+    RestartInMenu();
+    phone.UntilText("coinBalance", "500");
+}
+
+TEST_F(Economy, APackIsCreditedOnceAndEndsTheAds) {
+    LogInAsGuest(phone);
+    OpenTab("shopTab");
+    phone.Tap("buyAdFree");
+    phone.Until("testStore");
+    phone.Wait(6);
+    EXPECT_FALSE(phone.Has("toast"));
+    phone.Tap("testStoreCancel");
+    phone.UntilText("toast", "Purchase Failed");
+
+    phone.Tap("buyAdFree");
+    phone.Tap("testStorePay");
+    phone.Tap("rewardCollect");
+    phone.Tap("alertYes");
+    phone.Until("adFreeMark");
+    ExpectCoins(7500);
+
+    RestartInMenu();
+    ExpectCoins(7500);
+    OpenTab("gemBalance");
+    phone.Tap("buy_gem.small");
+    phone.Tap("testStorePay");
+    phone.Tap("rewardCollect");
+    phone.UntilText("toast", "Ad-Free already enabled");
+    phone.UntilText("gemBalance", "100");
+}
+
+TEST_F(Economy, APackPaidJustBeforeACrashArrivesOnce) {
+    LogInAsGuest(phone);
+    OpenTab("shopTab");
+    server.Control("fail", {{"route", "/store/receipts"}, {"how", "status"}, {"times", 1000}});
+    phone.Tap("buyAdFree");
+    phone.Tap("testStorePay");
+    phone.Kill();
+    server.Control("fail", {{"route", "/store/receipts"}, {"times", 0}});
+
+    phone.Start();
+    phone.UntilText("rewardCoins", "5000");
+    phone.Tap("rewardCollect");
+    ExpectCoins(7500);
+    phone.Restart();
+    phone.UntilScene(2);
+    ExpectCoins(7500);
+    EXPECT_FALSE(phone.Has("rewardPopup"));
+}
+
+TEST_F(Economy, AnItemThatCostsTooMuchOffersAPack) {
+    LogInAsGuest(phone);
+    OpenTab("inventoryTab");
+    phone.Tap("item_crown.pawn");
+    phone.Tap("itemBuy");
+    phone.UntilText("fundsBuy", "$9.99");
+    phone.Tap("fundsBuy");
+    phone.UntilText("testStoreProduct", "Loads of Coins");
+}
+
+TEST_F(Economy, TheDailyRewardAndFreeCoinsEachPayOnce) {
+    LogInAsGuest(phone);
+    server.Control("rewards", {{"dailyPaused", false}});
+    RestartInMenu();
+    phone.Tap("dailyDay_2");
+    phone.UntilText("toast", "Can't collect reward now");
+    DoubleTap("dailyDay_1");
+    phone.Tap("rewardCollect");
+    ExpectCoins(2700);
+
+    EXPECT_TRUE(phone.Has("dailyMark"));
+    phone.UntilGone("connectButton");
+    phone.Tap("dailyButton");
+    DoubleTap("freeCoins");
+    phone.Tap("rewardCollect");
+    ExpectCoins(3200);
+
+    RestartInMenu();
+    EXPECT_FALSE(phone.Has("dailyMark"));
+    OpenTab("shopTab");
+    EXPECT_THAT(phone.Text("freeCoins").toStdString(), testing::MatchesRegex("0[34]:..:.."));
+    for (const char* route : {"/api/rewards/daily", "/api/rewards/free"})
+        EXPECT_EQ(server.Received({{"path", route}}).size(), 1) << route;
+}
+
+TEST_F(Economy, OnlyAVideoWatchedToTheEndPays) {
+    LogInAsGuest(phone);
+    OpenTab("shopTab");
+    phone.Wait(3); // Until the first video is loaded.
+    phone.Tap("watchVideo");
+    phone.Tap("testAdClose");
+    ExpectCoins(2500);
+
+    phone.Tap("watchVideo");
+    phone.Until("testVideoEarned");
+    phone.Tap("testAdClose");
+    phone.Tap("rewardCollect");
+    ExpectCoins(2650);
+
+    RestartInMenu();
+    OpenTab("shopTab");
+    EXPECT_THAT(phone.Text("watchVideo").toStdString(), testing::StartsWith("Next video ad in : 0"));
+    EXPECT_FALSE(phone.Look().IsEnabled("watchVideo"));
+}
+
+TEST_F(Economy, AnAdHoldsTheStartOfAnOfflineMatch) {
+    const QJsonObject show{{"show", true}};
+    server.Control("ad-rule", {{"adCapping", 0}, {"offline", QJsonObject{{"start", show}, {"inGameBanner", show}}}});
+    LogInAsGuest(phone);
+    phone.Wait(9); // Until all ads are loaded.
+    phone.Tap("computerMode");
+    phone.Tap("play");
+    phone.Until("testInterstitial");
+    phone.Wait(5);
+    EXPECT_EQ(phone.Look().scene, 2);
+    phone.Tap("testAdClose");
+    ReachMatch(phone);
+    phone.Until("testBanner");
+    phone.Tap("pause");
+}
+
+TEST_F(Economy, TheReviewPromptFollowsAWin) {
+    server.Control("review-rule", {{"minWin", 1}});
+    LogInAsGuest(phone);
+    phone.UntilGone("connectButton");
+    phone.Tap("gameSwitch");
+    phone.Tap("localMode");
+    phone.Tap("play");
+    ReachMatch(phone);
+    PlayUntil(phone, [](const ScreenContents& screen) { return screen.Has("resultPanel"); });
+    phone.Tap("testReviewClose");
+    phone.Tap("resultHome");
+    ReachMenu(phone);
+}
+
+} // namespace
