@@ -11,6 +11,7 @@ SeatView {
     AdventurePositionProvider { diceSpawnPos: view.dieSpot }
     PlayerProgressCalculator {}
     GameoverPlayerAnimator {}
+    EmojiSpawnPositionProvider { emojiSpawnPos: view.card }
 
     SeatCard {
         id: card

@@ -8,6 +8,7 @@ ClassicSeatView {
 
     PlayerProgressCalculator {}
     GameoverPlayerAnimator {}
+    EmojiSpawnPositionProvider { emojiSpawnPos: view.card }
 
     SeatCard {
         id: card

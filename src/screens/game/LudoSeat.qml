@@ -8,6 +8,7 @@ LudoSeatView {
 
     PlayerProgressCalculator {}
     GameoverPlayerAnimator {}
+    EmojiSpawnPositionProvider { emojiSpawnPos: view.card }
 
     SeatCard {
         id: card

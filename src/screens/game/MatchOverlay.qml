@@ -15,7 +15,7 @@ Item {
     GameOverHandler {}
 
     GameOverComponentDisabler {
-        componentsToDisable: [pauseButton]
+        componentsToDisable: [pauseButton, emoji.button]
         onStageCleared: pauseMenu.dismiss()
     }
 
@@ -35,6 +35,13 @@ Item {
         icon: pauseMenu.manager.online ? "gear" : "pause"
         key: "Settings"
         onClicked: pauseMenu.open()
+    }
+
+    EmojiLayer {
+        id: emoji
+        visible: pauseMenu.manager.online
+        button.x: pauseButton.x + (pauseButton.x < width / 2 ? Theme.touch : -Theme.touch)
+        button.y: pauseButton.y
     }
 
     PauseMenu {

@@ -1,0 +1,109 @@
+#include "screens/chat/ChatManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/match/CurrentGame.h"
+#include "foundation/timing/GameWait.h"
+#include "online/ProfileInfoHolder.h"
+#include "online/socket/SocketHandler.h"
+#include "screens/emoji/EmojiSpawnPositionProvider.h"
+#include "screens/emoji/SeatOfPlayer.h"
+
+#include <QRegularExpressionValidator>
+
+namespace {
+
+constexpr double toggleTime = 0.25;
+constexpr double bubbleTime = 3;
+
+} // namespace
+
+void ScrollAutoScroller::UpdateContentPos() const {
+    if (scrollRect && content && content->height() > scrollRect->height())
+        scrollRect->setProperty("contentY", content->height() - scrollRect->height());
+}
+
+void ChatManager::OnCreate() {
+    if (chatField) {
+        static const QRegularExpression nameCharacters(R"([\p{L}\p{M} '-]*)");
+        QValidator* validator = new QRegularExpressionValidator(nameCharacters, chatField);
+        chatField->setProperty("validator", QVariant::fromValue(validator));
+    }
+    if (chatPanel) {
+        chatPanel->setScale(0);
+        SetActive(chatPanel, false);
+    }
+    if (const auto* socket = SocketHandler::GetInstance()) {
+        connect(socket, &SocketHandler::chatReceivedEvent, this, &ChatManager::HandleLine);
+        connect(socket, &SocketHandler::chatHistoryReceivedEvent, this, &ChatManager::HandleHistory);
+    }
+}
+
+void ChatManager::SendChatMessage() {
+    Send(MultiplayerStatus::PlayerIndex, EEmitType::Room);
+}
+
+void ChatManager::Send(int senderIndex, EEmitType audience) {
+    const QString text = chatField ? chatField->property("text").toString() : QString();
+    auto* socket = SocketHandler::GetInstance();
+    if (text.isEmpty() || !socket)
+        return;
+    socket->SendChatMessage({ProfileInfoHolder::GetProfileName(), senderIndex, text}, audience);
+    chatField->setProperty("text", QString());
+}
+
+void ChatManager::ToggleChatPanel() {
+    if (!chatPanel)
+        return;
+    Tweens::Kill(chatPanel);
+    if (chatPanel->isVisible()) {
+        Tweens::Scale(chatPanel, 0, toggleTime).OnComplete({this, [this] { SetActive(chatPanel, false); }});
+    } else {
+        SetActive(chatPanel, true);
+        Tweens::Scale(chatPanel, 1, toggleTime);
+    }
+}
+
+void ChatManager::HandleLine(const ChatData& chat) {
+    ++_totalMessageReceived;
+    _lines.append(LineOf(chat));
+    emit linesChanged();
+    const auto scroll = [this] {
+        if (autoScroller)
+            autoScroller->UpdateContentPos();
+    };
+    GameWait::Wait(this, "UpdateContentPos", scroll, 0.3);
+    if (!CurrentGame::IsThisMainMenu())
+        ShowChatBubble(chat);
+}
+
+void ChatManager::HandleHistory(const ChatHistory& history) {
+    for (const QString& message : history.messages.mid(_totalMessageReceived)) {
+        if (const auto chat = Json::Read<ChatData>(message))
+            _lines.append(LineOf(*chat));
+    }
+    _totalMessageReceived = history.messages.size();
+    emit linesChanged();
+}
+
+void ChatManager::ShowChatBubble(const ChatData& chat) {
+    const auto room = MultiplayerStatus::CurrentRoomInfo();
+    if (!room || chat.senderIndex == MultiplayerStatus::PlayerIndex || (chatPanel && chatPanel->isVisible()))
+        return;
+    const APlayer* seat = SeatOfPlayer(room->roomPlayers.value(chat.senderIndex));
+    QQuickItem* bubble = seat ? Instantiate(chatBubbleTemplate.data(), Item(), {{"text", chat.chatMessage}}) : nullptr;
+    if (!bubble)
+        return;
+    bubble->setPosition(Item()->mapFromScene(EmojiSpawnPositionProvider::Of(*seat)) - bubble->boundingRect().center());
+    Clock::After(bubbleTime, {bubble, [bubble] { Destroy(bubble); }});
+}
+
+void WorldChatManager::OnStart() {
+    Log::Error("World chat manager is not yet complete, need to be implemented");
+}
+
+void WorldChatManager::ShowChatBubble(const ChatData& chat) {
+    _worldChatColor = QColor::fromHsvF(Random::Value(), 0.8f, 0.8f);
+    _worldChatText = LineOf(chat);
+    emit worldChatChanged();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/scene/SceneComponent.h"
+#include "online/protocol/ChatRecords.h"
+
+#include <QColor>
+#include <QQmlComponent>
+
+/// Keeps the end of a growing list in view.
+class ScrollAutoScroller : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* scrollRect MEMBER scrollRect)
+    Q_PROPERTY(QQuickItem* content MEMBER content)
+public:
+    void UpdateContentPos() const;
+
+    /// A Flickable.
+    QPointer<QQuickItem> scrollRect;
+    QPointer<QQuickItem> content;
+};
+
+/// The chat of a room. No screen offers it yet, because the socket client does not hand on the lines it receives.
+class ChatManager : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* chatPanel MEMBER chatPanel)
+    /// A TextInput.
+    Q_PROPERTY(QQuickItem* chatField MEMBER chatField)
+    Q_PROPERTY(ScrollAutoScroller* autoScroller MEMBER autoScroller)
+    /// An item with a `text`, which it must show literally.
+    Q_PROPERTY(QQmlComponent* chatBubbleTemplate MEMBER chatBubbleTemplate)
+    /// The history, oldest first. Show it literally.
+    Q_PROPERTY(QStringList lines MEMBER _lines NOTIFY linesChanged)
+public:
+    Q_INVOKABLE virtual void SendChatMessage();
+    Q_INVOKABLE void ToggleChatPanel();
+
+    QPointer<QQuickItem> chatPanel;
+    QPointer<QQuickItem> chatField;
+    QPointer<ScrollAutoScroller> autoScroller;
+    QPointer<QQmlComponent> chatBubbleTemplate;
+
+signals:
+    void linesChanged();
+
+protected:
+    void OnCreate() override;
+    /// Another player's line appears at their seat while the panel is hidden.
+    virtual void ShowChatBubble(const ChatData& chat);
+
+    /// Sends and empties the field, unless it is empty.
+    void Send(int senderIndex, EEmitType audience);
+    static QString LineOf(const ChatData& chat) { return chat.senderName + " : " + chat.chatMessage; }
+
+private:
+    void HandleLine(const ChatData& chat);
+    void HandleHistory(const ChatHistory& history);
+
+    QStringList _lines;
+    qsizetype _totalMessageReceived = 0;
+};
+
+/// Chat with everyone who is online; it shows only the latest line.
+class WorldChatManager : public ChatManager {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString worldChatText MEMBER _worldChatText NOTIFY worldChatChanged)
+    Q_PROPERTY(QColor worldChatColor MEMBER _worldChatColor NOTIFY worldChatChanged)
+public:
+    void SendChatMessage() override { Send(0, EEmitType::World); }
+
+signals:
+    void worldChatChanged();
+
+protected:
+    void OnStart() override;
+    void ShowChatBubble(const ChatData& chat) override;
+
+private:
+    QString _worldChatText;
+    QColor _worldChatColor;
+};

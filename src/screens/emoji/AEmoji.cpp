@@ -1,0 +1,33 @@
+#include "screens/emoji/AEmoji.h"
+
+#include "engine/scene/SceneObjects.h"
+#include "engine/tween/Tweens.h"
+
+void EmojiWithAnimation::Open() {
+    Log::Info("open emoji by playing animation");
+    StartRoutine(Play());
+}
+
+Routine EmojiWithAnimation::Play() {
+    Item()->setScale(0);
+    Tweens::Scale(Item(), 1, 0.3).SetEase(static_cast<QEasingCurve::Type>(ease));
+    co_await Seconds(0.3 + effectActiveTime);
+    Tweens::Scale(Item(), 0, 0.2).OnComplete({this, &EmojiWithAnimation::CLose});
+}
+
+void EmojiWithAnimation::CLose() {
+    if (IsDestroyed())
+        return;
+    Log::Info("close emoji");
+    emit onEmojiPlayComplete();
+    Destroy(Item());
+}
+
+void EmojiWithAnimation::SetEmojiPlayLocation(QPointF position) {
+    Item()->setPosition(Item()->parentItem()->mapFromScene(position) - Item()->boundingRect().center());
+}
+
+void EmojiWithAnimation::SetEmojiBackgroundRotation(float rotation) {
+    _backgroundRotation = rotation;
+    emit backgroundRotationChanged();
+}
