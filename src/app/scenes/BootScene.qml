@@ -5,6 +5,7 @@ import Pexaro.Economy
 import Pexaro.Online
 import Pexaro.Board
 import Pexaro.Dice
+import Pexaro.Match
 import Pexaro.Screens
 import Pexaro.App
 
@@ -89,6 +90,10 @@ Item {
         DonotDestroy {}
         ProfileInfoHolder {}
         SocketHandler {}
+        // These hear of a found game in this order.
+        NetworkIndexProvider {}
+        RoomPlayerHandler {}
+        OnlinePlayerDataInitializer {}
     }
 
     PopupLayer {}
