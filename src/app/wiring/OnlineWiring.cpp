@@ -3,6 +3,8 @@
 #include "economy/ads/AdContext.h"
 #include "economy/ads/AdScript.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/scenes/TransitionUI.h"
+#include "online/resume/StoredRoom.h"
 #include "online/socket/SocketHandler.h"
 
 void WireOnline() {
@@ -10,6 +12,8 @@ void WireOnline() {
         const auto room = MultiplayerStatus::CurrentRoomInfo();
         return room && !room->isPublic;
     };
+
+    TransitionUI::hasGameToResume = [] { return Networking::StoredRoom::Record().has_value(); };
 
     // Both ends are made by the boot scene.
     const auto connectSocket = [] {

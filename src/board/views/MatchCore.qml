@@ -6,6 +6,7 @@ import Pexaro.Board
 Item {
     GameStateEvent {}
     PlayerSoundSystem {}
+    InGameVibrationPlayer {}
     TurnHandlerProvider {}
     MoveValidatorProvider {}
     PlayerRankSystem {}

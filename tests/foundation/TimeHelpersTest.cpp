@@ -1,0 +1,39 @@
+#include "foundation/helpers/ConversionFromString.h"
+#include "foundation/timing/ActionAfterTime.h"
+#include "foundation/timing/CallFunctionAfterTime.h"
+#include "foundation/timing/DateAndTimeHelper.h"
+#include "support/TestScene.h"
+
+TEST(TimedEvents, EntriesFireEarliestFirstAndAReplayRestartsTheWait) {
+    const QQuickItem* scene = LoadTestScene(R"(import Pexaro.Foundation; Item {
+        id: scene
+        property string fired
+        ActionAfterTime { objectName: "action"; activeTime: 1; autoPlayWhenEnabled: true; onTimeOver: scene.fired += "c" }
+        CallFunctionAfterTime {
+            FunctionData { callTime: 0.9; onFunctionToCall: scene.fired += "b" }
+            FunctionData { callTime: 0.5; onFunctionToCall: scene.fired += "a" }
+        }
+    })");
+    const auto firedAfter = [scene](double seconds) {
+        Advance(seconds);
+        return scene->property("fired").toString();
+    };
+    EXPECT_EQ(firedAfter(0.7), "a");
+    Named<ActionAfterTime>("action")->Play();
+    EXPECT_EQ(firedAfter(0.7), "ab");
+    EXPECT_EQ(firedAfter(3), "abc");
+}
+
+TEST(DatesAndTimes, ATokenCountsAsExpiredWithinItsMargin) {
+    const qint64 now = DateAndTimeHelper::GetCurrentEpochTime();
+    EXPECT_TRUE(DateAndTimeHelper::UnixTimeExpired(now + 59, 60));
+    EXPECT_FALSE(DateAndTimeHelper::UnixTimeExpired(now + 62, 60));
+    EXPECT_FALSE(DateAndTimeHelper::UnixTimeExpired(std::numeric_limits<qint64>::min(), 60));
+}
+
+TEST(DatesAndTimes, AnUnknownZoneOrFormatGivesTheZeroDate) {
+    EXPECT_EQ(DateAndTimeHelper::CurrentDateTimeOfTimeZone("IST").offsetFromUtc(), 19800);
+    EXPECT_EQ(DateAndTimeHelper::CurrentDateTimeOfTimeZone("Nowhere"), ZeroDate());
+    EXPECT_EQ(DateAndTimeHelper::ConvertToDateTime("1970-01-02T00:00:00Z").toSecsSinceEpoch(), 86400);
+    EXPECT_EQ(DateAndTimeHelper::ConvertToDateTime("soon"), ZeroDate());
+}
