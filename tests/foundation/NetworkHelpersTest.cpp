@@ -17,7 +17,8 @@ TEST(RequestErrors, TakeTheServersMessageAndStatusOnlyFromAReadableBody) {
         {"", "Reason", -1},
     };
     for (const auto& [body, message, code] : cases) {
-        const auto error = HttpResponseExtension::GetErrorObject({HttpResponse::Outcome::Answered, 422, "Reason", body});
+        const auto error =
+            HttpResponseExtension::GetErrorObject({HttpResponse::Outcome::Answered, 422, "Reason", body});
         ASSERT_TRUE(error);
         EXPECT_EQ(error->GetErrorMessage(), message);
         EXPECT_EQ(error->GetErrorCode(), code);

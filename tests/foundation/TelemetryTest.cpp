@@ -42,7 +42,8 @@ TEST(Telemetry, OnlyFailuresAreReportedBeforeItsOneStart) {
 
     Tap("leave");
     CrashLog::SetKeyValueLog("leaveRoom", "why");
-    EXPECT_THAT(Reports(), ElementsAre("nonFatal CustomCrashLog => \n boom", "breadcrumb Clicked: leave", "event leaveRoom", "breadcrumb why"));
+    EXPECT_THAT(Reports(), ElementsAre("nonFatal CustomCrashLog => \n boom", "breadcrumb Clicked: leave",
+                                       "event leaveRoom", "breadcrumb why"));
 }
 
 } // namespace

@@ -109,10 +109,10 @@ std::optional<QTimeZone> DateAndTimeHelper::OlsonTimeZoneToTimeZoneInfo(const QS
     if (name.isEmpty())
         return std::nullopt;
     // This system knows most zones by their identifier; an abbreviation has to go through the long name.
-    for (const QByteArray& id : {olsonTimeZoneId.toUtf8(), QTimeZone::windowsIdToDefaultIanaId(name.toUtf8())}) {
-        if (QTimeZone::isTimeZoneIdAvailable(id))
-            return QTimeZone(id);
-    }
+    if (QTimeZone::isTimeZoneIdAvailable(olsonTimeZoneId.toUtf8()))
+        return QTimeZone(olsonTimeZoneId.toUtf8());
+    if (const QTimeZone zone(QTimeZone::windowsIdToDefaultIanaId(name.toUtf8())); zone.isValid())
+        return zone;
     Log::Error("Error: this system has no time zone named " + name);
     return std::nullopt;
 }
