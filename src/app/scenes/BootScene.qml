@@ -93,7 +93,7 @@ Item {
         // These hear of a found game in this order.
         NetworkIndexProvider {}
         RoomPlayerHandler {}
-        OnlinePlayerDataInitializer {}
+        PreviousOnlineGameChecker {}
     }
 
     PopupLayer {}

@@ -178,6 +178,13 @@ Item {
 
     AdventureLocalSetup {}
 
+    OnlineMenu {
+        id: online
+        windows: windows
+        classicButtons: classicGroup.buttons
+        adventureButtons: adventureGroup.buttons
+    }
+
     ResumeDialog {}
 
     ItemPreview {

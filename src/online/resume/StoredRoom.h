@@ -15,11 +15,8 @@ public:
     static std::optional<ReconnectInfo> Record() {
         return Preferences::GetRecord<ReconnectInfo>(Constant::MULTIPLAYER_ROOM_INFO);
     }
-    static void SaveRecord(const ReconnectInfo& record) {
-        Preferences::SetRecord(Constant::MULTIPLAYER_ROOM_INFO, record);
-        if (record.room)
-            SaveName(record.room->roomName);
-    }
+    /// Stores the current room with the own place in it.
+    static void SaveCurrentMultiplayerData();
 
     static void Clear() {
         Preferences::DeleteKey(Constant::PREVIOUS_ROOM_NO);

@@ -11,6 +11,7 @@ SeatView {
     AdventurePositionProvider { diceSpawnPos: view.dieSpot }
     PlayerProgressCalculator {}
     GameoverPlayerAnimator {}
+    PlayerProfileDataHolder {}
     EmojiSpawnPositionProvider { emojiSpawnPos: view.card }
 
     SeatCard {

@@ -8,6 +8,7 @@ ClassicSeatView {
 
     PlayerProgressCalculator {}
     GameoverPlayerAnimator {}
+    PlayerProfileDataHolder { infoShower: shower }
     EmojiSpawnPositionProvider { emojiSpawnPos: view.card }
 
     SeatCard {
@@ -15,6 +16,6 @@ ClassicSeatView {
         parent: view.card
         seat: view.seat
 
-        ClassicPlayerInfoShower { playerInformationShowerUI: card.info }
+        ClassicPlayerInfoShower { id: shower; playerInformationShowerUI: card.info }
     }
 }

@@ -14,6 +14,10 @@ Item {
 
     GameOverHandler {}
 
+    RematchHandler {
+        id: rematch
+    }
+
     GameOverComponentDisabler {
         componentsToDisable: [pauseButton, emoji.button]
         onStageCleared: pauseMenu.dismiss()
@@ -44,6 +48,12 @@ Item {
         button.y: pauseButton.y
     }
 
+    Loader {
+        anchors.fill: parent
+        active: pauseMenu.manager.online
+        sourceComponent: ConnectionOverlay {}
+    }
+
     PauseMenu {
         id: pauseMenu
         manager.profileViewPanel: cards.animator
@@ -51,6 +61,7 @@ Item {
 
     ResultPanel {
         id: resultPanel
+        manager.onRematchRequested: rematch.PrepareRematch()
     }
 
     ProfileCardLayer {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/SceneComponent.h"
+#include "online/protocol/RoomRecords.h"
+
+namespace Networking {
+
+/// Resumes an online game that is still running when the player is back in the main menu. Lives for the whole run.
+class PreviousOnlineGameChecker : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static bool IsPreviousOnlineGameSaved();
+
+    /// Loads the game's scene once the room's profiles are there.
+    void ContinuePreviousGame();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void CheckForPreviousGame();
+    void HandleAnswer(const ReconnectInfo& record);
+    void TryLoadingPreviousGame();
+    void HandleSceneLoaded(int index);
+    void HandleSeatsAnnounced();
+
+    EGameName _gameName{};
+    bool _tryingToloadPreviousGame = false;
+    /// The game scene rejoins the room, and asks whether to go on, when its seats are ready.
+    bool previousOnlineGameLoadd = false;
+};
+
+} // namespace Networking
+
+using Networking::PreviousOnlineGameChecker;

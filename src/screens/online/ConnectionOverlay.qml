@@ -1,0 +1,61 @@
+import QtQuick
+import Pexaro.Engine
+import Pexaro.Foundation
+import Pexaro.Online
+import Pexaro.Screens
+
+// What an online match shows of its connection: the latency, a lost connection, and the wait for its return.
+Item {
+    anchors.fill: parent
+
+    ServerPinger { id: pinger }
+    ReconnectionHandler { id: reconnection }
+    ConnectingPanelShower { id: afterBackground }
+    ConnectionUIHandler { id: notice; panelAnimator: banner.animator }
+
+    Connections {
+        target: GameManager
+        function onConnectedToServer(connected) {
+            notice.ShowPanel(connected);
+        }
+    }
+
+    Well {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+        width: ping.implicitWidth + Theme.margin
+        height: 60
+        color: Theme.ink
+        visible: pinger.pingText !== ""
+
+        RichLabel {
+            id: ping
+            objectName: "ping"
+            anchors.centerIn: parent
+            markup: pinger.pingText
+            font { family: "Quicksand"; bold: true; pixelSize: Theme.small }
+        }
+    }
+
+    WaitScreen {
+        objectName: "reconnectingPanel"
+        visible: reconnection.reconnecting || afterBackground.connecting
+        key: reconnection.reconnecting ? "Reconnecting" : "Connecting"
+    }
+
+    Panel {
+        id: banner
+        objectName: "disconnectedNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 600
+        width: 620
+        height: Theme.touch
+        animator { animationType: TweenPanelAnimator.Popup; originPopupPos: false; recordState: false; majorWindow: false }
+
+        Surface {
+            anchors.fill: parent
+            tone: Theme.red
+
+            Heading { anchors.fill: parent; key: "Disconnected" }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Pexaro.Engine
+import Pexaro.Foundation
+import Pexaro.Screens
+
+// The search for opponents, and then the pot that they play for.
+Page {
+    id: page
+
+    readonly property alias matchmaker: matchmaker
+
+    objectName: "matchmaking"
+    titleKey: matchmaker.seatCount + " Players"
+    closable: false
+
+    Matchmaker {
+        id: matchmaker
+        matchMakingPanel: page.animator
+        targetBetUI: potDisplay
+        vsImage: versus
+    }
+
+    Heading {
+        id: versus
+        anchors.centerIn: winnings
+        key: "VS"
+        size: 150
+        color: Theme.highlight
+    }
+
+    Item {
+        id: winnings
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 540
+        width: 400
+        height: 330
+        opacity: 0
+
+        NumberCounter { id: potCounter }
+        BetUI { id: potDisplay; betHolder: winnings; numCounter: potCounter }
+
+        Picture { width: parent.width; height: 240; art: "shop/coins-4" }
+        Heading { objectName: "pot"; y: 230; width: parent.width; text: potCounter.text; size: Theme.huge }
+    }
+
+    Repeater {
+        model: 4
+
+        // The player below and the opponents above; of four, the last sits beside the player.
+        MatchmakingCard {
+            readonly property bool below: index === 0 || index === 3
+            readonly property bool alone: below ? matchmaker.seatCount < 4 : matchmaker.seatCount < 3
+
+            x: (parent.width - width) / 2 + (alone ? 0 : index < 2 ? -250 : 250)
+            y: below ? 940 : 60
+            visible: index < matchmaker.seatCount
+            running: page.isOpen
+            pot: winnings
+        }
+    }
+
+    Button {
+        objectName: "cancelMatch"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
+        width: 480
+        visible: matchmaker.canCancel
+        key: "Cancel"
+        tone: Theme.red
+        onClicked: matchmaker.leaveRoom()
+    }
+}

@@ -1,0 +1,68 @@
+#include "journeys/MatchSteps.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+constexpr double speed = 3;
+
+struct Player : Phone {
+    Player(const LocalServer& server, const QString& name) : Phone({.server = server.Url(), .speed = speed}) {
+        LogInAsGuest(*this);
+        UntilGone("connectButton");
+        id = server.NewestAccountId();
+        server.Control("player", {{"id", id}, {"name", name}});
+    }
+
+    void Search() {
+        Tap("onlineMode");
+        Tap("play");
+        Until("matchmaking");
+    }
+
+    void UntilShown(const QString& name) {
+        UntilTrue(name + " is shown", [&](const ScreenContents& screen) {
+            return std::ranges::any_of(screen.items, [&](const auto& item) { return item.text == name; });
+        });
+    }
+
+    QString id;
+};
+
+class Matchmaking : public testing::Test {
+protected:
+    /// No computer takes a seat, and no turn ends by itself.
+    Matchmaking() {
+        constexpr int never = 3'600'000;
+        server.Control("timing", {{"fillWait", never}, {"quickFillWait", never}, {"absentWait", never}});
+    }
+
+    QJsonArray Rooms() const { return server.Control("rooms").toArray(); }
+
+    LocalServer server{{.speed = speed}};
+    Player ana{server, "Ana"};
+};
+
+TEST_F(Matchmaking, SeatsTwoPlayersAndOffersTheGameAgainAfterACrash) {
+    Player ben{server, "Ben"};
+    ana.Search();
+    ben.Search();
+    ReachMatch(ana);
+    ReachMatch(ben);
+    ana.UntilShown("Ben");
+    ben.UntilShown("Ana");
+
+    ben.Kill();
+    ben.Start();
+    ben.UntilShown("Online Game Found");
+    ben.UntilShown("Ana");
+}
+
+TEST_F(Matchmaking, ACancelledSearchLeavesTheRoom) {
+    ana.Search();
+    ana.UntilTrue("the server has a room", [&](const ScreenContents&) { return Rooms().size() == 1; });
+    ana.Tap("cancelMatch");
+    ana.UntilGone("matchmaking");
+    ana.UntilTrue("the room is gone", [&](const ScreenContents&) { return Rooms().isEmpty(); });
+}
+
+} // namespace
