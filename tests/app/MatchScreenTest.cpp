@@ -2,6 +2,7 @@
 #include "board/saves/GameWinLoseInfo.h"
 #include "board/saves/LocalWinLoseData.h"
 #include "board/saves/OnBoardingChecker.h"
+#include "foundation/dialogs/DialougeManager.h"
 #include "foundation/hubs/GameManager.h"
 #include "foundation/storage/LocalData.h"
 #include "match/over/GameOverHandler.h"
@@ -178,6 +179,8 @@ TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
     PlayerDataHandler::SetPlayerData(std::make_shared<PlayerData>(match));
     SceneManager::LoadScene(int(Ludo));
     Advance(2);
+    DialougeManager::CloseDialog(); // This device has no network, and says so.
+    Advance(1);
 
     Press("pause");
     EXPECT_FALSE(GameManager::GamePaused());

@@ -43,6 +43,11 @@ void AdvPlayer::InitializePlayerForDiceRoll(bool gameJustStarted) {
     ShowPawnButtons(true);
 }
 
+void AdvPlayer::StartTurn() {
+    APlayer::StartTurn();
+    ShowPawnButtons(turnIndex == 0); // A resumed online turn may begin after the roll.
+}
+
 void AdvPlayer::CleanUpTurnState() {
     APlayer::CleanUpTurnState();
     ShowPawnButtons(false);

@@ -20,6 +20,7 @@ class AdvPlayer : public APlayer {
 public:
     void InitializePawns(int noOfPawns, int totalPlayers) override;
     void InitializePlayerForDiceRoll(bool gameJustStarted) override;
+    void StartTurn() override;
     void CleanUpTurnState() override;
 
     Q_INVOKABLE void InteractPawnUsingButton(APawn* pawn);

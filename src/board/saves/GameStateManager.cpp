@@ -12,6 +12,7 @@
 #include "foundation/match/PlayerDataHandler.h"
 #include "foundation/panels/TweenPanelManager.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "online/socket/SocketHandler.h"
 
 namespace {
 
@@ -50,6 +51,19 @@ void GameStateManager::OnStart() {
         connect(seats, &PlayerAddRemoveSystem::PlayerRemovedEvent, this, &GameStateManager::OnPlayerRemoved);
     }
     connect(SceneLoader::Instance(), &SceneLoader::onGameRestarted, this, &GameStateManager::EndSaving);
+    ListenToServer();
+}
+
+// The turn handler connects when it is created, so it has resumed the turn before the pawns are placed here.
+void GameStateManager::ListenToServer() {
+    const SocketHandler* socket = SocketHandler::GetInstance();
+    if (!socket || _gameMode != EGameMode::Online)
+        return;
+    connect(socket, &SocketHandler::reconnectionSuccessEvent, this, &GameStateManager::OnPlayerReconnected);
+    connect(socket, &SocketHandler::OnPositionSyncEvent, this, &GameStateManager::OnPositionDataReceived);
+    connect(this, &GameStateManager::snapshotStarted, socket, &SocketHandler::WaitForCurrentActionToComplete);
+    connect(this, &GameStateManager::snapshotApplied, socket, &SocketHandler::FinishRunningEvent);
+    connect(this, &GameStateManager::gameOverCheckRequested, socket, &SocketHandler::CheckForGameOver);
 }
 
 void GameStateManager::OnTurnStarted() {

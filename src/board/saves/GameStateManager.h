@@ -36,6 +36,7 @@ protected:
 private:
     static PlayerList AllPlayers();
 
+    void ListenToServer();
     void OnPlayerInitializationComplete();
     void OnTurnStarted();
     void OnTurnFinished();

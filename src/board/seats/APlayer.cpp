@@ -93,6 +93,7 @@ void APlayer::InitializePlayerForDiceRoll(bool gameJustStarted) {
 }
 
 void APlayer::StartTurn() {
+    SetInTurn(true);
     emit OnTurnStart();
 }
 

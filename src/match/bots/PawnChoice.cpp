@@ -10,7 +10,9 @@ PawnChoice PawnChoice::Facing(const APlayer& seat, const PawnList& movablePawns,
                       .turnIndex = seat.turnIndex,
                       .lastIndex = board.GetLastIndex(),
                       .safeCells = board.safePos,
-                      .ladderFeet = board.rewardingPlatforms.startIndex};
+                      .ladderFeet = board.rewardingPlatforms.startIndex,
+                      .ladderTops = board.rewardingPlatforms.endIndex,
+                      .snakeHeads = board.unRewardingPlatforms.startIndex};
     for (const APawn* pawn : movablePawns)
         choice.movable.append(pawn->CurrentBoardIndex);
     for (const APlayer* other : GameMaster::GetInstance()->GetAllInitializePlayers()) {

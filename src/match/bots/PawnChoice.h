@@ -44,4 +44,6 @@ struct PawnChoice {
     QList<int> opponents{}; ///< World indices of the other seats' pawns on the board, in seat and pawn order.
     QList<int> safeCells{};
     QList<int> ladderFeet{};
+    QList<int> ladderTops{};
+    QList<int> snakeHeads{};
 };

@@ -48,24 +48,26 @@ void AMoveValidator::CheckForUnrewardingPlatform(APawn* pawn, Callback<> checkCo
 }
 
 void AMoveValidator::CheckForOpponentPawn(APawn* aPawn, Callback<int> pawnKilledAction) {
+    pawnKilledAction(SendOpponentsHome(aPawn, {this, &AMoveValidator::OnKilledPawnMoveComplete}));
+}
+
+int AMoveValidator::SendOpponentsHome(APawn* aPawn, Callback<APawn*> arrived) {
     const GameBoard& board = *GameBoard::Instance();
     const int index = aPawn->CurrentBoardIndex;
-    if (board.IsPlayerSafe(index) || index == board.GetLastIndex()) {
-        pawnKilledAction(0);
-        return;
-    }
+    if (board.IsPlayerSafe(index) || index == board.GetLastIndex())
+        return 0;
 
     int killed = 0;
     for (APawn* other : board.GetAllPawnsAtIndex(board.GetLocalToWorldIndex(index, aPawn->OwnerPlayer))) {
         if (!other || other->OwnerPlayer == aPawn->OwnerPlayer)
             continue;
-        other->MovePawnOutsideBoard({this, [this, other] { OnKilledPawnMoveComplete(other); }});
+        other->MovePawnOutsideBoard({other, [arrived, other] { arrived(other); }});
         ++killed;
     }
     if (killed > 0)
         GameStateEvent::GetInstance()->NotifyPawnKill(aPawn);
     aPawn->SetCurrentBoardIndex(index); // Lays the cell out again.
-    pawnKilledAction(killed);
+    return killed;
 }
 
 void AMoveValidator::FinalizeNextTurn(int killedCount) {

@@ -20,6 +20,8 @@ protected:
     /// There is nothing to choose when all the movable pawns share a cell.
     static bool IsAutoMoveAvailable(const PawnList& moveablePawns);
     static std::shared_ptr<TurnData> Turn();
+    /// Sends home whom `aPawn` captures where it stands, and returns their number. `arrived` is called for each.
+    static int SendOpponentsHome(APawn* aPawn, Callback<APawn*> arrived);
 
     virtual void CheckForExtraMove();
     /// Everything has come to rest. `getNextTurn` is set by a capture and by reaching the finish.

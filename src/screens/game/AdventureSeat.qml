@@ -10,6 +10,7 @@ SeatView {
 
     AdventurePositionProvider { diceSpawnPos: view.dieSpot }
     PlayerProgressCalculator {}
+    AutoInteractionHandler {}
     GameoverPlayerAnimator {}
     PlayerProfileDataHolder {}
     EmojiSpawnPositionProvider { emojiSpawnPos: view.card }

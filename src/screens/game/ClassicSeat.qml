@@ -7,6 +7,7 @@ ClassicSeatView {
     id: view
 
     PlayerProgressCalculator {}
+    AutoInteractionHandler {}
     GameoverPlayerAnimator {}
     PlayerProfileDataHolder { infoShower: shower }
     EmojiSpawnPositionProvider { emojiSpawnPos: view.card }

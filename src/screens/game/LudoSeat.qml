@@ -7,6 +7,7 @@ LudoSeatView {
     id: view
 
     PlayerProgressCalculator {}
+    AutoInteractionHandler {}
     GameoverPlayerAnimator {}
     PlayerProfileDataHolder { infoShower: shower }
     EmojiSpawnPositionProvider { emojiSpawnPos: view.card }

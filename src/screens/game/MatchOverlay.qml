@@ -18,6 +18,10 @@ Item {
         id: rematch
     }
 
+    ComputerSeatProxy {}
+
+    AwayPanel {}
+
     GameOverComponentDisabler {
         componentsToDisable: [pauseButton, emoji.button]
         onStageCleared: pauseMenu.dismiss()

@@ -1,0 +1,346 @@
+#include "match/online/OnlineMoveValidator.h"
+
+#include "board/boards/GameBoard.h"
+#include "board/seats/APlayer.h"
+#include "board/turns/MoveValidatorProvider.h"
+#include "dice/die/DiceProvider.h"
+#include "engine/core/Random.h"
+#include "foundation/hubs/GameStateEvent.h"
+#include "foundation/timing/GameWait.h"
+#include "match/online/IRerollAllowance.h"
+#include "match/online/OnlineBotLogic.h"
+#include "match/online/ServerMessages.h"
+
+namespace {
+
+const QString autoMoveCall = "AutoMovePawn";
+const QString rerollWindowCall = "FinalizeDiceRollAfterRerollTimerComplete";
+const QString moveReportCall = "SendPawnMovedData";
+
+constexpr double moveReportDelay = 0.5;
+constexpr float rerollTimeShare = 0.4f; ///< Of the turn must be left for a reroll to be offered.
+
+NewDice& Die() {
+    return *DiceProvider::Instance()->GetCurrentDice();
+}
+
+/// Where a pawn that lands on `index` comes to rest.
+int RestingIndex(int index) {
+    const GameBoard& board = *GameBoard::Instance();
+    for (const PlatformData* movers : {&board.rewardingPlatforms, &board.unRewardingPlatforms}) {
+        if (movers->IsPlatformPresentAt(index))
+            return movers->GetEndIndexFromStartpoint(index);
+    }
+    return index;
+}
+
+} // namespace
+
+OnlineMoveValidator* OnlineMoveValidator::Current() {
+    return qobject_cast<OnlineMoveValidator*>(MoveValidatorProvider::Current());
+}
+
+bool OnlineMoveValidator::IsAutoMoveAvailable(const PawnList& pawns) {
+    return !pawns.isEmpty() && AMoveValidator::IsAutoMoveAvailable(pawns);
+}
+
+void OnlineMoveValidator::OnCreate() {
+    connect(MultiplayerStatus::Events(), &MultiplayerStatus::OnAutoMoveEnabled, this,
+            &OnlineMoveValidator::HandleAfkModeEnabled);
+    _socketHandler = SocketHandler::GetInstance();
+    if (!_socketHandler)
+        return;
+    connect(_socketHandler, &SocketHandler::diceRolledEvent, this, &OnlineMoveValidator::OnNetworkDiceRolled);
+    connect(_socketHandler, &SocketHandler::pawnMoveEvent, this, &OnlineMoveValidator::OnNetworkPawnMoved);
+}
+
+void OnlineMoveValidator::OnStart() {
+    _turnHandler = OnlineTurnHandler::Current();
+    _previousAfkTime = Clock::RealTime();
+    connect(_turnHandler, &OnlineTurnHandler::turnAbandoned, this, &OnlineMoveValidator::AbandonTurn);
+}
+
+// Actions
+
+void OnlineMoveValidator::BeginAction() {
+    _action = std::make_unique<QObject>();
+}
+
+void OnlineMoveValidator::FinishAction() {
+    if (std::exchange(_action, nullptr) && _socketHandler)
+        _socketHandler->FinishRunningEvent();
+}
+
+Callback<> OnlineMoveValidator::Step(std::function<void()> step) {
+    return {_action.get(), [this, step = std::move(step), action = QPointer<QObject>(_action.get())] {
+                try {
+                    step();
+                } catch (const std::exception& failure) {
+                    Log::Warning(QStringLiteral("A move could not be played: %1").arg(failure.what()));
+                    TelemetryInit::CrashExceptionLog(failure);
+                    if (action)
+                        FinishAction();
+                }
+            }};
+}
+
+void OnlineMoveValidator::AbandonTurn() {
+    _action.reset();
+    MultiplayerStatus::diceDataSendPending = false;
+    GameWait::CancleWait(this, autoMoveCall);
+    GameWait::CancleWait(this, moveReportCall);
+    CloseRerollWindow();
+}
+
+void OnlineMoveValidator::CloseRerollWindow() {
+    GameWait::CancleWait(this, rerollWindowCall);
+    emit OnDiceRerollAvaialble(false);
+}
+
+// Rolls
+
+void OnlineMoveValidator::OnInteractedWithDice(APlayer* player) {
+    _currentPlayer = player;
+    GameWait::CancleWait(this, rerollWindowCall);
+    player->DisableAllInteractablePawns();
+    Roll(Turn()->Dice());
+}
+
+void OnlineMoveValidator::OnNetworkDiceRolled(const DiceRollData& roll) {
+    const bool isRolling = ServerMessages::Attempt("Network dice roll exception", [&] {
+        _currentPlayer = &_turnHandler->SeatOf(roll.index);
+        Turn()->index = _currentPlayer->turnIndex;
+        Turn()->SetDice(ServerMessages::CheckedDice(roll.dice));
+        AbandonTurn();
+        _socketHandler->WaitForCurrentActionToComplete();
+        if (_currentPlayer->turnIndex == 0) {
+            _currentPlayer->UpdatePlayerState(EInteractionState::NotActive); // Too late for a tap.
+            EnableAFKBotMode();
+        }
+        Roll(roll.dice);
+    });
+    if (!isRolling)
+        _socketHandler->FinishRunningEvent();
+}
+
+void OnlineMoveValidator::Roll(int dice) {
+    BeginAction();
+    Die().RollRequiredDice(dice, {_action.get(), Step([this, dice] { OnDiceRollComplete(dice); })});
+}
+
+void OnlineMoveValidator::OnDiceRollComplete(int dice) {
+    QList<int>& rerolls = Turn()->reRollDice;
+    ExpectedRerollDice = rerolls.isEmpty() ? Random::Range(1, 7) : rerolls.takeFirst();
+    if (!_turnHandler->IsThisMyTurn()) {
+        FinalizeDiceRoll(dice, false);
+        return;
+    }
+
+    MultiplayerStatus::diceDataSendPending = true;
+    emit OnDiceRerollAvaialble(false);
+    _currentPlayer = _turnHandler->GetCurrentTurnPlayer();
+    if (MultiplayerStatus::IsAutoMoveEnabled()) {
+        FinalizeDiceRoll(dice, true);
+        MoveWhileAway();
+    } else if (MayOfferReroll()) {
+        FinalizeDiceRollBeforeDiceReroll(dice);
+        emit OnDiceRerollAvaialble(true);
+        GameWait::Wait(
+            this, rerollWindowCall, [this, dice] { FinalizeDiceRollAfterRerollTimerComplete(dice, true); },
+            rerollWindow);
+    } else {
+        FinalizeDiceRoll(dice, true);
+        MoveIfThereIsNoChoice();
+    }
+}
+
+bool OnlineMoveValidator::MayOfferReroll() const {
+    if (!MultiplayerStatus::RerollActive || Turn()->time <= rerollTimeShare * Turn()->maxTime)
+        return false;
+    const auto* allowance = FindComponent<IRerollAllowance>();
+    return allowance && !allowance->IsMaxReRollCountReached();
+}
+
+void OnlineMoveValidator::OpenPawnChoice(int dice) {
+    Turn()->SetDice(dice);
+    const bool canMove = !_currentPlayer->GetInteractablePawns(dice, true).isEmpty();
+    _currentPlayer->UpdatePlayerState(canMove ? EInteractionState::InteractPawn : EInteractionState::NotActive);
+}
+
+void OnlineMoveValidator::FinalizeDiceRoll(int dice, bool sendDataToServer) {
+    CloseRerollWindow();
+    OpenPawnChoice(dice);
+    if (sendDataToServer)
+        SendDiceRollToServer(dice);
+    GameManager::NotifyDiceRollComplete(dice);
+    FinishAction();
+}
+
+void OnlineMoveValidator::FinalizeDiceRollBeforeDiceReroll(int dice) {
+    OpenPawnChoice(dice);
+    GameManager::SetPawnInteractionAvailable(ChoosingSeat() != nullptr);
+}
+
+void OnlineMoveValidator::FinalizeDiceRollAfterRerollTimerComplete(int dice, bool sendDataToServer) {
+    FinalizeDiceRoll(dice, sendDataToServer);
+    MoveIfThereIsNoChoice();
+}
+
+void OnlineMoveValidator::SendDiceRollToServer(int dice) {
+    MultiplayerStatus::diceDataSendPending = false;
+    _socketHandler->SendDiceRollData({.index = _turnHandler->GetCurrentServerIndex(), .dice = dice});
+}
+
+// Moves
+
+void OnlineMoveValidator::OnInteractedWithPawn(APawn* aPawn) {
+    const EInteractionState state = aPawn->OwnerPlayer->GetCurrentInteractionState();
+    if (state != EInteractionState::InteractPawn) {
+        Log::Info(QStringLiteral("seems network pawn has already moved  , and interactState is %1").arg(int(state)));
+        return;
+    }
+    GameWait::CancleWait(this, autoMoveCall);
+    CloseRerollWindow();
+    if (MultiplayerStatus::diceDataSendPending)
+        SendDiceRollToServer(Turn()->Dice());
+
+    _currentPlayer = aPawn->OwnerPlayer;
+    _currentPawn = aPawn;
+    const auto report = [this, move = PreparePawnMoveDataForServerSending()] {
+        _socketHandler->SendPawnMovedData(move);
+    };
+    GameWait::Wait(this, moveReportCall, report, moveReportDelay);
+    BeginAction();
+    WalkCurrentPawn();
+}
+
+PawnMovedData OnlineMoveValidator::PreparePawnMoveDataForServerSending() const {
+    Log::Info(QStringLiteral("My pawn Current Index Is : %1").arg(_currentPawn->CurrentBoardIndex));
+    return {.pawnIndex = int(_currentPlayer->allPawns.indexOf(_currentPawn)),
+            .dice = Turn()->Dice(),
+            .pawnBoardIndex = _currentPawn->CurrentBoardIndex,
+            .index = _turnHandler->GetCurrentServerIndex()};
+}
+
+void OnlineMoveValidator::OnNetworkPawnMoved(const PawnMovedData& move) {
+    AbandonTurn();
+    BeginAction();
+    Step([this, move] { PlayServerMove(move); })();
+}
+
+void OnlineMoveValidator::PlayServerMove(const PawnMovedData& move) {
+    _currentPlayer = &_turnHandler->SeatOf(move.index);
+    _currentPawn = _currentPlayer->allPawns.value(move.pawnIndex);
+    if (!_currentPawn || move.pawnBoardIndex < BoardIndex::home ||
+        move.pawnBoardIndex >= GameBoard::Instance()->GetLastIndex())
+        throw std::out_of_range("The server named a pawn or a cell that is not in this match");
+    Turn()->index = _currentPlayer->turnIndex;
+    Turn()->SetDice(ServerMessages::CheckedDice(move.dice));
+    Die().DisableInteractHighlight();
+
+    if (move.pawnBoardIndex != _currentPawn->CurrentBoardIndex) {
+        if (IsThisPawnValid(move)) {
+            FinishAction();
+            return;
+        }
+        _currentPawn->SetCurrentBoardIndex(RestingIndex(move.pawnBoardIndex));
+    }
+
+    if (_currentPlayer->turnIndex != 0) {
+        WalkCurrentPawn();
+    } else if (_currentPlayer->GetCurrentInteractionState() == EInteractionState::InteractPawn) {
+        WalkCurrentPawn();
+        EnableAFKBotMode();
+    } else {
+        FinishAction(); // The player's own move, which has been played.
+    }
+}
+
+bool OnlineMoveValidator::IsThisPawnValid(const PawnMovedData& move) const {
+    const int landing = move.pawnBoardIndex < BoardIndex::first ? BoardIndex::first : move.pawnBoardIndex + move.dice;
+    return _currentPawn->CurrentBoardIndex == landing || _currentPawn->CurrentBoardIndex == RestingIndex(landing);
+}
+
+void OnlineMoveValidator::WalkCurrentPawn() {
+    _socketHandler->WaitForCurrentActionToComplete();
+    _currentPlayer->DisableAllInteractablePawns();
+    _currentPlayer->UpdatePlayerState(EInteractionState::NotActive);
+    _currentPawn->MovePawn(Turn()->Dice(), Step([this] { OnPawnMoveComplete(); }));
+}
+
+void OnlineMoveValidator::CheckForExtraMove() {
+    const auto capture = Step([this] {
+        CheckForOpponentPawn(_currentPawn, {_action.get(), [this] { FinishAction(); }});
+    });
+    const auto slide = Step([this, capture] { CheckForUnrewardingPlatform(_currentPawn, capture); });
+    CheckForRewardingPlatform(_currentPawn, slide);
+}
+
+void OnlineMoveValidator::ReportCaptureCheck() const {
+    TelemetryInit::CrashLog("Checking for pawn kill");
+}
+
+void OnlineMoveValidator::CheckForOpponentPawn(APawn* aPawn, Callback<int> pawnKilledAction) {
+    ReportCaptureCheck();
+    const auto arrive = [pawnKilledAction, isFirst = true](APawn* victim) mutable {
+        if (!std::exchange(isFirst, false))
+            return;
+        Log::Info("pawn killed ");
+        pawnKilledAction(1);
+        GameStateEvent::GetInstance()->NotifyPawnKillComplete(victim);
+    };
+    if (SendOpponentsHome(aPawn, {this, arrive}) == 0)
+        pawnKilledAction(0);
+}
+
+// Moves without a tap
+
+APlayer* OnlineMoveValidator::ChoosingSeat() const {
+    APlayer* seat = _turnHandler && _turnHandler->IsThisMyTurn() ? _turnHandler->GetCurrentTurnPlayer() : nullptr;
+    return seat && seat->GetCurrentInteractionState() == EInteractionState::InteractPawn ? seat : nullptr;
+}
+
+void OnlineMoveValidator::MoveIfThereIsNoChoice() {
+    if (APlayer* seat = ChoosingSeat(); seat && IsAutoMoveAvailable(seat->GetInteractablePawns(Turn()->Dice(), true)))
+        AutoMovePawn();
+}
+
+void OnlineMoveValidator::MoveWhileAway() {
+    const APlayer* seat = ChoosingSeat();
+    if (seat && seat->InteractablePawns.size() > 1)
+        GameWait::Wait(
+            this, autoMoveCall, [this] { AutoMovePawn(); }, Random::Range(1.f, 3.f));
+    else
+        AutoMovePawn();
+}
+
+void OnlineMoveValidator::AutoMovePawn() {
+    APlayer* seat = ChoosingSeat();
+    if (!seat)
+        return;
+    Log::Info("Auto Move Pawn");
+    if (APawn* pawn = OnlineBotLogic::GetBestPawnToMove(*seat, Turn()->Dice()))
+        OnInteractedWithPawn(pawn);
+}
+
+void OnlineMoveValidator::EnableAFKBotMode() {
+    if (Clock::RealTime() - _previousAfkTime > afkTimeThreshold)
+        MultiplayerStatus::SetIsAutoMoveEnabled(true);
+}
+
+void OnlineMoveValidator::DisableAFKMode() {
+    _previousAfkTime = Clock::RealTime();
+    MultiplayerStatus::SetIsAutoMoveEnabled(false);
+}
+
+void OnlineMoveValidator::HandleAfkModeEnabled(bool enabled) {
+    if (enabled || !_turnHandler)
+        return;
+    const TurnData& turn = *_turnHandler->GetTurnData();
+    if (turn.time < turn.maxTime - OnlineTurnHandler::timeReserve) {
+        Log::Info("Afk mode auto move pawn not used because because there is stll time");
+        return;
+    }
+    GameWait::CancleWait(this, autoMoveCall);
+    MoveIfThereIsNoChoice();
+}
