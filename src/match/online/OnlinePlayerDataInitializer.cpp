@@ -3,6 +3,7 @@
 #include "foundation/match/PlayerDataHandler.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/timing/GameWait.h"
+#include "match/online/DiceReroll.h"
 #include "match/online/NetworkIndexProvider.h"
 #include "online/MultiplayerStatus.h"
 #include "online/ProfileInfoHolder.h"
@@ -70,6 +71,7 @@ void OnlinePlayerDataInitializer::OnStart() {
         GameWait::Wait(
             this, "StartGame", [this, room] { StartGame(room); }, 1);
     });
+    connect(socket, &SocketHandler::gameStartEvent, this, &DiceReroll::ResetRerollCount);
     connect(socket, &SocketHandler::previousRoomFoundEvent, this, &OnlinePlayerDataInitializer::ResumeGame);
 }
 

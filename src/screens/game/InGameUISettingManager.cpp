@@ -11,6 +11,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/VibrationSystem.h"
 #include "foundation/timing/GameWait.h"
+#include "match/online/DiceReroll.h"
 #include "online/MultiplayerStatus.h"
 #include "online/socket/SocketHandler.h"
 #include "platform/storage/Preferences.h"
@@ -32,6 +33,12 @@ float InGameUISettingManager::GameSpeed() {
 }
 
 void InGameUISettingManager::OnStart() {
+    if (DiceReroll* reroll = FindComponent<DiceReroll>()) {
+        connect(this, &InGameUISettingManager::OnDiceReRollEnabled, reroll, &DiceReroll::EnableReRoll);
+        connect(this, &InGameUISettingManager::OnDicReRollDisabled, reroll, &DiceReroll::DisableReRoll);
+        connect(reroll, &DiceReroll::OnReRollEnableRequested, this, &InGameUISettingManager::UpdateUndoToggle);
+        connect(reroll, &DiceReroll::OnNotEnoughGem, this, &InGameUISettingManager::OnNotEnoughGems);
+    }
     connect(Shop::Events(), &Shop::onPurchaseSuccess, this, &InGameUISettingManager::OnPurchaseSuccess);
     connect(Shop::Events(), &Shop::onPurchaseFailed, this, &InGameUISettingManager::OnPurchaseFailed);
     GameManager::settingsOpen = false;

@@ -23,7 +23,7 @@ Item {
     AwayPanel {}
 
     GameOverComponentDisabler {
-        componentsToDisable: [pauseButton, emoji.button]
+        componentsToDisable: [pauseButton, emoji.button, undo]
         onStageCleared: pauseMenu.dismiss()
     }
 
@@ -43,6 +43,13 @@ Item {
         icon: pauseMenu.manager.online ? "gear" : "pause"
         key: "Settings"
         onClicked: pauseMenu.open()
+    }
+
+    UndoButton {
+        id: undo
+        visible: pauseMenu.manager.online
+        x: parent.width - pauseButton.x - width
+        y: pauseButton.y
     }
 
     EmojiLayer {

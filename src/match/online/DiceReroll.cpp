@@ -1,0 +1,124 @@
+#include "match/online/DiceReroll.h"
+
+#include "board/seats/APlayer.h"
+#include "economy/currency/Currency.h"
+#include "foundation/dialogs/DialougeManager.h"
+#include "match/online/OnlineMoveValidator.h"
+#include "online/MultiplayerStatus.h"
+#include "platform/storage/Preferences.h"
+
+namespace {
+
+const QString DiceReRollConstant = QStringLiteral("DiceReRollConstant");
+constexpr float ringTime = 2.2f;
+
+QList<int> Prices() {
+    const auto& constants = MultiplayerStatus::ServerConstant();
+    return constants ? constants->RerollPrice : QList<int>();
+}
+
+} // namespace
+
+int DiceReroll::GetDiceRerollCount() {
+    return Preferences::GetInt(DiceReRollConstant);
+}
+
+void DiceReroll::SetDiceRerollCount(int count) {
+    Preferences::SetInt(DiceReRollConstant, count);
+}
+
+int DiceReroll::GetGemRequiredForDiceReRoll() {
+    const QList<int> prices = Prices();
+    return prices.isEmpty() ? 0 : prices[std::clamp<qsizetype>(GetDiceRerollCount(), 0, prices.size() - 1)];
+}
+
+bool DiceReroll::IsMaxReRollCountReached() const {
+    return std::max(GetDiceRerollCount(), 0) >= Prices().size();
+}
+
+void DiceReroll::UseReRoll() {
+    Log::Info("need to reduce gem here !");
+    SocketHandler::GetInstance()->DeductGem(GetGemRequiredForDiceReRoll());
+    SetDiceRerollCount(GetDiceRerollCount() + 1);
+}
+
+QString DiceReroll::GemCostText() const {
+    return IsMaxReRollCountReached() ? QStringLiteral("--") : QString::number(GetGemRequiredForDiceReRoll());
+}
+
+bool DiceReroll::RefuseAtLimit() const {
+    if (!IsMaxReRollCountReached())
+        return false;
+    DialougeManager::ShowToastDialog("Max reroll limit reached");
+    return true;
+}
+
+void DiceReroll::OnStart() {
+    SetFrameUpdates(false);
+    const OnlineMoveValidator* validator = OnlineMoveValidator::Current();
+    if (!validator)
+        return;
+    connect(validator, &OnlineMoveValidator::OnDiceRerollAvaialble, this, &DiceReroll::HandleDiceRerollActive);
+    EnableReRoll();
+}
+
+void DiceReroll::EnableReRoll() {
+    _switchedOff = false;
+    if (!IsMaxReRollCountReached())
+        MultiplayerStatus::RerollActive = true;
+    emit changed();
+}
+
+void DiceReroll::DisableReRoll() {
+    MultiplayerStatus::RerollActive = false;
+    _switchedOff = true;
+    emit changed();
+}
+
+void DiceReroll::ToggleReroll() {
+    if (RefuseAtLimit() || MultiplayerStatus::RerollActive)
+        return;
+    const auto enable = [this] {
+        EnableReRoll();
+        emit OnReRollEnableRequested();
+    };
+    DialougeManager::ShowAlertDialog("Dice Undo", "Do you want to enable Undo Dice??", true, true, {}, {this, enable},
+                                     false, "Yes", "No");
+}
+
+void DiceReroll::HandleDiceRerollActive(bool available) {
+    _rerollAvaialble = available;
+    _currentRollTime = ringTime;
+    SetFrameUpdates(available);
+    emit changed();
+    emit ticked();
+}
+
+void DiceReroll::OnFrame() {
+    _currentRollTime -= Clock::DeltaTime();
+    emit ticked();
+}
+
+float DiceReroll::Fill() const {
+    return _rerollAvaialble ? std::clamp(1 - _currentRollTime / 2, 0.f, 1.f) : 1;
+}
+
+void DiceReroll::TryReRollingDice() {
+    if (!MultiplayerStatus::RerollActive || RefuseAtLimit())
+        return;
+    const int price = GetGemRequiredForDiceReRoll();
+    if (KelvoPlugins::Currency::GetCurrency(CurrencyConstants::GEMS_KEY) < price) {
+        emit OnNotEnoughGem(price);
+        return;
+    }
+    Log::Info(QStringLiteral("Total gems required for rolling dice is : %1").arg(price));
+    OnlineTurnHandler* turns = OnlineTurnHandler::Current();
+    if (!_rerollAvaialble || !turns->IsThisMyTurn() || !turns->IsInteractionAvailable() ||
+        !MultiplayerStatus::IsInRoom())
+        return;
+    turns->GetTurnData()->SetDice(OnlineMoveValidator::Current()->ExpectedRerollDice);
+    turns->GetCurrentTurnPlayer()->UpdatePlayerState(EInteractionState::RollDice);
+    turns->GetCurrentTurnPlayer()->InteractWithDice();
+    UseReRoll();
+    HandleDiceRerollActive(false);
+}

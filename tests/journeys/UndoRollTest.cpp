@@ -1,0 +1,73 @@
+#include "journeys/MatchSteps.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+/// A match in which nothing ends by itself. It runs at true speed, because the undo is offered for only a moment.
+class UndoRoll : public testing::Test {
+protected:
+    void StartWith(int gems) {
+        constexpr int never = 3'600'000;
+        server.Control("timing", {{"turnTime", never}, {"fillWait", 500}});
+        server.Control("positions", {{"pawns", QJsonArray{QJsonArray{10, 20}, QJsonArray{-1, -1}}}});
+        server.Control("dice", {{"values", QJsonArray{QJsonValue(QJsonArray{1, 2, 3, 4})}}});
+        LogInAsGuest(phone);
+        SetPlayer({{"gem", gems}});
+        phone.Restart();
+        phone.UntilScene(2);
+        phone.UntilGone("connectButton");
+        phone.Tap("onlineMode");
+        phone.Tap("play");
+        ReachMatch(phone);
+    }
+
+    QJsonValue SetPlayer(QJsonObject changes) const {
+        changes.insert("id", server.NewestAccountId());
+        return server.Control("player", changes);
+    }
+
+    LocalServer server;
+    Phone phone{{.server = server.Url(), .speed = 1}};
+};
+
+TEST_F(UndoRoll, EachUndoCostsMoreAndOnlyTheLastValueIsPlayed) {
+    StartWith(20);
+    phone.Tap("die");
+    for (const char* price : {"2", "4", "8"}) {
+        phone.UntilText("undoPrice", price);
+        phone.Until("undoWindow");
+        phone.TapNow("undoRoll");
+    }
+    phone.UntilText("undoPrice", "--");
+    phone.Tap("pawn_0_0");
+    phone.UntilTrue("the move is sent", [&](const ScreenContents&) {
+        return !server.Received({{"event", "on_pawn_moved"}}).isEmpty();
+    });
+
+    const QJsonArray rolls = server.Received({{"event", "on_dice_rolled"}});
+    ASSERT_EQ(rolls.size(), 1);
+    EXPECT_EQ(rolls[0]["data"]["dice"].toInt(), 4);
+    EXPECT_EQ(server.Control("rooms")[0]["playerData"][0]["pawnPos"][0].toInt(), 14);
+    EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), 6);
+    phone.Tap("undoRoll");
+    phone.UntilText("toast", "Max reroll limit reached");
+}
+
+TEST_F(UndoRoll, CanBeSwitchedOffAndOnButNotBoughtWithoutGems) {
+    StartWith(1);
+    phone.Tap("pause");
+    phone.Tap("matchUndo");
+    phone.Tap("pauseMenuClose");
+    phone.Tap("undoSwitch");
+    phone.Tap("alertYes");
+    phone.UntilGone("undoSwitch");
+    phone.UntilGone("alertYes");
+
+    phone.Tap("die");
+    phone.Until("undoWindow");
+    phone.TapNow("undoRoll");
+    phone.Until("fundsAlert");
+    EXPECT_TRUE(server.Received({{"event", "deduct_gem"}}).isEmpty());
+}
+
+} // namespace
