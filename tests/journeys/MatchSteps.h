@@ -26,15 +26,10 @@ inline void TapAndReload(Phone& phone, const QString& control) {
 inline bool TakeTurnStep(Phone& phone, const ScreenContents& screen) {
     static const QRegularExpression pawnName("^pawn_\\d_\\d$");
     for (const ScreenContents::Item& item : screen.items) {
-        if (item.enabled && pawnName.match(item.name).hasMatch()) {
-            phone.TapNow(item.name);
-            return true;
-        }
+        if (item.enabled && pawnName.match(item.name).hasMatch())
+            return phone.TapIfThere(item.name);
     }
-    if (!screen.IsEnabled("die"))
-        return false;
-    phone.TapNow("die");
-    return true;
+    return screen.IsEnabled("die") && phone.TapIfThere("die");
 }
 
 /// Plays every human seat of this phone by taps until `done` holds. On the virtual clock.

@@ -86,6 +86,10 @@ void Phone::TapNow(const QString& name) {
     Command("tap " + name);
 }
 
+bool Phone::TapIfThere(const QString& name) {
+    return Exchange("tap " + name)["ok"];
+}
+
 void Phone::Drag(QPoint from, QPoint to) {
     Command(QStringLiteral("drag %1 %2 %3 %4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
 }

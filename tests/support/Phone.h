@@ -68,6 +68,8 @@ public:
     void Tap(const QString& name, double seconds = patience);
     /// Taps where the item is now, whatever its state.
     void TapNow(const QString& name);
+    /// For a control that may have gone since the last look, as on the real clock.
+    bool TapIfThere(const QString& name);
     void Drag(QPoint from, QPoint to);
     /// Taps a text field and replaces what it holds.
     void Fill(const QString& field, const QString& text);

@@ -31,7 +31,8 @@ Item {
             id: ping
             objectName: "ping"
             anchors.centerIn: parent
-            markup: pinger.pingText
+            // Plain green cannot be read on this ground.
+            markup: pinger.pingText.replace("green", "lightgreen")
             font { family: "Quicksand"; bold: true; pixelSize: Theme.small }
         }
     }
