@@ -9,6 +9,8 @@
 #include "online/socket/SocketHandler.h"
 #include "screens/game/GameoverUIManager.h"
 #include "screens/game/InGameUISettingManager.h"
+#include "screens/lobby/DeeplinkingHandler.h"
+#include "tools/links/DeepLinkingManager.h"
 
 using enum EGameName;
 using testing::ElementsAre;
@@ -160,14 +162,11 @@ TEST_F(MatchScreen, UntilTheirFirstRewardANewcomerMaySkipTheMatchButNotRearrange
 
 TEST_F(MatchScreen, ARoomLinkOffersToLeaveTheMatch) {
     Start(Humans(Ludo, 2), {}, {});
-    auto* settings = FindComponent<InGameUISettingManager>();
-    bool accepted = false;
-    QObject::connect(settings, &InGameUISettingManager::linkedRoomAccepted, [&] { accepted = true; });
-    settings->OnDynamicLinkRecieved("4711");
+    DeepLinkingManager::TestDynamicLinkReceived("roomname", "4711");
     Advance(1);
     Press("alertYes");
     EXPECT_TRUE(AdvanceUntil([] { return SceneManager::ActiveIndex() == 2; }));
-    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(Deeplinking::DeeplinkingHandler::checkDeeplink);
 }
 
 TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {

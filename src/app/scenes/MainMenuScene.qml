@@ -178,8 +178,17 @@ Item {
 
     AdventureLocalSetup {}
 
+    PrivateRooms {
+        id: privateRooms
+        rematch: online.rematch
+        onDismissed: windows.OnCloseBtnFriends()
+    }
+
+    AdventureRooms {}
+
     OnlineMenu {
         id: online
+        friendsWaitForNetwork: privateRooms.waitingForNetwork
         windows: windows
         classicButtons: classicGroup.buttons
         adventureButtons: adventureGroup.buttons

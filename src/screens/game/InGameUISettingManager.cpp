@@ -15,7 +15,9 @@
 #include "online/MultiplayerStatus.h"
 #include "online/socket/SocketHandler.h"
 #include "platform/storage/Preferences.h"
+#include "screens/lobby/DeeplinkingHandler.h"
 #include "screens/shop/InsufficientFundsAlert.h"
+#include "tools/links/DeepLinkingManager.h"
 
 using KelvoPlugins::Shop;
 
@@ -33,6 +35,8 @@ float InGameUISettingManager::GameSpeed() {
 }
 
 void InGameUISettingManager::OnStart() {
+    connect(DeepLinkingManager::Events(), &DeepLinkingManager::onRoomFromDeepLink, this,
+            &InGameUISettingManager::OnDynamicLinkRecieved);
     if (DiceReroll* reroll = FindComponent<DiceReroll>()) {
         connect(this, &InGameUISettingManager::OnDiceReRollEnabled, reroll, &DiceReroll::EnableReRoll);
         connect(this, &InGameUISettingManager::OnDicReRollDisabled, reroll, &DiceReroll::DisableReRoll);
@@ -177,9 +181,11 @@ void InGameUISettingManager::OnPurchaseFailed() const {
 }
 
 void InGameUISettingManager::OnDynamicLinkRecieved(const QString& room) {
+    if (!DeepLinkingManager::ClaimRoom())
+        return;
     const auto leave = [this] {
         SceneLoader::Instance()->QuitGame();
-        emit linkedRoomAccepted();
+        Deeplinking::DeeplinkingHandler::checkDeeplink = true;
     };
     DialougeManager::ShowAlertDialog("Exit Room ? ", "Do you want to exit this room and join room " + room + "?", true,
                                      true, {}, {this, leave});

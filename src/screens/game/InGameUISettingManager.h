@@ -56,8 +56,6 @@ signals:
     void settingsChanged();
     void OnDicReRollDisabled();
     void OnDiceReRollEnabled();
-    /// The player is leaving for a linked room, which the main menu should join.
-    void linkedRoomAccepted();
 
 protected:
     void OnStart() override;

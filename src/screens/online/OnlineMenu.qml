@@ -11,10 +11,11 @@ Item {
     required property WindowsManager windows
     required property ModeButtonsManager classicButtons
     required property ModeButtonsManager adventureButtons
+    property bool friendsWaitForNetwork
     readonly property alias matchmaker: search.matchmaker
     readonly property alias rematch: rematch
     // The classic window waits for the network to return.
-    readonly property bool waitingForNetwork: setup.entry.trying
+    readonly property bool waitingForNetwork: setup.entry.trying || friendsWaitForNetwork
 
     anchors.fill: parent
 

@@ -1,0 +1,50 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Screens
+
+// Playing with a friend in the adventure window: the entry page and the lobby behind it.
+Item {
+    anchors.fill: parent
+
+    ListenerAdventurePrivate {
+        id: entry
+        panel: entryPage.animator
+    }
+
+    PrivateRoomAdventure {
+        id: room
+        friendsWindowAnimator: entryPage.animator
+        roomLobbyAnimator: lobbyPage.animator
+        onRoomArrived: picker.Mark(picker.itemIndex)
+    }
+
+    AdventuerPrivateSelectionManager {
+        id: picker
+        onCharacterChosen: characters.SendCurrentSelectedCharacterNameToServer()
+    }
+
+    OnlineCharacterValidator {
+        id: characters
+    }
+
+    RoomEntryPage {
+        id: entryPage
+        room: room
+        closesItself: false
+        onDismissed: entry.HandlePanelClose()
+    }
+
+    LobbyPage {
+        id: lobbyPage
+        room: room
+        titleKey: "Adventure"
+        seatCount: 2
+        shareable: false
+        onIsOpenChanged: if (isOpen) picker.LoadCharacterFromSave()
+
+        CharacterRow {
+            picker: picker
+            enabled: !room.starting
+        }
+    }
+}

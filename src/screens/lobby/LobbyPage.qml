@@ -1,0 +1,118 @@
+import QtQuick
+import Pexaro.Foundation
+import Pexaro.Screens
+
+// A private room before its game: the code, the seats, the host's start button and, as children,
+// what the players choose.
+Page {
+    id: page
+
+    required property PrivateRoomLobby room
+    property int seatCount: 4
+    property alias shareable: share.visible
+    property bool preparingLink
+    default property alias choices: choices.data
+
+    signal shareClicked
+
+    objectName: "lobby"
+    closable: !room.starting
+    closesItself: false
+    onDismissed: room.LeaveRoom()
+
+    WindowFrame {
+        y: 70
+        width: parent.width
+        titleKey: "Room code"
+        spacing: 36
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+
+            Well {
+                width: 590
+                height: 140
+
+                Label {
+                    objectName: "roomCode"
+                    anchors.fill: parent
+                    visible: page.room.roomCode !== ""
+                    size: Theme.huge
+                    text: page.room.roomCode
+                    horizontalAlignment: Text.AlignHCenter
+                }
+
+                Spinner {
+                    anchors.centerIn: parent
+                    visible: page.room.roomCode === ""
+                    size: 90
+                    tint: Theme.purple
+                }
+            }
+
+            IconButton {
+                objectName: "copyRoomCode"
+                enabled: page.room.roomCode !== ""
+                icon: "copy"
+                key: "Copy"
+                onClicked: page.room.CopyToClipBoard()
+            }
+
+            IconButton {
+                id: share
+                objectName: "shareRoom"
+                enabled: page.room.roomCode !== "" && !page.preparingLink
+                icon: "share"
+                key: "Share"
+                tone: Theme.green
+                onClicked: page.shareClicked()
+            }
+        }
+
+        Grid {
+            columns: 2
+            spacing: Theme.gap
+
+            Repeater {
+                model: page.seatCount
+
+                LobbySeat {
+                    required property int index
+
+                    objectName: "lobbySeat" + index
+                }
+            }
+        }
+
+        Column {
+            id: choices
+            width: parent.width
+        }
+    }
+
+    PlayButton {
+        objectName: "startRoom"
+        visible: page.room.canStart
+        onClicked: page.room.ProceedToRoom()
+    }
+
+    Well {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
+        width: parent.width
+        height: 140
+        visible: !page.room.canStart
+        dark: true
+
+        Label {
+            objectName: "lobbyStatus"
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            key: page.room.waitingKey
+            size: Theme.large
+            color: Theme.white
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

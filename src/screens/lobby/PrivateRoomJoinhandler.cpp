@@ -1,0 +1,137 @@
+#include "screens/lobby/PrivateRoomJoinhandler.h"
+
+#include "economy/currency/Currency.h"
+#include "foundation/Constant.h"
+#include "foundation/dialogs/DialougeManager.h"
+#include "foundation/match/PlayerDetailsManager.h"
+#include "foundation/panels/TweenPanelManager.h"
+#include "foundation/telemetry/TelemetryInit.h"
+#include "online/rooms/GamePlayServerLoginSystem.h"
+#include "platform/device/Device.h"
+#include "screens/menu/UIManager.h"
+#include "screens/menu/WindowsManager.h"
+#include "services/config/MaintenanceChecker.h"
+#include "tools/links/DeepLinkingManager.h"
+#include "tools/sharing/Sharing.h"
+
+namespace Networking {
+
+namespace {
+
+constexpr double connectionWatchInterval = 5;
+
+void Notify(const QString& title, const QString& message, Callback<> onOk = {}) {
+    DialougeManager::ShowAlertDialog(title, message, true, false, {}, std::move(onOk));
+}
+
+// Each of these two tells the player why not.
+
+bool CanPayStake() {
+    if (KelvoPlugins::Currency::GetCurrency(CurrencyConstants::COINS_KEY) > Constant::PrivateBetAmount)
+        return true;
+    DialougeManager::ShowToastDialog("Not enough coins");
+    WindowsManager::instance()->OnGetMoreCoins();
+    return false;
+}
+
+bool IsServerOpen() {
+    if (!KelvoPlugins::MaintenanceChecker::IsMaintenanceOn())
+        return true;
+    Log::Info("server in maintenance");
+    Notify("Maintenance Notice", "Server in maintenance");
+    return false;
+}
+
+} // namespace
+
+void PrivateRoomJoinhandler::OnStart() {
+    PrivateRoomLobby::OnStart();
+    const SocketHandler* socket = SocketHandler::GetInstance();
+    connect(socket, &SocketHandler::roomNotFoundEvent, this, &PrivateRoomJoinhandler::ShowErrorMessage);
+    connect(socket, &SocketHandler::OnUserKickedEvent, this, &PrivateRoomJoinhandler::ShowErrorMessage);
+    InvokeRepeating(
+        "WatchConnection", [this] { WatchConnection(); }, connectionWatchInterval, connectionWatchInterval);
+}
+
+bool PrivateRoomJoinhandler::MayEnter() const {
+    return CanPayStake() && IsServerOpen();
+}
+
+void PrivateRoomJoinhandler::ShowGame(EGameName game) {
+    UIManager* menu = UIManager::instance();
+    if (menu->currentMainWindowType() == EWindowType::AdventureWindow)
+        menu->OnSwitchModeClassic();
+    if (game != PlayerDetailsManager::PlayerData()->gameName)
+        menu->SwitchGameMode(game);
+}
+
+void PrivateRoomJoinhandler::Join(const QString& roomName, EGameName game) {
+    GamePlayServerLoginSystem::JoinPrivateRoom(roomName, game);
+}
+
+bool PrivateRoomJoinhandler::ShowChoices(RoomInfo& room) {
+    const int players = int(room.players.size());
+    const auto colorAt = [&](int place) {
+        return place >= 0 && place < players && place < std::ssize(room.color) ? room.color[place]
+                                                                               : EPlayerColor::Unselected;
+    };
+    MultiplayerStatus::PlayerColor = colorAt(MultiplayerStatus::PlayerIndex);
+    _onLineColorValidator->UpdateAvailableColors(room.color, players);
+    for (int place = 0; place < players; ++place) {
+        if (colorAt(place) == EPlayerColor::Unselected)
+            return false;
+    }
+    return true;
+}
+
+void PrivateRoomJoinhandler::WatchConnection() {
+    if (!IsOpen()) // The toasts of other screens are not the lobby's to close.
+        return;
+    if (GameManager::LoggedInToGameplayServer())
+        DialougeManager::CloseToast();
+    else
+        DialougeManager::ShowToastDialog(Constant::NO_INTERNET_MESSAGE);
+}
+
+void PrivateRoomJoinhandler::GetDeepLink() {
+    const auto room = MultiplayerStatus::CurrentRoomInfo();
+    if (!room)
+        return;
+    const auto share = [this](const QString& link, const QString& event) {
+        setProperty("preparingLink", false);
+        Device::CopyToClipboard(link);
+        GetComponent<NativeShare>(Item())->ShareNativeRoom(link);
+        TelemetryInit::AnalyticsLog(event);
+    };
+    const auto shareShort = [share](const QString& link) { share(link, "SHORT_DEEPLINK_GENERATED"); };
+    const auto shareLong = [share, room](const QString& error) {
+        Log::Error(error);
+        share(DeepLinkingManager::GetDynamicLink(room->roomName, EnumName(room->gameName)),
+              "SHORT_DEEPLINK_GENERATION_FAILED");
+    };
+    setProperty("preparingLink", true);
+    DeepLinkingManager::GetShortDynamicForRoom(room->roomName, {this, shareShort}, {this, shareLong});
+}
+
+void PrivateRoomJoinhandler::ShowErrorMessage(const QString& message, const QString&, bool kickMsg) {
+    Log::Info("Got error message + " + message);
+    if (kickMsg) {
+        Device::KeepScreenAwake(false);
+        TweenPanelManager::Instance()->CloseAllWindows();
+        UIManager::instance()->OpenFooterTabForUI(EFooterTab::Home);
+        WindowsManager::instance()->OnCloseBtnFriends();
+        Notify("Kicked", "You have been kicked from the room");
+        return;
+    }
+    emit joinAnswered();
+    const auto acknowledge = [] {
+        SocketHandler::GetInstance()->LeaveRoom();
+        for (PrivateRoomLobby* lobby : FindComponents<PrivateRoomLobby>()) {
+            if (lobby->IsOpen())
+                lobby->LeaveRoom();
+        }
+    };
+    Notify("Error", message, {this, acknowledge});
+}
+
+} // namespace Networking

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "screens/lobby/OnLineColorValidator.h"
+#include "screens/lobby/PrivateRoomLobby.h"
+
+namespace Networking {
+
+/// The private rooms of Classic and Ludo, with colours and a link to share. It reports the errors of both lobbies.
+class PrivateRoomJoinhandler : public PrivateRoomLobby {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Networking::OnLineColorValidator* colorValidator MEMBER _onLineColorValidator)
+    Q_PROPERTY(bool preparingLink MEMBER _preparingLink NOTIFY preparingLinkChanged)
+public:
+    /// Shares the room's short link, or its long one when that cannot be had.
+    Q_INVOKABLE void GetDeepLink();
+    void ShowErrorMessage(const QString& message, const QString& title, bool kickMsg);
+
+signals:
+    void preparingLinkChanged();
+
+protected:
+    void OnStart() override;
+    bool Serves(EGameName game) const override { return game == EGameName::Ludo || game == EGameName::SnakeClassic; }
+    bool MayEnter() const override;
+    void ShowGame(EGameName game) override;
+    void Join(const QString& roomName, EGameName game) override;
+    bool ShowChoices(RoomInfo& room) override;
+    void ClearChoices() override { _onLineColorValidator->Clear(); }
+
+private:
+    void WatchConnection();
+
+    QPointer<OnLineColorValidator> _onLineColorValidator;
+    bool _preparingLink = false;
+};
+
+} // namespace Networking

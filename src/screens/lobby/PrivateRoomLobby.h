@@ -1,0 +1,76 @@
+#pragma once
+
+#include "foundation/panels/TweenPanelAnimator.h"
+#include "online/socket/SocketHandler.h"
+
+namespace Networking {
+
+/// Creates and joins a private room, and runs its lobby. The server owns the room: this only sends requests and
+/// redraws from the records that come back. Each of the menu's two windows has its own kind.
+class PrivateRoomLobby : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each window has its own kind")
+    Q_PROPERTY(TweenPanelAnimator* friendsWindowAnimator MEMBER friendsWindowAnimator)
+    Q_PROPERTY(TweenPanelAnimator* roomLobbyAnimator MEMBER roomLobbyAnimator)
+    /// What is in the code field.
+    Q_PROPERTY(QString typedCode MEMBER _typedCode NOTIFY typedCodeChanged)
+    /// In groups of three; empty until the room has arrived.
+    Q_PROPERTY(QString roomCode MEMBER _roomCode NOTIFY changed)
+    Q_PROPERTY(QString waitingKey MEMBER _waitingKey NOTIFY changed)
+    Q_PROPERTY(bool canStart MEMBER _canStart NOTIFY changed)
+    Q_PROPERTY(bool starting MEMBER _starting NOTIFY changed)
+    Q_PROPERTY(bool isLudo MEMBER _isLudo NOTIFY changed)
+public:
+    static QString FormatRoomName(QString name);
+
+    Q_INVOKABLE void CreatePrivateRoom();
+    /// Joins by the typed code.
+    Q_INVOKABLE void JoinPrivateRoom();
+    /// Joins by a name from a link or a rematch. The lobby of the room's own game opens, whichever was asked.
+    Q_INVOKABLE void JoinPrivateRoom(const QString& roomName);
+    Q_INVOKABLE void ProceedToRoom();
+    /// Also returns to the entry window.
+    Q_INVOKABLE void LeaveRoom();
+    Q_INVOKABLE void CopyToClipBoard();
+
+    void OpenLobbyPanel(EGameName gameName, const QString& roomName);
+    bool IsOpen() const { return roomLobbyAnimator->IsOpen(); }
+
+signals:
+    void changed();
+    void typedCodeChanged();
+    /// A request to join has come to an end, in a room or not.
+    void joinAnswered();
+
+protected:
+    void OnStart() override;
+
+    virtual bool Serves(EGameName game) const = 0;
+    /// Tells the player why not.
+    virtual bool MayEnter() const { return true; }
+    /// Brings the menu to the room's game.
+    virtual void ShowGame(EGameName game) = 0;
+    virtual void Join(const QString& roomName, EGameName game) = 0;
+    /// Shows the players' colours or characters; true when everyone has one.
+    virtual bool ShowChoices(RoomInfo& room) = 0;
+    virtual void ClearChoices() = 0;
+
+private:
+    void OpenEmptyLobby();
+    void OnRoomUpdate(const RoomInfo& record);
+    void RedrawSeats(const QStringList& players, bool isHost);
+    void OnGameStarting();
+
+    QPointer<TweenPanelAnimator> friendsWindowAnimator;
+    QPointer<TweenPanelAnimator> roomLobbyAnimator;
+    QString _typedCode;
+    QString _roomCode;
+    QString _waitingKey;
+    bool _canStart = false;
+    bool _starting = false;
+    bool _isLudo = true;
+    int _currentIndex = -1;
+};
+
+} // namespace Networking
