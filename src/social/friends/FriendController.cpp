@@ -119,10 +119,11 @@ void FriendController::ActAndAdd(Request request, const QString& id, std::functi
     request(id, {F_data.Account(), [=, this] { FetchEntry(id, addAndReport, onError); }}, onError);
 }
 
+// Member pointers go through std::invoke here: GCC 12 miscompiles (member.*pointer)() under -fsanitize=vptr.
 void FriendController::ActAndMove(Request request, const QString& id, FriendPtr (FriendData::*move)(const QString&),
                                   const QString& noEntryText, EntryCallback onSuccess, ErrorCallback onError) {
     const auto moveAndReport = [=, this] {
-        if (const FriendPtr entry = (F_data.*move)(id))
+        if (const FriendPtr entry = std::invoke(move, F_data, id))
             onSuccess(entry);
         else
             onError(DeviceError(noEntryText));
@@ -133,7 +134,7 @@ void FriendController::ActAndMove(Request request, const QString& id, FriendPtr 
 ErrorCallback FriendController::Announcing(FailureEvent event, ErrorCallback onError) {
     return {this, [this, event, onError](const RequestError& error) {
                 onError(error);
-                emit(F_event.*event)();
+                emit std::invoke(event, F_event);
             }};
 }
 
@@ -166,7 +167,7 @@ void FriendController::RegisterEvents() {
         connect(socket, push, this, [this, event](const SE_ProfileDto& player) {
             const QString id = QString::number(player.id);
             F_data.HandleFriendRemoved(id);
-            emit(F_event.*event)(id);
+            emit std::invoke(event, F_event, id);
         });
     };
     endsRelation(&Socket::OnPlayerUnfriended, &FriendEvent::OnSomeoneUnfriendsUs);
