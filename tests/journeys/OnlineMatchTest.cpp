@@ -17,30 +17,38 @@ QJsonArray ToJson(const QList<int>& numbers) {
     return array;
 }
 
-/// One phone against a computer seat of the server. The server never acts for either seat, so a match only gets on
-/// by what the phone sends.
+/// A phone in an online match. The server never acts for a person, so a match only gets on by what the phones send. It
+/// does act, late, for a computer seat, because a phone that lags behind leaves a request unanswered.
 class OnlineMatch : public testing::Test {
 protected:
     OnlineMatch() {
         server.Control("timing",
-                       {{"turnTime", never}, {"answerWait", never}, {"absentWait", never}, {"fillWait", 500}});
+                       {{"turnTime", never}, {"answerWait", 20'000}, {"absentWait", never}, {"fillWait", 500}});
         LogInAsGuest(phone);
         phone.UntilGone("connectButton");
     }
 
-    void Start(Game game, const Cells& cells, const QList<int>& dice) {
+    void Script(const Cells& cells, const QList<int>& dice) {
         QJsonArray pawns;
         for (const QList<int>& seat : cells)
             pawns.append(ToJson(seat));
         server.Control("positions", {{"pawns", pawns}});
         server.Control("dice", {{"values", ToJson(dice)}});
+    }
 
+    static void Search(Phone& player, Game game, int seats = 2) {
         const QString logo = game == Game::Ludo ? "ludoLogo" : "classicLogo";
-        if (!phone.Has(logo))
-            phone.Tap("gameSwitch");
-        phone.Until(logo);
-        phone.Tap("onlineMode");
-        phone.Tap("play");
+        if (!player.Has(logo))
+            player.Tap("gameSwitch");
+        player.Until(logo);
+        player.Tap("onlineMode");
+        player.Tap(QString("players_%1").arg(seats));
+        player.Tap("play");
+    }
+
+    void Start(Game game, const Cells& cells, const QList<int>& dice, int seats = 2) {
+        Script(cells, dice);
+        Search(phone, game, seats);
         ReachMatch(phone);
     }
 
@@ -54,7 +62,7 @@ protected:
 
     void PlayToWin() {
         PlayUntil(
-            phone, [](const ScreenContents& screen) { return screen.Has("resultPanel"); }, 240);
+            phone, [](const ScreenContents& screen) { return screen.Has("resultPanel"); }, 120);
     }
 
     LocalServer server{{.speed = speed}};
@@ -71,12 +79,61 @@ TEST_F(OnlineMatch, ALadderAndACaptureLeadToTheWinOverAComputerSeat) {
 TEST_F(OnlineMatch, APawnChoiceInLudoOutlivesALostConnection) {
     Start(Game::Ludo, {{lastCell, lastCell, 55, 56}, {10, 20}}, QList<int>(8, 1));
     PlayUntil(
-        phone, [](const ScreenContents& screen) { return screen.IsEnabled("pawn_0_2"); }, 240);
+        phone,
+        [&](const ScreenContents&) {
+            return !server.Received({{"event", "on_dice_rolled"}}).isEmpty();
+        },
+        120);
     server.Control("drop");
     phone.UntilTrue("the phone has rejoined", [&](const ScreenContents&) {
         return !server.Received({{"event", "reconnect_to_game"}}).isEmpty();
     });
     PlayToWin();
+}
+
+TEST_F(OnlineMatch, AnAdventureIsPlayedToTheResult) {
+    Script({{lastCell, 35}, {10, 20}}, {3, 2, 6, 5});
+    phone.Tap("adventureWindowButton");
+    phone.Tap("adventureOnlineMode");
+    phone.Tap("play");
+    ReachMatch(phone);
+    PlayToWin();
+    EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({35, 49, 55}));
+}
+
+TEST_F(OnlineMatch, ThreePlayersOfLudoAgreeOnACapture) {
+    server.Control("timing", {{"fillWait", never}, {"quickFillWait", never}});
+    // The second seat's cell 20 is the first seat's cell 7. The third seat rolls in between.
+    Script({{4, lastCell, lastCell, lastCell}, {20}, {}}, {3, 1, 2, 6, 2});
+    Phone second{{.server = server.Url(), .speed = speed}}, third{{.server = server.Url(), .speed = speed}};
+    LogInAsGuest(second);
+    LogInAsGuest(third);
+    for (Phone* player : {&phone, &second, &third}) {
+        player->UntilGone("connectButton");
+        Search(*player, Game::Ludo, 3);
+        player->Until("matchmaking");
+    }
+    phone.UntilTrue(
+        "the captured pawn has entered and moved again",
+        [&](const ScreenContents&) {
+            for (Phone* player : {&phone, &second, &third})
+                TakeTurnStep(*player, player->Look());
+            return MovesSent("on_pawn_moved").size() >= 4;
+        },
+        120);
+    EXPECT_EQ(MovesSent("on_pawn_moved").first(4), QList<int>({4, 7, home, 1}));
+}
+
+TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestart) {
+    Start(Game::Classic, {{lastCell, 95}, {10}, {20}, {32}}, {1, 1, 1, 1, 4}, 4);
+    PlayUntil(
+        phone, [&](const ScreenContents&) { return !MovesSent("on_pawn_moved").isEmpty(); }, 120);
+    phone.Kill();
+    phone.Start();
+    ReachMatch(phone);
+    phone.Tap("alertYes");
+    PlayToWin();
+    EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({95, 96}));
 }
 
 TEST_F(OnlineMatch, AnIdleSeatIsPlayedUntilATapTakesItBack) {

@@ -1,0 +1,117 @@
+#include "PlayedMatch.h"
+#include "foundation/dialogs/DialougeManager.h"
+#include "match/online/NetworkIndexProvider.h"
+#include "match/online/OnlineMoveValidator.h"
+#include "online/ProfileInfoHolder.h"
+
+using enum EInteractionState;
+using testing::ElementsAre;
+
+namespace {
+
+/// The classic scene in an online match whose server is the test. The player has server seat 1 of 2.
+class OnlineTurns : public PlayedMatch {
+protected:
+    static constexpr int opponent = 0, own = 1;
+
+    void Join(const Positions& positions) {
+        room->roomPlayers = QStringList{"other", ProfileInfoHolder::GetPlayerId()};
+        NetworkIndexProvider::GetInstance()->CalculatePlayersIndex(*room);
+        PlayerData match = Humans(EGameName::SnakeClassic, 2);
+        match.gameMode = EGameMode::Online;
+        Open(match, positions);
+        Advance(1);
+        DialougeManager::CloseDialog(); // This device has no network, and says so.
+        Advance(1);
+        GameManager::SetLoggedInToGameplayServer(true);
+        MultiplayerStatus::SetIsInRoom(true);
+        QObject::connect(Server(), &SocketHandler::onPawnMoveSendToServer, Server(),
+                         [this](const PawnMovedData& move) { reportedPawns.append(move.pawnIndex); });
+    }
+
+    static SocketHandler* Server() { return SocketHandler::GetInstance(); }
+    static EInteractionState State() { return Seat(0).GetCurrentInteractionState(); }
+
+    static void StartTurn(int seat, int dice) {
+        emit Server()->TurnStartEvent({.index = seat, .dice = dice, .time = 15, .maxTime = 15, .reRollDice = {}});
+    }
+
+    static void Move(int seat, int pawn, int from, int dice) {
+        emit Server()->pawnMoveEvent({.pawnIndex = pawn, .dice = dice, .pawnBoardIndex = from, .index = seat});
+        Advance(6);
+    }
+
+    const std::shared_ptr<RoomInfo> room = std::make_shared<RoomInfo>();
+    QList<int> reportedPawns;
+};
+
+TEST_F(OnlineTurns, AnIdlePlayersDieIsRolledAndThenTheFirstPawnMoved) {
+    Join({{10, 20}});
+    StartTurn(own, 2);
+    Advance(4.8);
+    EXPECT_EQ(State(), RollDice);
+    Advance(7);
+    EXPECT_EQ(State(), InteractPawn);
+    Advance(2);
+    EXPECT_THAT(Indices(0), ElementsAre(12, 20));
+    EXPECT_THAT(reportedPawns, ElementsAre(0));
+}
+
+TEST_F(OnlineTurns, TheServersMovesAreTrustedButPlayedOnlyOnce) {
+    Join({{5, 20}, {22, 40}});
+    StartTurn(opponent, 3);
+    Move(opponent, 0, 22, 3);
+    EXPECT_THAT(Indices(1), ElementsAre(5, 40)) << "down the snake";
+    EXPECT_THAT(Indices(0), ElementsAre(-1, 20)) << "captured";
+    Move(opponent, 0, 22, 3);
+    EXPECT_THAT(Indices(1), ElementsAre(5, 40)) << "already applied";
+    Move(opponent, 1, 50, 3);
+    EXPECT_THAT(Indices(1), ElementsAre(5, 53)) << "from where the server says";
+
+    Move(7, 0, 5, 1);
+    Move(opponent, 2, 5, 1);
+    Move(opponent, 0, 5, 9);
+    Move(opponent, 0, 500, 1);
+    EXPECT_THAT(Indices(1), ElementsAre(5, 53)) << "nonsense";
+}
+
+TEST_F(OnlineTurns, ASnapshotDuringAWalkOpensTheChoiceAgainWithTheServersTime) {
+    Join({{10, 20}});
+    StartTurn(own, 4);
+    Advance(0.5);
+    Tap("die");
+    ASSERT_TRUE(AdvanceUntil([] { return State() == InteractPawn; }, 3));
+    Tap("pawn_0_0");
+    Advance(0.3);
+
+    GameData snapshot(2);
+    snapshot.playerData[own].pawnPos = {10, 20};
+    snapshot.room = room;
+    snapshot.index = own;
+    snapshot.dice = 4;
+    snapshot.time = 9;
+    snapshot.maxTime = 15;
+    snapshot.interactionState = EOnlineInteractionState::PawnInteract;
+    emit Server()->reconnectionSuccessEvent(snapshot);
+    EXPECT_FLOAT_EQ(OnlineTurnHandler::Current()->GetTurnData()->time, 8);
+
+    Advance(1);
+    Tap("pawn_0_1");
+    Advance(2);
+    EXPECT_THAT(Indices(0), ElementsAre(10, 24));
+    EXPECT_THAT(reportedPawns, ElementsAre(1));
+}
+
+TEST_F(OnlineTurns, ARollThatTheTurnFinishOvertakesMovesNothing) {
+    Join({{10, -1}});
+    StartTurn(own, 2);
+    Advance(0.5);
+    Tap("die");
+    ASSERT_EQ(State(), NotActive);
+    emit Server()->TurnFinishEvent({own});
+    Advance(10);
+    EXPECT_THAT(Indices(0), ElementsAre(10, -1));
+    EXPECT_TRUE(reportedPawns.isEmpty());
+}
+
+} // namespace
