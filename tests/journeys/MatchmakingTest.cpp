@@ -53,7 +53,7 @@ TEST_F(Matchmaking, SeatsTwoPlayersAndOffersTheGameAgainAfterACrash) {
 
     ben.Kill();
     ben.Start();
-    ben.UntilShown("Online Game Found");
+    ben.UntilShown("Do you wish to continue the last game?");
     ben.UntilShown("Ana");
 }
 
