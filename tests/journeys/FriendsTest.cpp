@@ -88,6 +88,7 @@ TEST(FriendsPage, ConnectsAGuestToFacebookAndThenInvitesFriendsThere) {
     Player player(server);
     player.TapAll({"friendsTab", "inviteFacebook", "testAccountAsha"});
     player.UntilText("inviteFacebook", "Invite Facebook Friends");
+    player.Tap("rewardCollect"); // The Facebook account is new too, so it is shown its starting coins.
     player.TapAll({"inviteFacebook", "testShareClose"});
     player.UntilGone("loadingPanel");
 }
