@@ -47,6 +47,8 @@ bool IsServerOpen() {
 void PrivateRoomJoinhandler::OnStart() {
     PrivateRoomLobby::OnStart();
     const SocketHandler* socket = SocketHandler::GetInstance();
+    if (!socket)
+        return;
     connect(socket, &SocketHandler::roomNotFoundEvent, this, &PrivateRoomJoinhandler::ShowErrorMessage);
     connect(socket, &SocketHandler::OnUserKickedEvent, this, &PrivateRoomJoinhandler::ShowErrorMessage);
     InvokeRepeating(

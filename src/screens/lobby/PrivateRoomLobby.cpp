@@ -29,6 +29,8 @@ bool IsConnectedElseSaySo() {
 
 void PrivateRoomLobby::OnStart() {
     const SocketHandler* socket = SocketHandler::GetInstance();
+    if (!socket)
+        return;
     connect(FindComponent<Lobby>(), &Lobby::PrivateRoomUpdateEvent, this, &PrivateRoomLobby::OnRoomUpdate);
     connect(socket, &SocketHandler::gameStartEvent, this, &PrivateRoomLobby::OnGameStarting);
     connect(socket, &SocketHandler::successRoomEvent, this, &PrivateRoomLobby::OpenLobbyPanel);
