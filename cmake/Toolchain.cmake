@@ -19,9 +19,11 @@ if(PEXARO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# lld links the large test programs quickly. mold 1.10 is not used: after a one-byte thread-local section it can
+# start the read-only-after-relocation range on a page that nothing maps, and the loader then refuses the program.
+find_program(LLD ld.lld)
+if(LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 
 # With these settings the cache works with a precompiled header and is shared between checkouts.
