@@ -21,6 +21,7 @@ struct Player : Phone {
         LogInAsGuest(*this);
         UntilGone("connectButton");
         id = server.NewestAccountId();
+        name = Text("playerName");
     }
 
     void Search() {
@@ -33,12 +34,13 @@ struct Player : Phone {
     }
 
     QString id;
+    QString name;
 };
 
 /// Two people in a public match of snakes and ladders. No computer takes a seat, and no turn ends by itself.
-class TwoPlayers : public testing::Test {
+class OnlineOpponents : public testing::Test {
 protected:
-    TwoPlayers() {
+    OnlineOpponents() {
         server.Control("timing", {{"turnTime", never}, {"fillWait", never}, {"quickFillWait", never},
                                   {"absentWait", never}});
     }
@@ -98,27 +100,34 @@ protected:
     int anaSeat = 0;
 };
 
-TEST_F(TwoPlayers, SeeTheSameBoardAfterEveryTurnAndOnlyTheWinnerIsPaid) {
+TEST_F(OnlineOpponents, SeeTheSameBoardAfterEveryTurnAndOnlyTheWinnerIsPaid) {
     const int before = ServerCoins(ana);
     ASSERT_EQ(ServerCoins(ben), before);
     Meet({{lastCell, 90}, {lastCell, 91}}, {});
 
+    // Compared whenever the player in turn may roll and nothing has moved on either phone for a moment.
     int compared = -1, turns = 0;
+    QMap<QString, QPoint> anaBefore, benBefore;
     for (double played = 0; played < 600; played += 0.5) {
         const ScreenContents first = ana.Look(), second = ben.Look();
         if (first.Has("resultPanel") && second.Has("resultPanel"))
             break;
+        const QMap<QString, QPoint> anaNow = Pawns(first, anaSeat), benNow = Pawns(second, 1 - anaSeat);
+        const bool atRest = anaNow == std::exchange(anaBefore, anaNow) && benNow == std::exchange(benBefore, benNow);
         const int turn = TurnOf(first, anaSeat);
-        const int actionCount = server.Received({{"event", "on_pawn_moved"}}).size() +
-                                server.Received({{"event", "on_dice_rolled"}}).size();
-        if (turn >= 0 && turn == TurnOf(second, 1 - anaSeat) && actionCount != compared) {
-            // Both wait for the same roll, so every pawn is at rest.
-            compared = actionCount;
-            ++turns;
-            ExpectSamePlaces(Pawns(first, anaSeat), Pawns(second, 1 - anaSeat), turns);
+        const bool mayRoll = turn >= 0 && turn == TurnOf(second, 1 - anaSeat) &&
+                             (turn == anaSeat ? first : second).IsEnabled("die");
+        const auto actions = server.Received({{"event", "on_dice_rolled"}}).size();
+        if (mayRoll && actions != compared) {
+            if (atRest) {
+                compared = int(actions);
+                ++turns;
+                ExpectSamePlaces(anaNow, benNow, turns);
+            }
+        } else {
+            TakeTurnStep(ana, first);
+            TakeTurnStep(ben, second);
         }
-        TakeTurnStep(ana, first);
-        TakeTurnStep(ben, second);
         ana.Wait(0.5);
     }
     ASSERT_TRUE(ana.Has("resultPanel"));
@@ -142,7 +151,7 @@ TEST_F(TwoPlayers, SeeTheSameBoardAfterEveryTurnAndOnlyTheWinnerIsPaid) {
     EXPECT_EQ(ServerCoins(winner), won) << "paid once";
 }
 
-TEST_F(TwoPlayers, ATapOnTheOpponentsSeatOpensTheirCard) {
+TEST_F(OnlineOpponents, ATapOnTheOpponentsSeatOpensTheirCard) {
     Meet({{10, 20}, {30, 40}}, {});
     ana.Tap("seatPortrait_1");
     ana.Until("card");
@@ -150,17 +159,17 @@ TEST_F(TwoPlayers, ATapOnTheOpponentsSeatOpensTheirCard) {
     ana.Shot(QDir::temp().filePath("online-seat-card.png"));
 }
 
-TEST_F(TwoPlayers, WhenTheOpponentLeavesTheOneWhoStaysWins) {
+TEST_F(OnlineOpponents, WhenTheOpponentLeavesTheOneWhoStaysWins) {
     Meet({{10, 20}, {30, 40}}, {});
     ben.Tap("pause");
     ben.Tap("exitMatch");
     ben.Tap("exitYes");
     ReachMenu(ben);
     ana.Until("resultPanel", 60);
-    EXPECT_EQ(ana.Text("resultName_1"), ana.Text("playerName_0"));
+    EXPECT_EQ(ana.Text("resultName_1"), ana.name);
 }
 
-TEST_F(TwoPlayers, ALoginOnAnotherDeviceSendsTheFirstOneBackToTheStart) {
+TEST_F(OnlineOpponents, ALoginOnAnotherDeviceSendsTheFirstOneBackToTheStart) {
     // A copy of the data folder is the same device, and so the same account.
     Player& first = ana;
     ben.Kill();
