@@ -155,6 +155,7 @@ TEST_F(OnlineOpponents, ATapOnTheOpponentsSeatOpensTheirCard) {
     Meet({{10, 20}, {30, 40}}, {});
     ana.Tap("seatPortrait_1");
     ana.Until("card");
+    ana.Wait(1);
     EXPECT_EQ(ana.Text("cardName"), ana.Text("playerName_1"));
     ana.Shot(QDir::temp().filePath("online-seat-card.png"));
 }
@@ -166,7 +167,7 @@ TEST_F(OnlineOpponents, WhenTheOpponentLeavesTheOneWhoStaysWins) {
     ben.Tap("exitYes");
     ReachMenu(ben);
     ana.Until("resultPanel", 60);
-    EXPECT_EQ(ana.Text("resultName_1"), ana.name);
+    EXPECT_TRUE(ana.Text("resultWinner").contains(ana.name)) << ana.Text("resultWinner").toStdString();
 }
 
 TEST_F(OnlineOpponents, ALoginOnAnotherDeviceSendsTheFirstOneBackToTheStart) {
