@@ -114,4 +114,32 @@ TEST_F(OnlineTurns, ARollThatTheTurnFinishOvertakesMovesNothing) {
     EXPECT_TRUE(reportedPawns.isEmpty());
 }
 
+TEST_F(OnlineTurns, OnlyARollOfThePlayersOwnMayBeUndone) {
+    MultiplayerStatus::SetServerConstant({.RerollPrice = {5, 10}});
+    Join({{10, 20}});
+    ASSERT_TRUE(MultiplayerStatus::RerollActive);
+    int windows = 0;
+    QObject::connect(OnlineMoveValidator::Current(), &OnlineMoveValidator::OnDiceRerollAvaialble, Server(),
+                     [&](bool open) { windows += open; });
+
+    StartTurn(own, 4);
+    Advance(0.5);
+    Tap("die");
+    ASSERT_TRUE(AdvanceUntil([&] { return windows == 1; }, 3)) << "a tapped roll may be undone";
+    EXPECT_TRUE(MultiplayerStatus::diceDataSendPending);
+    emit Server()->TurnFinishEvent({own});
+    Advance(1);
+
+    StartTurn(own, 3);
+    Advance(0.5);
+    emit Server()->diceRolledEvent({.index = own, .dice = 3});
+    ASSERT_TRUE(AdvanceUntil([] { return State() == InteractPawn; }, 3));
+    Advance(3);
+    EXPECT_EQ(windows, 1) << "the server rolled for the player, who cannot buy another value";
+    EXPECT_FALSE(MultiplayerStatus::diceDataSendPending) << "nor is the server told what it said itself";
+    Tap("pawn_0_1");
+    Advance(3);
+    EXPECT_THAT(Indices(0), ElementsAre(10, 23));
+}
+
 } // namespace

@@ -55,6 +55,7 @@ Item {
         id: classicGroup
         gameSwitch: gameSwitch
         adventureEnabled: !ui.windowButtonsLocked
+        waitingForNetwork: online.waitingForNetwork
         animator.onOpenComplete: ui.ClassicOpenComplete()
         onAdventureClicked: ui.SwitchToAdventure()
     }

@@ -44,6 +44,7 @@ Item {
     }
 
     MatchOverlay {
+        pingOnTop: true
         pauseButton.x: width - pauseButton.width - Theme.gap
         pauseButton.y: Theme.gap
     }

@@ -19,6 +19,7 @@ WorldObject {
     z: 100
 
     PlayerGameTimer { id: timer }
+    PlayerDimmer {}
 
     Item {
         scale: view.hudScale

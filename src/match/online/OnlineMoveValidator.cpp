@@ -103,7 +103,7 @@ void OnlineMoveValidator::OnInteractedWithDice(APlayer* player) {
     _currentPlayer = player;
     GameWait::CancleWait(this, rerollWindowCall);
     player->DisableAllInteractablePawns();
-    Roll(Turn()->Dice());
+    Roll(Turn()->Dice(), false);
 }
 
 void OnlineMoveValidator::OnNetworkDiceRolled(const DiceRollData& roll) {
@@ -113,17 +113,19 @@ void OnlineMoveValidator::OnNetworkDiceRolled(const DiceRollData& roll) {
         Turn()->SetDice(ServerMessages::CheckedDice(roll.dice));
         AbandonTurn();
         _socketHandler->WaitForCurrentActionToComplete();
-        if (_currentPlayer->turnIndex == 0) {
+        const bool forThePlayer = _currentPlayer->turnIndex == 0;
+        if (forThePlayer) {
             _currentPlayer->UpdatePlayerState(EInteractionState::NotActive); // Too late for a tap.
             EnableAFKBotMode();
         }
-        Roll(roll.dice);
+        Roll(roll.dice, forThePlayer);
     });
     if (!isRolling)
         _socketHandler->FinishRunningEvent();
 }
 
-void OnlineMoveValidator::Roll(int dice) {
+void OnlineMoveValidator::Roll(int dice, bool byServer) {
+    _serverRolled = byServer;
     BeginAction();
     Die().RollRequiredDice(dice, {_action.get(), Step([this, dice] { OnDiceRollComplete(dice); })});
 }
@@ -136,9 +138,18 @@ void OnlineMoveValidator::OnDiceRollComplete(int dice) {
         return;
     }
 
-    MultiplayerStatus::diceDataSendPending = true;
     emit OnDiceRerollAvaialble(false);
     _currentPlayer = _turnHandler->GetCurrentTurnPlayer();
+    if (std::exchange(_serverRolled, false)) {
+        // Neither undone nor reported again: the server made this roll, and its clock for the move runs.
+        FinalizeDiceRoll(dice, false);
+        if (MultiplayerStatus::IsAutoMoveEnabled())
+            MoveWhileAway();
+        else
+            MoveIfThereIsNoChoice();
+        return;
+    }
+    MultiplayerStatus::diceDataSendPending = true;
     if (MultiplayerStatus::IsAutoMoveEnabled()) {
         FinalizeDiceRoll(dice, true);
         MoveWhileAway();

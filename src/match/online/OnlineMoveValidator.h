@@ -54,7 +54,8 @@ private:
     void AbandonTurn();
     void CloseRerollWindow();
 
-    void Roll(int dice);
+    /// `byServer`: the server rolled for the player, so the value is already known there and cannot be undone.
+    void Roll(int dice, bool byServer);
     bool MayOfferReroll() const;
     void FinalizeDiceRoll(int dice, bool sendDataToServer);
     void FinalizeDiceRollBeforeDiceReroll(int dice);
@@ -78,6 +79,7 @@ private:
     QPointer<OnlineTurnHandler> _turnHandler;
     std::unique_ptr<QObject> _action;
     double _previousAfkTime = 0;
+    bool _serverRolled = false;
 };
 
 /// The same at the Ludo board; the capture check already goes by the shared track.

@@ -2,6 +2,7 @@
 
 #include "board/boards/GameBoard.h"
 #include "board/items/ArtCatalogues.h"
+#include "board/saves/GameStateManager.h"
 #include "board/saves/OnBoardingChecker.h"
 #include "board/turns/TurnHandlerProvider.h"
 #include "foundation/match/CurrentGame.h"
@@ -22,6 +23,12 @@ bool ShowsOwnProfile(const APlayer& seat) {
 void ProgressCalculator::OnCreate() {
     if (const ITurnHandler* turns = TurnHandlerProvider::Current())
         connect(turns, &ITurnHandler::TurnFinishEvent, this, &ProgressCalculator::CalculateCurrentProgress);
+}
+
+void ProgressCalculator::OnStart() {
+    // A snapshot moves pawns without a turn finishing, as when a match is resumed.
+    if (const auto* states = FindComponent<GameStateManager>())
+        connect(states, &GameStateManager::snapshotApplied, this, &ProgressCalculator::CalculateCurrentProgress);
 }
 
 void ProgressCalculator::CalculateCurrentProgress() {

@@ -21,6 +21,7 @@ signals:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     float _currenProgress = 0;

@@ -2,6 +2,8 @@ import QtQuick
 import Pexaro.Engine
 import Pexaro.Foundation
 import Pexaro.Tools
+import Pexaro.Board
+import Pexaro.Online
 import Pexaro.Screens
 
 // The test tools. Their keys work only while this screen is open.
@@ -25,6 +27,13 @@ Item {
     PluginTest { id: friends }
     ClearContentCache { id: cache }
     CrashReportTester { id: crashes; enabled: false }
+    LudoStarter {
+        id: ludo
+        onPublicLudoRoomRequested: players => {
+            PublicRoomHandler.AssignMaxPlayers(players)
+            PublicRoomHandler.JoinPublicRoom()
+        }
+    }
 
     Scrim {}
 
@@ -74,6 +83,8 @@ Item {
             Tool { objectName: "toolFillFriends"; text: "Fill friend list"; onClicked: friends.FillUp() }
             Tool { objectName: "toolFindFriend"; text: "Time a search"; onClicked: friends.Find() }
             Tool { objectName: "toolClearCache"; text: "Clear bundles"; onClicked: cache.ClearCache() }
+            Tool { objectName: "toolLudo"; text: "Ludo against one"; onClicked: ludo.StartLudoGame() }
+            Tool { objectName: "toolOnlineLudo"; text: "Online Ludo for two"; onClicked: ludo.StartOnlineLudo() }
             Tool { objectName: "toolDownloads"; text: "Download test"; tone: Theme.green; onClicked: downloadTest.visible = true }
         }
 

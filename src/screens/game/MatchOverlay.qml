@@ -5,10 +5,13 @@ import Pexaro.Screens
 
 // All that lies over the board of any game scene: reactions, the pause menu and the result.
 Item {
+    id: overlay
+
     readonly property alias settings: pauseMenu.manager
     readonly property alias result: resultPanel.manager
     // Move it if the board needs its corner.
     readonly property alias pauseButton: pauseButton
+    property bool pingOnTop
 
     anchors.fill: parent
 
@@ -62,7 +65,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: pauseMenu.manager.online
-        sourceComponent: ConnectionOverlay {}
+        sourceComponent: ConnectionOverlay { pingOnTop: overlay.pingOnTop }
     }
 
     PauseMenu {

@@ -10,6 +10,8 @@ Panel {
     required property GameSwitchManager gameSwitch
     readonly property alias buttons: buttons
     property alias adventureEnabled: adventure.enabled
+    // While a way to play waits for the network, its buttons fade.
+    property bool waitingForNetwork
 
     signal adventureClicked
 
@@ -74,7 +76,9 @@ Panel {
     }
 
     ModeGrid {
+        objectName: "classicModes"
         buttons: buttons
+        opacity: group.waitingForNetwork ? 0.5 : 1
     }
 
     WindowButton {

@@ -6,6 +6,9 @@ import Pexaro.Screens
 
 // What an online match shows of its connection: the latency, a lost connection, and the wait for its return.
 Item {
+    // For a board whose seats take the bottom edge.
+    property bool pingOnTop
+
     anchors.fill: parent
 
     ServerPinger { id: pinger }
@@ -21,7 +24,8 @@ Item {
     }
 
     Well {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.pingOnTop ? 40 : parent.height - height - 40
         width: ping.implicitWidth + Theme.margin
         height: 60
         color: Theme.ink

@@ -14,15 +14,22 @@ Item {
         required property int action
         required property ProfileView view
 
+        readonly property bool sending: view.waiting === action
+
         width: parent.width
         visible: view.buttons.includes(action)
-        enabled: view.waiting !== action
+        enabled: request.interactable
         onClicked: view.Press(action)
+        onSendingChanged: request.SetButtonState(!sending)
+
+        NetworkButton {
+            id: request
+        }
 
         Spinner {
             x: button.width - width - Theme.gap
             y: (button.height - Theme.lip - height) / 2
-            visible: button.view.waiting === button.action
+            visible: request.loading
             size: 64
             tint: Theme.white
         }
