@@ -1,4 +1,4 @@
-#include "journeys/Steps.h"
+#include "journeys/MatchSteps.h"
 #include "support/BuildPaths.h"
 #include "support/LocalServer.h"
 
@@ -10,7 +10,26 @@ protected:
         for (Phone* phone : {&host, &guest}) {
             LogInAsGuest(*phone);
             phone->UntilGone("connectButton");
+            ids.append(server.NewestAccountId());
         }
+    }
+
+    /// The guest and the host become friends; the host sees the guest online.
+    void Befriend() {
+        server.Control("friend-action", {{"player", ids[1]}, {"action", "send"}, {"other", ids[0]}});
+        server.Control("friend-action", {{"player", ids[0]}, {"action", "accept"}, {"other", ids[1]}});
+        host.Tap("friendsTab");
+        host.UntilText("presence_" + ids[1], "Online");
+        host.Tap("homeTab");
+    }
+
+    /// From a room that the host has just made.
+    void InviteTheGuest() {
+        host.Tap("inviteToRoom");
+        host.Tap("invite_" + ids[1]);
+        host.Until("inviting_" + ids[1]);
+        guest.Until("invitation");
+        EXPECT_THAT(guest.Text("invitationText").toStdString(), testing::HasSubstr("has invited you to"));
     }
 
     QString CreateRoom() {
@@ -25,6 +44,7 @@ protected:
     }
 
     LocalServer server;
+    QStringList ids;
     Phone host{{.server = server.Url(), .speed = 2}};
     Phone guest{{.server = server.Url(), .seed = 2, .speed = 2}};
 };
@@ -99,4 +119,64 @@ TEST_F(PrivateRoom, AnAdventureCodeOpensItsOwnLobbyWhereEachHasACharacter) {
     host.UntilScene(5);
     guest.UntilScene(5);
     EXPECT_TRUE(server.Received({{"event", "character_hange"}}).size() >= 3);
+}
+
+TEST_F(PrivateRoom, AnInvitedFriendIsSeatedOnlyWhenTheyAccept) {
+    Befriend();
+    CreateRoom();
+
+    InviteTheGuest();
+    guest.Tap("invitationCancel");
+    guest.UntilGone("invitation");
+    host.UntilTrue("the refusal is back", [&](const ScreenContents&) {
+        return server.Received({{"event", "reject_invite"}}).size() == 1;
+    });
+    EXPECT_FALSE(host.Has("lobbySeat1Name"));
+
+    // Unanswered, the invitation goes by itself.
+    host.UntilGone("inviting_" + ids[1], 10);
+    InviteTheGuest();
+    guest.Wait(10.5);
+    EXPECT_FALSE(guest.Has("invitation"));
+    EXPECT_FALSE(host.Has("lobbySeat1Name"));
+
+    host.UntilGone("inviting_" + ids[1], 10);
+    InviteTheGuest();
+    guest.Tap("invitationAccept");
+    guest.UntilText("lobbyStatus", "Waiting for host to begin");
+    host.Until("lobbySeat1Name");
+    EXPECT_EQ(server.Received({{"event", "invite"}}).size(), 3);
+}
+
+TEST_F(PrivateRoom, AnAdventureInvitationOpensTheAdventureLobby) {
+    Befriend();
+    host.Tap("adventureWindowButton");
+    host.Tap("adventureFriendsMode");
+    host.Tap("createRoom");
+    host.Until("roomCode");
+    InviteTheGuest();
+    EXPECT_THAT(guest.Text("invitationText").toStdString(), testing::HasSubstr("Adventure Room"));
+    guest.Tap("invitationAccept");
+    guest.Until("pick_finn.character");
+    host.Until("lobbySeat1Name");
+    EXPECT_FALSE(host.Has("inviteToRoom"));
+}
+
+TEST_F(PrivateRoom, AnEmojiPopsUpAtTheSendersSeatOnBothScreens) {
+    const QString code = CreateRoom();
+    guest.Tap("friendsMode");
+    Join(code);
+    guest.Tap("roomColor_2");
+    host.Tap("roomColor_0");
+    host.Tap("startRoom");
+    ReachMatch(host);
+    ReachMatch(guest);
+
+    host.Tap("emojiButton");
+    host.Tap("emoji_wink");
+    // The host's own seat is the first on the host's screen, and the other one on the guest's.
+    host.Until("emojiPopup_0_wink", 3);
+    guest.Until("emojiPopup_1_wink", 3);
+    host.Shot("/tmp/rooms-emoji-host.png");
+    guest.Shot("/tmp/rooms-emoji-guest.png");
 }

@@ -242,5 +242,7 @@ Item {
         key: "Loading"
     }
 
+    InviteDialog {}
+
     DialogLayer {}
 }
