@@ -17,18 +17,23 @@ protected:
     /// The guest and the host become friends; the host sees the guest online.
     void Befriend() {
         server.Control("friend-action", {{"player", ids[1]}, {"action", "send"}, {"other", ids[0]}});
-        server.Control("friend-action", {{"player", ids[0]}, {"action", "accept"}, {"other", ids[1]}});
         host.Tap("friendsTab");
+        host.Tap("friendsFilter_4");
+        host.Tap("accept_" + ids[1]);
+        host.Tap("friendsFilter_0");
         host.UntilText("presence_" + ids[1], "Online");
         host.Tap("homeTab");
     }
 
     /// From a room that the host has just made.
     void InviteTheGuest() {
-        host.Tap("inviteToRoom");
+        if (!host.Has("inviteFriendList")) // It stays open for more invitations.
+            host.Tap("inviteToRoom");
         host.Tap("invite_" + ids[1]);
         host.Until("inviting_" + ids[1]);
         guest.Until("invitation");
+        host.Shot("/tmp/rooms-invite-list.png");
+        guest.Shot("/tmp/rooms-invitation.png");
         EXPECT_THAT(guest.Text("invitationText").toStdString(), testing::HasSubstr("has invited you to"));
     }
 
@@ -163,6 +168,7 @@ TEST_F(PrivateRoom, AnAdventureInvitationOpensTheAdventureLobby) {
 }
 
 TEST_F(PrivateRoom, AnEmojiPopsUpAtTheSendersSeatOnBothScreens) {
+    const QString hostName = host.Text("playerName");
     const QString code = CreateRoom();
     guest.Tap("friendsMode");
     Join(code);
@@ -174,9 +180,104 @@ TEST_F(PrivateRoom, AnEmojiPopsUpAtTheSendersSeatOnBothScreens) {
 
     host.Tap("emojiButton");
     host.Tap("emoji_wink");
-    // The host's own seat is the first on the host's screen, and the other one on the guest's.
-    host.Until("emojiPopup_0_wink", 3);
-    guest.Until("emojiPopup_1_wink", 3);
+    for (Phone* phone : {&host, &guest}) {
+        const ScreenContents screen = phone->Look();
+        int hostSeat = -1;
+        for (int seat = 0; seat < 4; ++seat) {
+            if (screen.Text(QString("playerName_%1").arg(seat)) == hostName)
+                hostSeat = seat;
+        }
+        ASSERT_GE(hostSeat, 0);
+        phone->Until(QString("emojiPopup_%1_wink").arg(hostSeat), 3);
+    }
     host.Shot("/tmp/rooms-emoji-host.png");
     guest.Shot("/tmp/rooms-emoji-guest.png");
+}
+
+TEST_F(PrivateRoom, ThreeFriendsPlayLudoInColoursOfTheirChoosingAndMeetAgainInTheLobby) {
+    Phone third{{.server = server.Url(), .seed = 3, .speed = 2}};
+    LogInAsGuest(third);
+    third.UntilGone("connectButton");
+    // Seats go by colour: red, then yellow, then blue. Red and yellow each finish with their first roll.
+    server.Control("positions", {{"pawns", QJsonArray{QJsonArray{999, 999, 999, 56}, QJsonArray{999, 999, 999, 56},
+                                                      QJsonArray{10, 20, 30, 40}}}});
+    server.Control("dice", {{"values", QJsonArray{1, 1}}});
+
+    const QString code = CreateRoom();
+    for (Phone* friendPhone : {&guest, &third}) {
+        friendPhone->Tap("friendsMode");
+        friendPhone->Fill("roomCodeField", code);
+        friendPhone->Tap("joinRoom");
+        friendPhone->UntilText("lobbyStatus", "Waiting for host to begin");
+    }
+    host.Tap("roomColor_3");
+    guest.Tap("roomColor_0");
+    third.Tap("roomColor_2");
+    host.Tap("startRoom");
+
+    QSet<QString> names;
+    for (Phone* phone : {&host, &guest, &third}) {
+        ReachMatch(*phone);
+        const ScreenContents screen = phone->Look();
+        QSet<QString> shown;
+        for (int seat = 0; seat < 4; ++seat) {
+            if (screen.Has(QString("playerName_%1").arg(seat)))
+                shown.insert(screen.Text(QString("playerName_%1").arg(seat)));
+        }
+        EXPECT_EQ(shown.size(), 3);
+        if (names.isEmpty())
+            names = shown;
+        EXPECT_EQ(shown, names);
+    }
+    host.Shot("/tmp/rooms-three-host.png");
+    third.Shot("/tmp/rooms-three-third.png");
+
+    host.UntilTrue(
+        "the match is over on every phone",
+        [&](const ScreenContents&) {
+            bool over = true;
+            for (Phone* phone : {&host, &guest, &third}) {
+                const ScreenContents screen = phone->Look();
+                over = over && screen.Has("resultPanel");
+                if (!screen.Has("resultPanel"))
+                    TakeTurnStep(*phone, screen);
+            }
+            return over;
+        },
+        120);
+    const QString winner = host.Text("resultName_0");
+    EXPECT_EQ(guest.Text("resultName_0"), winner);
+    EXPECT_EQ(third.Text("resultName_0"), winner);
+    host.Shot("/tmp/rooms-three-result.png");
+
+    host.Tap("resultRestart");
+    host.UntilText("roomCode", code);
+    guest.Tap("resultRestart");
+    host.Until("lobbySeat1Name");
+    guest.UntilText("lobbyStatus", "Waiting for host to begin");
+}
+
+TEST_F(PrivateRoom, AFullRoomTurnsAThirdAwayAndTheHostsLeavingHandsTheRoomOn) {
+    Phone third{{.server = server.Url(), .seed = 3, .speed = 2}};
+    LogInAsGuest(third);
+    third.UntilGone("connectButton");
+    host.Tap("adventureWindowButton");
+    host.Tap("adventureFriendsMode");
+    host.Tap("createRoom");
+    const QString code = host.Text("roomCode").remove(' ');
+    for (Phone* phone : {&guest, &third}) {
+        phone->Tap("friendsMode");
+        phone->Fill("roomCodeField", code);
+        phone->Tap("joinRoom");
+    }
+    guest.Until("lobbySeat1Name");
+    third.UntilText("alertText", "Room is full");
+    third.Shot("/tmp/rooms-full.png");
+    third.Tap("alertYes");
+    third.Until("createRoom");
+
+    host.Tap("lobbyBack");
+    guest.UntilGone("lobbySeat1Name");
+    guest.UntilText("lobbyStatus", "Waiting for other players");
+    guest.Until("inviteToRoom");
 }
