@@ -82,6 +82,7 @@ PlayerRow {
             anchors.verticalCenter: parent.verticalCenter
             visible: row.invitable && row.inviting
             size: 80
+            tint: Theme.purple
         }
 
         IconButton {
