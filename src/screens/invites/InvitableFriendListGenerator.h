@@ -21,9 +21,6 @@ public:
 
     RowList* Rows() { return &_rows; }
     bool IsEmpty() const { return onlinePlayersList.empty(); }
-    const KelvoPlugins::FriendList& OnlinePlayers() const { return onlinePlayersList; }
-
-    static constexpr int cellHeight = 130;
 
 signals:
     void listChanged();
