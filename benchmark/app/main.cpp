@@ -122,8 +122,10 @@ void PlayOnTrueClock(Probe::Frames& frames, double stillSeconds, double matchSec
     const int drawnBefore = frames.DrawnCount();
     const std::uint64_t framesBefore = Clock::FrameCount();
     double cpu = Probe::CpuSeconds();
+    const double ownCpu = Probe::ThreadCpuSeconds();
     Pass(stillSeconds);
     Probe::Report("still-cpu", (Probe::CpuSeconds() - cpu) / stillSeconds);
+    Probe::Report("still-main-cpu", (Probe::ThreadCpuSeconds() - ownCpu) / stillSeconds);
     Probe::Report("still-frames", frames.DrawnCount() - drawnBefore);
     Probe::Report("still-clock-frames", double(Clock::FrameCount() - framesBefore));
 

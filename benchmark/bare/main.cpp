@@ -131,9 +131,11 @@ int main(int argc, char** argv) {
     Probe::Idle(1);
     const int drawnBefore = frames.DrawnCount();
     double cpu = Probe::CpuSeconds();
+    const double ownCpu = Probe::ThreadCpuSeconds();
     const double stillSeconds = parser.value(still).toDouble();
     Probe::Idle(stillSeconds);
     Probe::Report("still-cpu", (Probe::CpuSeconds() - cpu) / stillSeconds);
+    Probe::Report("still-main-cpu", (Probe::ThreadCpuSeconds() - ownCpu) / stillSeconds);
     Probe::Report("still-frames", frames.DrawnCount() - drawnBefore);
 
     window->setProperty("moving", true);

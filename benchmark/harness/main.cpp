@@ -130,7 +130,7 @@ QString Milliseconds(double seconds) {
 }
 
 QString Percent(double share) {
-    return QString::number(share * 100, 'f', share < 0.1 ? 2 : 1) + " %";
+    return QString::number(share * 100, 'f', share < 0.001 ? 3 : share < 0.1 ? 2 : 1) + " %";
 }
 
 QString Megabytes(double bytes) {
@@ -253,16 +253,15 @@ int main(int argc, char** argv) {
                    .arg(median(gameRuns, value("match-frames-per-second")), 0, 'f', 0)
                    .arg(Milliseconds(median(gameRuns, value("match-frame-max")) / 1000)));
 
-    // Below a thousandth of a core the process has done next to nothing: a frame or two in the whole stretch.
-    constexpr double idleFloor = 0.001;
     const double stillGame = median(gameRuns, value("still-cpu"));
     const double stillBare = median(bareRuns, value("still-cpu"));
     table.Add("CPU on a still screen", Percent(stillGame), Percent(stillBare), Times(ratio(value("still-cpu"), value("still-cpu"))),
-              "at most bare", stillGame <= std::max(stillBare, idleFloor));
-    table.Note(QString("the menu at rest: %1 frames drawn and %2 clock frames in %3 s")
+              "at most bare", stillGame <= stillBare);
+    table.Note(QString("the menu at rest, for 5 s: %1 frames drawn, %2 clock frames; the main thread %3, bare's %4")
                    .arg(median(gameRuns, value("still-frames")))
                    .arg(median(gameRuns, value("still-clock-frames")))
-                   .arg(5));
+                   .arg(Percent(median(gameRuns, value("still-main-cpu"))))
+                   .arg(Percent(median(bareRuns, value("still-main-cpu")))));
 
     const double peakRatio = ratio(peak, peak);
     table.Add("peak memory", Megabytes(median(gameRuns, peak)), Megabytes(median(bareRuns, peak)), Times(peakRatio),

@@ -21,11 +21,23 @@ std::int64_t Now() {
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-double CpuSeconds() {
+namespace {
+
+double CpuSeconds(int who) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+} // namespace
+
+double CpuSeconds() {
+    return CpuSeconds(RUSAGE_SELF);
+}
+
+double ThreadCpuSeconds() {
+    return CpuSeconds(RUSAGE_THREAD);
 }
 
 std::int64_t ResidentBytes() {

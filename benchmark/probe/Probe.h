@@ -15,6 +15,8 @@ namespace Probe {
 std::int64_t Now();
 /// Processor time of the whole process so far, all threads, user and system, in seconds.
 double CpuSeconds();
+/// Processor time of the calling thread so far, in seconds.
+double ThreadCpuSeconds();
 /// The memory the process holds now, in bytes.
 std::int64_t ResidentBytes();
 
