@@ -5,12 +5,15 @@
 #include <QFile>
 
 #include <AL/al.h>
+#include <AL/alext.h>
 #include <sndfile.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
+
+constexpr int soundRate = 22050;
 
 QFile& FileOf(void* handle) {
     return *static_cast<QFile*>(handle);
@@ -38,8 +41,11 @@ AudioDevice& AudioDevice::Instance() {
 }
 
 AudioDevice::AudioDevice() : _device(alcOpenDevice(nullptr)) {
+    // Every sound is recorded at this rate, so mixing at it loses nothing and spares resampling. The limiter would
+    // cost more than the mixing, for sounds that are never loud enough together to clip.
+    const ALCint attributes[]{ALC_FREQUENCY, soundRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
     if (_device)
-        _context = alcCreateContext(_device, nullptr);
+        _context = alcCreateContext(_device, attributes);
     if (_context)
         alcMakeContextCurrent(_context);
     else
