@@ -25,6 +25,7 @@ Item {
     PluginTest { id: friends }
     ClearContentCache { id: cache }
     CrashReportTester { id: crashes; enabled: false }
+    DeveloperGems { id: gems }
 
     Scrim {}
 
@@ -75,6 +76,8 @@ Item {
             Tool { objectName: "toolFindFriend"; text: "Time a search"; onClicked: friends.Find() }
             Tool { objectName: "toolClearCache"; text: "Clear bundles"; onClicked: cache.ClearCache() }
             Tool { objectName: "toolDownloads"; text: "Download test"; tone: Theme.green; onClicked: downloadTest.visible = true }
+            Tool { objectName: "toolAddGems"; text: "Add a million gems"; enabled: gems.available; onClicked: gems.AddGems() }
+            Tool { objectName: "toolResetGems"; text: "Spend all gems"; enabled: gems.available; onClicked: gems.ResetGems() }
         }
 
         Item {

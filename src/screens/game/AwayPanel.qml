@@ -1,5 +1,6 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Board
 import Pexaro.Match
 
 // Says that the player's seat is playing by itself. It lets taps through, and any tap ends it.
@@ -7,6 +8,7 @@ Item {
     anchors.fill: parent
 
     AFKHandler { id: handler }
+    BotModeVisualizer { botModePanel: parent }
 
     Card {
         objectName: "awayPanel"

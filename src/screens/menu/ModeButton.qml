@@ -57,6 +57,8 @@ Tappable {
             width: parent.width - 2 * x
             height: 70
             shadowColor: Theme.shaded(surface.tone)
+
+            ThemedFontMaterial {}
         }
     }
 }
