@@ -5,10 +5,11 @@ import Pexaro.Match
 
 // Says that the player's seat is playing by itself. It lets taps through, and any tap ends it.
 Item {
+    id: away
     anchors.fill: parent
 
     AFKHandler { id: handler }
-    BotModeVisualizer { botModePanel: parent }
+    BotModeVisualizer { botModePanel: away }
 
     Card {
         objectName: "awayPanel"
