@@ -2,5 +2,5 @@
 // Redraws the illustrations under assets/art.
 'use strict';
 
-const groups = 'avatars frames emoji shop medals map movers characters dice boards pawns';
+const groups = 'avatars frames emoji shop medals result map movers characters dice boards pawns';
 for (const group of groups.split(' ')) require(`./illustrations/${group}`);

@@ -1,5 +1,5 @@
+#include "journeys/Steps.h"
 #include "support/LocalServer.h"
-#include "support/Phone.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -88,6 +88,20 @@ TEST_F(DeveloperTools, TheDownloadTestShowsAPictureAndAgainOffline) {
     phone.Restart();
     UseTestTool("toolDownloads");
     phone.Until("downloadedPicture");
+}
+
+TEST_F(DeveloperTools, TheGemToolsFillAndEmptyTheBalanceInTheMenu) {
+    LogInAsGuest(phone);
+    const auto untilGems = [&](const QString& balance) {
+        phone.UntilTrue("the gems read " + balance,
+                        [&](const ScreenContents& screen) { return screen.Text("gemBalance") == balance; });
+    };
+    UseTestTool("toolAddGems");
+    phone.Tap("testToolsClose");
+    untilGems("1.00M");
+    UseTestTool("toolResetGems");
+    phone.Tap("testToolsClose");
+    untilGems("0");
 }
 
 TEST_F(DeveloperTools, NothingOfThemExistsForAPlayer) {

@@ -34,6 +34,7 @@ Item {
             PublicRoomHandler.JoinPublicRoom()
         }
     }
+    DeveloperGems { id: gems }
 
     Scrim {}
 
@@ -86,6 +87,8 @@ Item {
             Tool { objectName: "toolLudo"; text: "Ludo against one"; onClicked: ludo.StartLudoGame() }
             Tool { objectName: "toolOnlineLudo"; text: "Online Ludo for two"; onClicked: ludo.StartOnlineLudo() }
             Tool { objectName: "toolDownloads"; text: "Download test"; tone: Theme.green; onClicked: downloadTest.visible = true }
+            Tool { objectName: "toolAddGems"; text: "Add a million gems"; enabled: gems.available; onClicked: gems.AddGems() }
+            Tool { objectName: "toolResetGems"; text: "Spend all gems"; enabled: gems.available; onClicked: gems.ResetGems() }
         }
 
         Item {

@@ -1,12 +1,15 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Board
 import Pexaro.Match
 
 // Says that the player's seat is playing by itself. It lets taps through, and any tap ends it.
 Item {
+    id: away
     anchors.fill: parent
 
     AFKHandler { id: handler }
+    BotModeVisualizer { botModePanel: away }
 
     Card {
         objectName: "awayPanel"

@@ -27,11 +27,26 @@ Item {
         onRestartRequested: scenes.RestartGame()
     }
 
+    // The rows, the ladder and the frame around the title come in around GameoverUIManager's own reveal: it scales
+    // and fades, and this only slides and fades what it leaves alone.
+    GameOverUIAnimator {
+        id: entrance
+        ladderGroup: ladder
+        playerHolders: rows.places
+        endValuesHolder: rows.places.map(() => rows.rung)
+        numberOfPlayers: rows.places.filter(row => row.visible).length
+        ribbons: [leftRibbon, rightRibbon]
+        snakes: [leftSnake, rightSnake]
+        buttonGroup: titleFrame
+        winnerTitle: crown
+    }
+
     Item {
         id: panel
         objectName: "resultPanel"
         anchors.fill: parent
         visible: false
+        onVisibleChanged: if (visible) entrance.StartAnimation()
 
         Scrim {}
 
@@ -43,6 +58,16 @@ Item {
                 width: sheet.width
                 height: 470
 
+                // It drops in from above the screen to stand behind the trophy.
+                Picture {
+                    id: ladder
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -60 - 800
+                    width: 165
+                    height: 380
+                    art: "result/ladder"
+                }
+
                 Picture {
                     id: trophy
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -50,6 +75,28 @@ Item {
                     height: width
                     visible: false
                     art: "medals/trophy"
+                }
+
+                Picture {
+                    id: crown
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -96
+                    width: 150
+                    height: width
+                    scale: 0
+                    art: "medals/crown"
+                }
+
+                Item {
+                    id: titleFrame
+                    anchors.fill: parent
+                    opacity: 0
+
+                    // Each ribbon settles a little, and each snake slides in towards the trophy.
+                    Picture { id: leftRibbon; x: -10; y: -48; width: 400; height: 150; art: "result/ribbon" }
+                    Picture { id: rightRibbon; x: parent.width - width + 10; y: -48; width: 400; height: 150; art: "result/ribbon" }
+                    Picture { id: leftSnake; x: 40 - 105; y: 24; width: 220; height: 330; art: "result/snake" }
+                    Picture { id: rightSnake; x: parent.width - width - 40 + 105; y: 24; width: 220; height: 330; mirror: true; art: "result/snake" }
                 }
 
                 Heading {
@@ -67,10 +114,22 @@ Item {
             WindowFrame {
                 id: sheet
 
-                ResultRow { id: first; place: 0; manager: result }
-                ResultRow { id: second; place: 1; manager: result }
-                ResultRow { id: third; place: 2; manager: result }
-                ResultRow { id: fourth; place: 3; manager: result }
+                // Each row starts a rung low and climbs into its place.
+                Item {
+                    id: rows
+
+                    readonly property var places: [first, second, third, fourth]
+                    readonly property real rung: 28
+                    readonly property real step: first.height + Theme.gap
+
+                    width: parent.width
+                    height: Math.max(0, places.filter(row => row.visible).length * step - Theme.gap)
+
+                    ResultRow { id: first; place: 0; manager: result; y: rows.rung }
+                    ResultRow { id: second; place: 1; manager: result; y: rows.step + rows.rung }
+                    ResultRow { id: third; place: 2; manager: result; y: 2 * rows.step + rows.rung }
+                    ResultRow { id: fourth; place: 3; manager: result; y: 3 * rows.step + rows.rung }
+                }
             }
 
             Item {

@@ -56,7 +56,9 @@ Tappable {
             y: 190
             width: parent.width - 2 * x
             height: 70
-            shadowColor: Theme.shaded(surface.tone)
+
+            // Its shadow follows the game that the menu shows.
+            ThemedFontMaterial {}
         }
     }
 }
