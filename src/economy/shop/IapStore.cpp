@@ -2,6 +2,7 @@
 
 #include "economy/inventory/InventoryController.h"
 #include "engine/core/Log.h"
+#include "foundation/storage/JsonHelper.h"
 #include "foundation/storage/LocalData.h"
 #include "services/profile/Profile.h"
 
@@ -157,6 +158,8 @@ QString IapStore::GetLocalizedPriceStringFromId(const QString& id) const {
 }
 
 void IapStore::UpdateThePriceOfShopItems(ShopItems& items) {
+    if (items.empty())
+        Log::Info("The shop items aren't filtered for the current platform");
     for (ShopItemDto& pack : items) {
         if (const StoreProduct* product = GetProductFromId(pack.identifier)) {
             pack.price = product->price;
@@ -165,6 +168,14 @@ void IapStore::UpdateThePriceOfShopItems(ShopItems& items) {
             Log::Warning("No items found");
         }
     }
+}
+
+std::optional<ShopItems> IapStore::GetDummyIAPItems() const {
+    Log::Info("IAP dummy data is : " + DummyJson);
+    std::optional<ShopItems> items = JsonHelper::FromJsonArray<ShopItemDto>(DummyJson);
+    if (!items)
+        Log::Info("IAP dummy data loading failed: not a list of packs");
+    return items;
 }
 
 } // namespace KelvoPlugins::IAPSystem

@@ -39,6 +39,11 @@ public:
     double GetLocalizedPriceFromId(const QString& id) const;
     QString GetLocalizedPriceStringFromId(const QString& id) const;
     void UpdateThePriceOfShopItems(ShopItems& items);
+    /// A development catalogue read from `DummyJson`; nothing when that is not a list of packs.
+    std::optional<ShopItems> GetDummyIAPItems() const;
+
+    /// A catalogue for trying the shop without a server.
+    QString DummyJson;
 
 signals:
     void onPurchaseAvailable(const QString& identifier, bool isAvailable);

@@ -139,6 +139,10 @@ Shop::Result<ShopItems> Shop::GetItemsOfType_Async(const QString& category, Call
     return Events()->GetShopItems<ShopItems>(false, pick, onSuccess, onFailure);
 }
 
+void Shop::GetItemsOfType_Cb(const QString& category, Callback<ShopItems> onSuccess, ErrorCallback onFailure) {
+    GetItemsOfType_Async(category, std::move(onSuccess), std::move(onFailure));
+}
+
 ShopItems Shop::GetAllItems() {
     return Events()->_fetchedShopItems.value_or(ShopItems());
 }

@@ -42,6 +42,8 @@ public:
     static Result<Categories> GetAllCategory_Async(Callback<Categories> onSuccess = {}, ErrorCallback onFailure = {});
     static Result<ShopItems> GetItemsOfType_Async(const QString& category, Callback<ShopItems> onSuccess = {},
                                                   ErrorCallback onFailure = {});
+    /// The packs of a category, fetching the catalogue if none is held; "Category not found" when it has none.
+    static void GetItemsOfType_Cb(const QString& category, Callback<ShopItems> onSuccess, ErrorCallback onFailure);
     static Result<ShopItems> FetchAllStoreItems_Async(Callback<ShopItems> onSuccess = {}, ErrorCallback onFailure = {});
 
     static QString GetLocalizedPriceString(const QString& id);

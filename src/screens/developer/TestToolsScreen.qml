@@ -25,6 +25,7 @@ Item {
     PluginTest { id: friends }
     ClearContentCache { id: cache }
     CrashReportTester { id: crashes; enabled: false }
+    Test {}
 
     Scrim {}
 
