@@ -26,6 +26,7 @@ Item {
     ClearContentCache { id: cache }
     CrashReportTester { id: crashes; enabled: false }
     Test {}
+    TestScript {}
 
     Scrim {}
 
