@@ -134,7 +134,13 @@ void AdScript::ResetAdCapTime() {
     _currentAdCapTime = Clock::RealTime() + adRule->adCapping;
 }
 
+// An ad-free player may still choose to watch a video for coins.
 void AdScript::ShowRewardedAd() {
+    if (showAds)
+        ShowNetworkRewarded();
+}
+
+void AdScript::ShowNetworkRewarded() {
     if (showAds && adScriptV8)
         adScriptV8->ShowRewardedAd();
 }
