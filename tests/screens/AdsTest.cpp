@@ -178,6 +178,17 @@ TEST_F(AdsTest, AdsAreNonPersonalisedUntilTheDeviceIsKnownToBeOutsideTheRegion) 
     EXPECT_EQ(Ads::EUValidator::ReadAnswer(R"({"is_request_in_eea_or_unknown":)"), true);
 }
 
+TEST_F(AdsTest, APlayerWhoStartsAdFreeStillGetsVideosButNoOtherAds) {
+    Preferences::SetInt("AdFree", 1);
+    StartWith(R"({"adCapping": 0, "offline": {"restart": {"show": true}, "inGameBanner": {"show": true}}})");
+    EXPECT_FALSE(Shows("testBanner"));
+    EXPECT_FALSE(RestartShowsAd());
+
+    AdScript::GetInstance()->ShowRewardedAd();
+    Advance(0.1);
+    EXPECT_TRUE(Shows("testVideo"));
+}
+
 TEST_F(AdsTest, TheEngineReportsWaitForThePrivacyPolicy) {
     Ads::EUValidator::InitStepOne();
     LoadTestScene("import Pexaro.Economy\nItem { EUValidator {} }");
