@@ -70,10 +70,13 @@ TEST_F(ShopTest, AFailedCatalogueIsFetchedAgainAndCallersShareOneRequest) {
 
     const auto gems = Shop::GetItemsOfType_Async("gem");
     const auto hats = Shop::GetItemsOfType_Async("hat");
+    QString hatsError;
+    Shop::GetItemsOfType_Cb("hat", {}, {&listener, [&](const RequestError& error) { hatsError = error.GetErrorMessage(); }});
     Settle();
     EXPECT_EQ(RequestsTo("/api/shop"), 2);
     EXPECT_EQ(gems.Result().value().size(), 4u);
     EXPECT_FALSE(hats.Result());
+    EXPECT_EQ(hatsError, "Category not found");
     EXPECT_EQ(Shop::GetLocalizedPriceString("coin.small"), "$0.99");
 }
 

@@ -129,6 +129,22 @@ TEST_F(Economy, AnItemThatCostsTooMuchOffersAPack) {
     phone.UntilText("testStoreProduct", "Loads of Coins");
 }
 
+TEST_F(Economy, AStakeThatCostsTooMuchOffersAPackAboveIt) {
+    LogInAsGuest(phone);
+    server.Control("player", {{"id", server.NewestAccountId()}, {"coin", 2000}});
+    RestartInMenu();
+    phone.UntilGone("connectButton");
+    phone.Tap("onlineMode");
+    phone.UntilText("stake", "1000");
+    phone.Tap("stakeUp");
+    phone.UntilText("stake", "5000");
+    phone.Tap("play");
+    phone.UntilText("fundsBuy", "$9.99");
+    EXPECT_FALSE(phone.Has("matchmaking"));
+    phone.Tap("fundsBuy");
+    phone.UntilText("testStoreProduct", "Loads of Coins");
+}
+
 TEST_F(Economy, TheDailyRewardAndFreeCoinsEachPayOnce) {
     LogInAsGuest(phone);
     server.Control("rewards", {{"dailyPaused", false}});

@@ -68,6 +68,12 @@ TEST_F(UndoRoll, CanBeSwitchedOffAndOnButNotBoughtWithoutGems) {
     phone.TapNow("undoRoll");
     phone.Until("fundsAlert");
     EXPECT_TRUE(server.Received({{"event", "deduct_gem"}}).isEmpty());
+
+    phone.Tap("fundsBuy");
+    phone.Tap("testStorePay");
+    phone.UntilText("alertText", "You have purchased Pocket Gems");
+    phone.Tap("alertYes");
+    EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), 51);
 }
 
 } // namespace

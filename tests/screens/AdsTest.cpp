@@ -1,6 +1,7 @@
 #include "economy/ads/AdContext.h"
 #include "economy/ads/AdsShower.h"
 #include "economy/ads/EUValidator.h"
+#include "engine/core/EngineAnalytics.h"
 #include "foundation/match/PlayerDataHandler.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "platform/storage/Preferences.h"
@@ -175,6 +176,27 @@ TEST_F(AdsTest, AdsAreNonPersonalisedUntilTheDeviceIsKnownToBeOutsideTheRegion) 
     EXPECT_EQ(Ads::EUValidator::ReadAnswer(R"({"is_request_in_eea_or_unknown":  false})"), false);
     EXPECT_EQ(Ads::EUValidator::ReadAnswer(R"({"is_request_in_eea_or_unknown":true})"), true);
     EXPECT_EQ(Ads::EUValidator::ReadAnswer(R"({"is_request_in_eea_or_unknown":)"), true);
+}
+
+TEST_F(AdsTest, APlayerWhoStartsAdFreeStillGetsVideosButNoOtherAds) {
+    Preferences::SetInt("AdFree", 1);
+    StartWith(R"({"adCapping": 0, "offline": {"restart": {"show": true}, "inGameBanner": {"show": true}}})");
+    EXPECT_FALSE(Shows("testBanner"));
+    EXPECT_FALSE(RestartShowsAd());
+
+    AdScript::GetInstance()->ShowRewardedAd();
+    Advance(0.1);
+    EXPECT_TRUE(Shows("testVideo"));
+}
+
+TEST_F(AdsTest, TheEngineReportsWaitForThePrivacyPolicy) {
+    Ads::EUValidator::InitStepOne();
+    LoadTestScene("import Pexaro.Economy\nItem { EUValidator {} }");
+    Settle();
+    EXPECT_FALSE(EngineAnalytics::IsStarted());
+
+    Ads::EUValidator::GetInstane()->StartActions();
+    EXPECT_TRUE(EngineAnalytics::IsStarted());
 }
 
 } // namespace

@@ -57,6 +57,20 @@ TEST_F(Pictures, StoredFilesStayInTheirFolderAndAreClearedWithIt) {
     EXPECT_TRUE(MemoryCache::GetCachedImage(server.Url() + red).isEmpty());
 }
 
+TEST_F(Pictures, AFolderThatCannotBeMadeTakesNoPictures) {
+    QFile blocker(Platform::DataPath("Shop"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto* handler = ImageHandler::GetInstance();
+    EXPECT_TRUE(Await(handler->LoadImageAsync(red, server.Url(), DownloadedImageType::shopAndRewardImage)).isEmpty());
+    EXPECT_EQ(RequestsTo(red), 0);
+
+    blocker.remove();
+    EXPECT_FALSE(Await(handler->LoadImageAsync(red, server.Url(), DownloadedImageType::shopAndRewardImage, true))
+                     .isEmpty());
+    EXPECT_TRUE(QFile::exists(Platform::DataPath("Shop/red.svg")));
+}
+
 TEST_F(Pictures, AProfileAlwaysHasAPicture) {
     GetReadyToLogIn();
     const auto pictureOf = [](const QString& avatar, const QString& upload = {}) {

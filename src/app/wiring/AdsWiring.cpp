@@ -3,11 +3,13 @@
 #include "board/saves/OnBoardingChecker.h"
 #include "economy/ads/AdContext.h"
 #include "economy/ads/AdScript.h"
+#include "economy/ads/EUValidator.h"
 #include "economy/rewards/RewardedAdReward.h"
 #include "foundation/Constant.h"
 #include "screens/menu/WindowsManager.h"
 
 void WireAds() {
+    Ads::EUValidator::InitStepOne();
     Ads::AdContext& context = Ads::AdContext::Current();
     context.isWelcomeRewardPending = [] { return OnBoardingChecker::Instance()->Data().firstTimeRewardAvailable; };
     context.isFirstGamePending = [] { return OnBoardingChecker::Instance()->Data().firstGame; };

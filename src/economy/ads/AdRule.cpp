@@ -1,9 +1,11 @@
 #include "economy/ads/AdRule.h"
 
 #include "services/Service.h"
-#include "tools/remote/RemoteConfigManager.h"
 
 namespace KelvoPlugins {
+
+AdRule::AdRule() = default;
+AdRule::~AdRule() = default;
 
 AdRule* AdRule::Events() {
     return &Service<AdRule>();
@@ -11,30 +13,25 @@ AdRule* AdRule::Events() {
 
 void AdRule::Init() {
     AdRule* self = Events();
-    if (self->_adRuleData)
+    if (self->_adRuleController)
         return;
-    const RemoteConfigManager* remote = RemoteConfigManager::GetInstance();
-    self->_adRuleData = remote->adRuleData;
-    self->_adRuleDownloaded = remote->isRemoteConfigReady;
-    connect(remote, &RemoteConfigManager::onAdRuleUpdated, self, &AdRule::TakeRemoteRule);
+    self->_adRuleController = std::make_unique<AdRuleController::AdRuleController>();
+    connect(self->_adRuleController.get(), &AdRuleController::AdRuleController::onAdRuleUpdated, self, &AdRule::onAdRuleUpdated);
 }
 
 AdRulePtr AdRule::GetAdRule() {
-    return Events()->_adRuleData ? Events()->_adRuleData : std::make_shared<CompleteAdRuleData>();
+    const AdRuleController::AdRuleController* controller = Events()->_adRuleController.get();
+    return controller && controller->GetAdRule() ? controller->GetAdRule() : std::make_shared<CompleteAdRuleData>();
 }
 
 bool AdRule::IsAdRuleFetched() {
-    return Events()->_adRuleDownloaded;
+    const AdRuleController::AdRuleController* controller = Events()->_adRuleController.get();
+    return controller && controller->IsAdRuleFetched();
 }
 
 float AdRule::GetMaximumRewardedAdViewed() {
-    return float(GetAdRule()->dailyRewardAdLimit);
-}
-
-void AdRule::TakeRemoteRule(const AdRulePtr& rule) {
-    _adRuleData = rule;
-    _adRuleDownloaded = true;
-    emit onAdRuleUpdated(rule, true);
+    const AdRuleController::AdRuleController* controller = Events()->_adRuleController.get();
+    return controller ? controller->GetMaximumDailyRewardedAd() : 0;
 }
 
 } // namespace KelvoPlugins

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "tools/remote/AdRuleData.h"
-
-#include <QObject>
+#include "economy/ads/AdRuleController.h"
 
 namespace KelvoPlugins {
 
-/// Shared by all who hold it, so that AdScript's limits on its times are seen everywhere.
-using AdRulePtr = std::shared_ptr<CompleteAdRuleData>;
-
-/// Holds the ad rule in force: the built-in one, until the remote configuration delivers another.
+/// The door to the ad rule in force.
 class AdRule : public QObject {
     Q_OBJECT
 public:
+    AdRule();
+    ~AdRule() override;
+
     static AdRule* Events();
     static void Init();
 
@@ -26,10 +24,7 @@ signals:
     void onAdRuleUpdated(const KelvoPlugins::AdRulePtr& rule, bool fromServer);
 
 private:
-    void TakeRemoteRule(const AdRulePtr& rule);
-
-    AdRulePtr _adRuleData;
-    bool _adRuleDownloaded = false;
+    std::unique_ptr<AdRuleController::AdRuleController> _adRuleController;
 };
 
 } // namespace KelvoPlugins

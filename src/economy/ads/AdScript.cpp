@@ -76,8 +76,9 @@ void AdScript::TakeAdFreeFlag(const ProfilePtr& profile) {
         UnLoadBannerAd();
 }
 
+// An ad-free player still gets the network, for the videos that pay coins; the flag holds back the other ads.
 void AdScript::InitializeAds() {
-    if (!MayShowAds() || std::exchange(_isAdOnceLoaded, true))
+    if (!showAds || !adScriptV8 || std::exchange(_isAdOnceLoaded, true))
         return;
     adScriptV8->InitializeAdNetwork();
     ResetAdCapTime();
@@ -134,7 +135,13 @@ void AdScript::ResetAdCapTime() {
     _currentAdCapTime = Clock::RealTime() + adRule->adCapping;
 }
 
+// An ad-free player may still choose to watch a video for coins.
 void AdScript::ShowRewardedAd() {
+    if (showAds)
+        ShowNetworkRewarded();
+}
+
+void AdScript::ShowNetworkRewarded() {
     if (showAds && adScriptV8)
         adScriptV8->ShowRewardedAd();
 }

@@ -38,6 +38,7 @@ public:
 
     /// Does nothing, and tells nobody, while no video is loaded.
     void ShowRewardedAd();
+    void ShowNetworkRewarded();
 
     void CheckAndShowBannerAd(BannerAdsLocation location, EAdLoadType type);
     void StartBannerAdRefreshing();

@@ -1,5 +1,6 @@
 #include "economy/ads/EUValidator.h"
 
+#include "engine/core/EngineAnalytics.h"
 #include "engine/scene/SceneObjects.h"
 #include "foundation/telemetry/TelemetryInit.h"
 #include "platform/Platform.h"
@@ -23,6 +24,7 @@ void EUValidator::OnStart() {
     _isInEu = Preferences::GetInt(euKey, 1) == 1;
     if (!Preferences::HasKey(euKey))
         CheckForEu();
+    EngineAnalytics::SetInitializeOnStartup(false);
     if (KelvoPlugins::PrivacyPolicy::IsPrivacyPolicyAccepted())
         StartActions();
 }
@@ -31,8 +33,17 @@ void EUValidator::StartActions() {
     Preferences::SetInt(servicesStartedKey, 1);
     if (std::exchange(isActionStarted, true))
         return;
+    EngineAnalytics::ResumeInitialization();
     if (TelemetryInit* telemetry = TelemetryInit::GetInstance())
         Guarded([telemetry] { telemetry->Initialize(); });
+}
+
+void EUValidator::InitStepOne() {
+    EngineAnalytics::SetInitializeOnStartup(false);
+}
+
+void EUValidator::DisableAnalyticsCompletely() {
+    EngineAnalytics::SetPerformanceReportingEnabled(false);
 }
 
 void EUValidator::CheckForEu() {

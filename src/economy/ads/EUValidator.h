@@ -19,6 +19,12 @@ public:
     /// To be called when the player accepts the privacy policy.
     void StartActions();
 
+    /// Holds back the engine's own reports until the player has accepted the privacy policy. Runs before the first
+    /// scene.
+    static void InitStepOne();
+    /// Ends the engine's performance reports.
+    static void DisableAnalyticsCompletely();
+
     /// What the consent service's reply says; nothing if it does not.
     static std::optional<bool> ReadAnswer(const QString& body);
 

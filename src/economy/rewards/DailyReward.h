@@ -1,22 +1,23 @@
 #pragma once
 
-#include "economy/rewards/RewardsApi.h"
-
-#include <QObject>
+#include "economy/rewards/DailyRewardController.h"
 
 namespace KelvoPlugins {
 
-/// The days of the daily streak, which of them can be collected, and its claim.
+/// The door to the daily streak. Before `Initialize` nothing is due.
 class DailyReward : public QObject {
     Q_OBJECT
 public:
+    DailyReward();
+    ~DailyReward() override;
+
     static DailyReward* Events();
     static void Initialize();
 
     static void ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess = {}, ErrorCallback onFailed = {});
     static bool IsDailyRewardAvailable();
     /// Empty until they have arrived.
-    static const Rewards::DailyRewards& GetDailyRewardItems() { return Events()->_dailyRewards; }
+    static const Rewards::DailyRewards& GetDailyRewardItems();
     /// The day that is collected next; 0 while that is unknown.
     static int GetDailyRewardCollectionStreak();
     static std::optional<Models::DailyRewardClaimStreakDto> GetDailyRewardStreakData();
@@ -29,10 +30,7 @@ signals:
     void onDailyRewardClaimed();
 
 private:
-    void FetchDays();
-    void TakeDays(const Rewards::DailyRewards& days);
-
-    Rewards::DailyRewards _dailyRewards;
+    std::unique_ptr<Rewards::Controllers::DailyRewardController> _controller;
 };
 
 } // namespace KelvoPlugins

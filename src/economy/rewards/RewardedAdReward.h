@@ -1,16 +1,16 @@
 #pragma once
 
-#include "economy/rewards/RewardsApi.h"
-#include "engine/time/Clock.h"
-
-#include <QObject>
+#include "economy/rewards/RewardedAdRewardController.h"
 
 namespace KelvoPlugins {
 
-/// Whether watching a video would be paid for now, and the claim after one.
+/// The door to the coins that a watched video pays. Before `Init` no video pays.
 class RewardedAdReward : public QObject {
     Q_OBJECT
 public:
+    RewardedAdReward();
+    ~RewardedAdReward() override;
+
     static RewardedAdReward* Events();
     static void Init();
 
@@ -26,11 +26,11 @@ signals:
     void OnAdWatchLimitReached();
     void onRewardedAdClaimSuccess();
     void onRewardedAdClaimFailed(const KelvoPlugins::RequestError& error);
+    /// For whoever wants to know that a video has closed; the video's own callbacks tell the claimer.
+    void OnRewarededVideoClosed();
 
 private:
-    void AnnounceAvailability();
-
-    TimerHandle _nextCheck;
+    std::unique_ptr<Rewards::RewardedAds::RewardedAdRewardController> _controller;
 };
 
 } // namespace KelvoPlugins

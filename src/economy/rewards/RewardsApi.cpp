@@ -48,9 +48,13 @@ void RewardsApi::ClaimFreeCoins(Callback<bool, QString> responseValue) {
         return;
     }
     Rest::Send(Rest::Request(HttpMethod::Post, Links::claim_free), [responseValue](const HttpResponse& response) {
-        const bool claimed = Rest::IsSuccess(response);
+        const bool claimed = ResponseIsValid(response);
         responseValue(claimed, claimed ? response.Text() : QString());
     });
+}
+
+bool RewardsApi::ResponseIsValid(const HttpResponse& response) {
+    return Rest::IsSuccess(response);
 }
 
 } // namespace KelvoPlugins::Rewards

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/records/RewardRecords.h"
+#include "platform/net/Http.h"
 #include "services/rest/RequestCallbacks.h"
 
 namespace KelvoPlugins::Rewards {
@@ -16,6 +17,8 @@ public:
     static void ClaimRewardedAdReward(Callback<Models::RewardAdsViewClaimedResponse> onSuccess, ErrorCallback onFailed);
     /// Answers with whether the claim succeeded, and then with the reply's text.
     static void ClaimFreeCoins(Callback<bool, QString> responseValue);
+    /// A success with status 200 or 304; other successes do not count for the free coins.
+    static bool ResponseIsValid(const HttpResponse& response);
 };
 
 } // namespace KelvoPlugins::Rewards

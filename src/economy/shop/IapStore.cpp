@@ -2,6 +2,7 @@
 
 #include "economy/inventory/InventoryController.h"
 #include "engine/core/Log.h"
+#include "foundation/storage/JsonHelper.h"
 #include "foundation/storage/LocalData.h"
 #include "services/profile/Profile.h"
 
@@ -14,7 +15,7 @@ QString PlayerId() {
 }
 
 QString PendingKey() {
-    return "key_pending_products" + PlayerId();
+    return IapStore::KEY_PENDING_PRODUCTS + PlayerId();
 }
 
 std::vector<CustomProduct> PendingProducts() {
@@ -82,6 +83,23 @@ void IapStore::InitiateCompletionOfPendingPurchases() {
     _store.RedeliverPurchases(PlayerId());
 }
 
+std::optional<CustomProduct> IapStore::GetPendingProduct(const QString& productId) const {
+    for (const CustomProduct& pending : PendingProducts()) {
+        if (pending.identifier == productId && _store.IsUnconsumed(pending.receipt))
+            return pending;
+    }
+    return std::nullopt;
+}
+
+bool IapStore::IsInPendingProduct(const QString& id) const {
+    return GetPendingProduct(id).has_value();
+}
+
+const ShopItemDto* IapStore::GetItemFromId(const QString& identifier) const {
+    const auto found = std::ranges::find(_shopItems, identifier, &ShopItemDto::identifier);
+    return found == _shopItems.end() ? nullptr : &*found;
+}
+
 void IapStore::BuyProductID(const QString& productId) {
     emit onPurchaseStart(productId);
     if (!IsInitialized()) {
@@ -89,12 +107,10 @@ void IapStore::BuyProductID(const QString& productId) {
         InitializeIapStoreWithDelay();
         return;
     }
-    for (const CustomProduct& pending : PendingProducts()) {
-        if (pending.identifier == productId && _store.IsUnconsumed(pending.receipt)) {
-            Log::Info("The product is in pending list : " + productId);
-            ConfirmAndCredit(pending, false);
-            return;
-        }
+    if (const std::optional<CustomProduct> pending = GetPendingProduct(productId)) {
+        Log::Info("The product is in pending list : " + productId);
+        ConfirmAndCredit(*pending, false);
+        return;
     }
     const StoreProduct* product = GetProductFromId(productId);
     if (product && product->availableToPurchase)
@@ -106,6 +122,9 @@ void IapStore::BuyProductID(const QString& productId) {
 void IapStore::ProcessPurchase(const StorePurchase& purchase, bool justPaid) {
     if (purchase.player != PlayerId())
         return;
+    // A pack that the catalogue does not list yet waits, paid, until it does.
+    if (!GetItemFromId(purchase.product))
+        Log::Info("ProcessPurchase: not yet listed: '" + purchase.product + "'");
     const CustomProduct pending{purchase.product, purchase.receipt};
     AddToPending(pending);
     ConfirmAndCredit(pending, justPaid);
@@ -118,8 +137,16 @@ void IapStore::ConfirmAndCredit(const CustomProduct& pending, bool justPaid) {
             return;
         if (!justPaid)
             InventoryController::Events()->FetchPlayersInventory();
+    }
+    CompleteThePurchase(pending);
+}
+
+void IapStore::CompleteThePurchase(const CustomProduct& pending) {
+    if (_store.IsUnconsumed(pending.receipt)) {
         Log::Info("### Complete the purchase of product: " + pending.identifier + "###");
         _store.Consume(pending.receipt);
+    } else {
+        Log::Info(pending.identifier + " doesn't have receipt so can't confirm purchase");
     }
     RemoveFromPendingList(pending);
 }
@@ -137,6 +164,10 @@ void IapStore::RestorePurchases() {
 
 void IapStore::ClearCache() {
     LocalData::DeleteData(PendingKey());
+}
+
+void IapStore::PlayerLoggedOut() {
+    ClearCache();
 }
 
 const StoreProduct* IapStore::GetProductFromId(const QString& id) const {
@@ -157,6 +188,8 @@ QString IapStore::GetLocalizedPriceStringFromId(const QString& id) const {
 }
 
 void IapStore::UpdateThePriceOfShopItems(ShopItems& items) {
+    if (items.empty())
+        Log::Info("The shop items aren't filtered for the current platform");
     for (ShopItemDto& pack : items) {
         if (const StoreProduct* product = GetProductFromId(pack.identifier)) {
             pack.price = product->price;
@@ -165,6 +198,14 @@ void IapStore::UpdateThePriceOfShopItems(ShopItems& items) {
             Log::Warning("No items found");
         }
     }
+}
+
+std::optional<ShopItems> IapStore::GetDummyIAPItems() const {
+    Log::Info("IAP dummy data is : " + DummyJson);
+    std::optional<ShopItems> items = JsonHelper::FromJsonArray<ShopItemDto>(DummyJson);
+    if (!items)
+        Log::Info("IAP dummy data loading failed: not a list of packs");
+    return items;
 }
 
 } // namespace KelvoPlugins::IAPSystem

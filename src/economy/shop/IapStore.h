@@ -34,11 +34,20 @@ public:
     void RestorePurchases();
     /// Forgets the player's pending list. The store still delivers what it holds.
     void ClearCache();
+    void PlayerLoggedOut();
+
+    /// The prefix of the stored pending list; the player's id follows it.
+    static constexpr auto KEY_PENDING_PRODUCTS = "key_pending_products";
 
     /// -1 for an unknown product.
     double GetLocalizedPriceFromId(const QString& id) const;
     QString GetLocalizedPriceStringFromId(const QString& id) const;
     void UpdateThePriceOfShopItems(ShopItems& items);
+    /// A development catalogue read from `DummyJson`; nothing when that is not a list of packs.
+    std::optional<ShopItems> GetDummyIAPItems() const;
+
+    /// A catalogue for trying the shop without a server.
+    QString DummyJson;
 
 signals:
     void onPurchaseAvailable(const QString& identifier, bool isAvailable);
@@ -55,6 +64,12 @@ private:
     void InitializeIapStoreWithDelay();
     void ProcessPurchase(const StorePurchase& purchase, bool justPaid);
     void ConfirmAndCredit(const CustomProduct& pending, bool justPaid);
+    /// Consumes the purchase, if the store still holds it, and takes it off the pending list.
+    void CompleteThePurchase(const CustomProduct& pending);
+    /// A pending purchase of that product that the store has not consumed.
+    std::optional<CustomProduct> GetPendingProduct(const QString& productId) const;
+    bool IsInPendingProduct(const QString& id) const;
+    const ShopItemDto* GetItemFromId(const QString& identifier) const;
     void OnPurchaseFailed(const QString& productId, PurchaseFailure reason);
     const StoreProduct* GetProductFromId(const QString& id) const;
 

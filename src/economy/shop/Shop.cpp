@@ -1,25 +1,13 @@
 #include "economy/shop/Shop.h"
 
-#include "economy/shop/IapStore.h"
-#include "economy/shop/ShopApi.h"
 #include "engine/core/Log.h"
 #include "services/Service.h"
-#include "services/login/Login.h"
 
 #include <QMetaMethod>
 
 namespace KelvoPlugins {
-namespace {
 
-using IAPSystem::IapStore;
-
-ShopItems PacksOfThisStore() {
-    ShopItems packs = Shop::GetAllItems();
-    std::erase_if(packs, [](const ShopItemDto& pack) { return pack.store != "android"; });
-    return packs;
-}
-
-} // namespace
+using IAPSystem::ShopController;
 
 Shop::Shop() = default;
 Shop::~Shop() = default;
@@ -30,104 +18,50 @@ Shop* Shop::Events() {
 
 void Shop::Init() {
     Shop* shop = Events();
-    if (shop->_iapStore)
+    if (shop->_shopController)
         return;
-    shop->_shopApi = std::make_unique<IAPSystem::ShopApi>();
-    shop->_iapStore = std::make_unique<IapStore>(std::bind_front(&Shop::HandOver, shop));
-
-    const IapStore* store = shop->_iapStore.get();
-    connect(store, &IapStore::onPriceUpdated, shop, &Shop::onPriceUpdated);
-    connect(store, &IapStore::onPurchaseStart, shop, &Shop::onPurchaseStarted);
-    connect(store, &IapStore::onPurchaseFailed, shop, &Shop::onPurchaseFailed);
-    connect(store, &IapStore::onPurchaseAvailable, shop, [shop](const QString& identifier, bool isAvailable) {
-        if (ShopItemDto* pack = shop->FindPack(identifier))
-            pack->availableForPurchase = true;
-        emit shop->onProductAvailableToPurchase(identifier, isAvailable);
-    });
-    connect(&IBillingService::Instance(), &IBillingService::dialogOpened, shop, &Shop::onStoreDialogOpened);
-
-    connect(Login::Events(), &Login::onAuthenticated, shop, &Shop::OnAuthenticated);
-    connect(Login::Events(), &Login::onLogout, shop, [shop](LogoutType type) {
-        if (type != LogoutType::reloginNotAllowed)
-            return;
-        shop->_iapStore->ClearCache();
-        shop->_fetchedShopItems.reset();
-    });
-    if (Login::IsAuthenticated())
-        shop->OnAuthenticated();
-}
-
-void Shop::OnAuthenticated() {
-    if (_fetchedShopItems)
-        _iapStore->InitiateCompletionOfPendingPurchases();
-    else
-        FetchAllStoreItems_Async();
+    shop->_shopController = std::make_unique<ShopController>(std::bind_front(&Shop::HandOver, shop));
+    const ShopController* controller = shop->_shopController.get();
+    connect(controller, &ShopController::onItemsFetched, shop, &Shop::onItemsFetched);
+    connect(controller, &ShopController::onPriceUpdated, shop, &Shop::onPriceUpdated);
+    connect(controller, &ShopController::onPurchaseAvailable, shop, &Shop::onProductAvailableToPurchase);
+    connect(controller, &ShopController::onPurchaseStarted, shop, &Shop::onPurchaseStarted);
+    connect(controller, &ShopController::onPurchaseFailed, shop, &Shop::onPurchaseFailed);
+    connect(controller, &ShopController::onStoreDialogOpened, shop, &Shop::onStoreDialogOpened);
 }
 
 void Shop::connectNotify(const QMetaMethod& signal) {
-    if (_iapStore && signal == QMetaMethod::fromSignal(&Shop::onPurchaseSuccess))
-        Clock::After(0, {_iapStore.get(), &IapStore::InitiateCompletionOfPendingPurchases});
+    if (_shopController && signal == QMetaMethod::fromSignal(&Shop::onPurchaseSuccess))
+        Clock::After(0, {_shopController.get(), &ShopController::CompletePendingPurchases});
 }
 
 bool Shop::HandOver(const QString& identifier, LocalCredit credit) {
-    const ShopItemDto* pack = FindPack(identifier);
+    const ShopItemDto* pack = _shopController ? _shopController->FindPack(identifier) : nullptr;
     if (!pack || !isSignalConnected(QMetaMethod::fromSignal(&Shop::onPurchaseSuccess)))
         return false;
     emit onPurchaseSuccess(ShopItemDto(*pack), credit);
     return true;
 }
 
-ShopItemDto* Shop::FindPack(const QString& identifier) {
-    if (!_fetchedShopItems)
-        return nullptr;
-    const auto found = std::ranges::find(*_fetchedShopItems, identifier, &ShopItemDto::identifier);
-    return found == _fetchedShopItems->end() ? nullptr : &*found;
-}
-
 template <class T>
-Shop::Result<T> Shop::GetShopItems(bool refetch, std::function<std::optional<T>()> pick, Callback<T> onSuccess,
-                                   ErrorCallback onFailure) {
-    const Result<T> result;
-    const auto fail = [=](const RequestError& error) {
-        onFailure(error);
-        result.Resolve(std::nullopt);
-    };
-    const auto answer = [=] {
-        const std::optional<T> picked = pick();
-        if (!picked)
-            return fail(DeviceError("Category not found"));
-        onSuccess(*picked);
-        result.Resolve(picked);
-    };
-    const auto takeAndAnswer = [this, answer](const ShopItems& items) {
-        TakeCatalogue(items);
-        answer();
-        emit onItemsFetched(items);
-    };
-    if (!_shopApi)
-        fail(DeviceError("Shop not initialized yet"));
-    else if (_fetchedShopItems && !refetch)
-        answer();
-    else
-        _shopApi->FetchAllData({this, takeAndAnswer}, {this, fail});
-    return result;
-}
-
-void Shop::TakeCatalogue(const ShopItems& items) {
-    _fetchedShopItems = items;
-    _iapStore->InitializeIapStore(items);
+Shop::Result<T> Shop::Ask(bool refetch, std::function<std::optional<T>()> pick, Callback<T> onSuccess,
+                          ErrorCallback onFailure) {
+    if (ShopController* controller = Events()->_shopController.get())
+        return controller->GetShopItems<T>(refetch, std::move(pick), std::move(onSuccess), std::move(onFailure));
+    onFailure(DeviceError("Shop not initialized yet"));
+    return Result<T>::Resolved(std::nullopt);
 }
 
 Shop::Result<ShopItems> Shop::GetAllItems_Async(Callback<ShopItems> onSuccess, ErrorCallback onFailure) {
-    return Events()->GetShopItems<ShopItems>(false, GetAllItems, onSuccess, onFailure);
+    return Ask<ShopItems>(false, GetAllItems, onSuccess, onFailure);
 }
 
 Shop::Result<ShopItems> Shop::FetchAllStoreItems_Async(Callback<ShopItems> onSuccess, ErrorCallback onFailure) {
-    return Events()->GetShopItems<ShopItems>(true, GetAllItems, onSuccess, onFailure);
+    return Ask<ShopItems>(true, GetAllItems, onSuccess, onFailure);
 }
 
 Shop::Result<Shop::Categories> Shop::GetAllCategory_Async(Callback<Categories> onSuccess, ErrorCallback onFailure) {
-    return Events()->GetShopItems<Categories>(false, GetAllCategory, onSuccess, onFailure);
+    return Ask<Categories>(false, GetAllCategory, onSuccess, onFailure);
 }
 
 Shop::Result<ShopItems> Shop::GetItemsOfType_Async(const QString& category, Callback<ShopItems> onSuccess,
@@ -136,31 +70,40 @@ Shop::Result<ShopItems> Shop::GetItemsOfType_Async(const QString& category, Call
         const ShopItems packs = GetItemsOfType(category);
         return packs.empty() ? std::nullopt : std::optional(packs);
     };
-    return Events()->GetShopItems<ShopItems>(false, pick, onSuccess, onFailure);
+    return Ask<ShopItems>(false, pick, onSuccess, onFailure);
+}
+
+void Shop::GetItemsOfType_Cb(const QString& category, Callback<ShopItems> onSuccess, ErrorCallback onFailure) {
+    if (ShopController* controller = Events()->_shopController.get())
+        controller->GetItemsOfType_Cb(category, std::move(onSuccess), std::move(onFailure));
+    else
+        onFailure(DeviceError("Shop not initialized yet"));
+}
+
+bool Shop::IsItemsFetched() {
+    const ShopController* controller = Events()->_shopController.get();
+    return controller && controller->GetAllItems().has_value();
 }
 
 ShopItems Shop::GetAllItems() {
-    return Events()->_fetchedShopItems.value_or(ShopItems());
+    const ShopController* controller = Events()->_shopController.get();
+    return controller ? controller->GetAllItems().value_or(ShopItems()) : ShopItems();
 }
 
 Shop::Categories Shop::GetAllCategory() {
-    Categories categories;
-    for (const ShopItemDto& pack : PacksOfThisStore()) {
-        if (std::ranges::count(categories, pack.category.identifier, &Models::CategoryDto::identifier) == 0)
-            categories.push_back(pack.category);
-    }
-    return categories;
+    const ShopController* controller = Events()->_shopController.get();
+    return controller ? controller->GetAllCategory() : Categories();
 }
 
 ShopItems Shop::GetItemsOfType(const QString& category) {
-    ShopItems packs = PacksOfThisStore();
-    std::erase_if(packs, [&](const ShopItemDto& pack) { return pack.category.identifier != category; });
-    return packs;
+    const ShopController* controller = Events()->_shopController.get();
+    return controller ? controller->GetItemsOfType(category) : ShopItems();
 }
 
 std::optional<ShopItemDto> Shop::GetRequiredPurchaseItem(int requiredAmount, const QString& itemIdentifierType) {
     Log::Info("Asked itemIdentifier from shop is : " + itemIdentifierType);
-    ShopItems packs = PacksOfThisStore();
+    const ShopController* controller = Events()->_shopController.get();
+    ShopItems packs = controller ? controller->PacksOfThisStore() : ShopItems();
     std::erase_if(packs, [&](const ShopItemDto& pack) {
         return pack.rewards.size() != 1 || pack.rewards[0].inventory_item.identifier != itemIdentifierType;
     });
@@ -176,19 +119,18 @@ std::optional<ShopItemDto> Shop::GetRequiredPurchaseItem(int requiredAmount, con
 }
 
 QString Shop::GetLocalizedPriceString(const QString& id) {
-    return IsItemsFetched() ? Events()->_iapStore->GetLocalizedPriceStringFromId(id) : QString();
+    const ShopController* controller = Events()->_shopController.get();
+    return controller ? controller->GetLocalizedPriceString(id) : QString();
 }
 
 double Shop::GetLocalizedPrice(const QString& id) {
-    return IsItemsFetched() ? Events()->_iapStore->GetLocalizedPriceFromId(id) : -1;
+    const ShopController* controller = Events()->_shopController.get();
+    return controller ? controller->GetLocalizedPrice(id) : -1;
 }
 
 void Shop::PurchaseItem(const QString& identifier) {
-    IapStore* store = Events()->_iapStore.get();
-    if (store && store->IsInitialized())
-        store->BuyProductID(identifier);
-    else if (store)
-        emit Events()->onPurchaseFailed(identifier, DeviceError("Iap not initialized"));
+    if (ShopController* controller = Events()->_shopController.get())
+        controller->PurchaseItem(identifier);
 }
 
 } // namespace KelvoPlugins

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/currency/LocalCredit.h"
-#include "economy/shop/ShopItemDto.h"
+#include "economy/shop/ShopController.h"
 #include "engine/time/Future.h"
 #include "services/rest/RequestCallbacks.h"
 
@@ -9,17 +9,12 @@
 
 namespace KelvoPlugins {
 
-namespace IAPSystem {
-class IapStore;
-class ShopApi;
-} // namespace IAPSystem
-
 /// The door to the packs that are sold for money: their catalogue, their prices and their purchase.
 /// Categories and offers hold only the packs of this platform's store.
 class Shop : public QObject {
     Q_OBJECT
 public:
-    using Categories = std::vector<Models::CategoryDto>;
+    using Categories = IAPSystem::ShopController::Categories;
     /// Ends with nothing after a failure.
     template <class T>
     using Result = Future<std::optional<T>>;
@@ -30,7 +25,7 @@ public:
     static Shop* Events();
     static void Init();
 
-    static bool IsItemsFetched() { return Events()->_fetchedShopItems.has_value(); }
+    static bool IsItemsFetched();
     static ShopItems GetAllItems();
     static Categories GetAllCategory();
     static ShopItems GetItemsOfType(const QString& category);
@@ -42,6 +37,8 @@ public:
     static Result<Categories> GetAllCategory_Async(Callback<Categories> onSuccess = {}, ErrorCallback onFailure = {});
     static Result<ShopItems> GetItemsOfType_Async(const QString& category, Callback<ShopItems> onSuccess = {},
                                                   ErrorCallback onFailure = {});
+    /// The packs of a category, fetching the catalogue if none is held; "Category not found" when it has none.
+    static void GetItemsOfType_Cb(const QString& category, Callback<ShopItems> onSuccess, ErrorCallback onFailure);
     static Result<ShopItems> FetchAllStoreItems_Async(Callback<ShopItems> onSuccess = {}, ErrorCallback onFailure = {});
 
     static QString GetLocalizedPriceString(const QString& id);
@@ -63,18 +60,12 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
-    /// Answers with what `pick` takes from the catalogue.
     template <class T>
-    Result<T> GetShopItems(bool refetch, std::function<std::optional<T>()> pick, Callback<T> onSuccess,
-                           ErrorCallback onFailure);
-    void TakeCatalogue(const ShopItems& items);
-    void OnAuthenticated();
+    static Result<T> Ask(bool refetch, std::function<std::optional<T>()> pick, Callback<T> onSuccess,
+                         ErrorCallback onFailure);
     bool HandOver(const QString& identifier, LocalCredit credit);
-    ShopItemDto* FindPack(const QString& identifier);
 
-    std::unique_ptr<IAPSystem::ShopApi> _shopApi;
-    std::unique_ptr<IAPSystem::IapStore> _iapStore;
-    std::optional<ShopItems> _fetchedShopItems;
+    std::unique_ptr<IAPSystem::ShopController> _shopController;
 };
 
 } // namespace KelvoPlugins

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/EngineAnalytics.h"
 #include "engine/scene/SceneObjects.h"
 
 #include <QQmlContext>
@@ -48,6 +49,8 @@ void SceneManager::LoadSceneAsync(int index) {
 
 void SceneManager::ReplaceScene(QQmlComponent* source, int index) {
     SceneManager& self = *_current;
+    if (self._activeIndex < 0 && EngineAnalytics::InitializesOnStartup())
+        EngineAnalytics::ResumeInitialization();
     self.Unload();
     if (self._activeIndex >= 0)
         emit self.sceneUnloaded(self._activeIndex);

@@ -35,6 +35,8 @@ Item {
         }
     }
     DeveloperGems { id: gems }
+    Test {}
+    TestScript {}
 
     Scrim {}
 

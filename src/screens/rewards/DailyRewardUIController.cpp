@@ -16,10 +16,13 @@ void DailyRewardUIController::OnCreate() {
     connect(daily, &DailyReward::onDailyRewardsFetched, this, &DailyRewardUIController::OnItemFetched);
     connect(daily, &DailyReward::onDailyRewardsAvailable, this, &DailyRewardUIController::OnDailyRewardAvailable);
     connect(daily, &DailyReward::onDailyRewardClaimed, this, &DailyRewardUIController::OnDailyRewardClaimed);
+    connect(daily, &DailyReward::onDailyRewardNotAvailable, this, &DailyRewardUIController::OnDailyRewardNotAvailable);
     connect(Rewards::RewardController::Instance(), &Rewards::RewardController::onRewardsCleared, this,
             &DailyRewardUIController::ForgetDays);
-    if (const FreeCoinsUI* freeCoins = FindInstance<FreeCoinsUI>())
-        connect(freeCoins, &FreeCoinsUI::FreeCoinAvailable, this, &DailyRewardUIController::UpdateMark);
+    if (const FreeCoinsUI* freeCoins = FindInstance<FreeCoinsUI>()) {
+        connect(freeCoins, &FreeCoinsUI::FreeCoinAvailable, this, &DailyRewardUIController::OnFreeCoinAvailable);
+        connect(freeCoins, &FreeCoinsUI::FreeCoinNotAvailabe, this, &DailyRewardUIController::OnFreeCoinNotAvailable);
+    }
     OnItemFetched(DailyReward::GetDailyRewardItems());
 }
 
@@ -47,6 +50,23 @@ void DailyRewardUIController::OnDailyRewardAvailable(const Models::DailyRewardDt
         anim->Open();
 }
 
+void DailyRewardUIController::OnDailyRewardNotAvailable() {
+    for (DailyRewardUIItem* cell : std::as_const(dailyRewardUIItems)) {
+        if (cell->State() == DailyRewardUIItem::Available)
+            cell->SetUnavailable();
+    }
+    UpdateMark();
+}
+
+// The mark stands for both rewards, so either change is weighed against the other.
+void DailyRewardUIController::OnFreeCoinAvailable(bool /*available*/) {
+    UpdateMark();
+}
+
+void DailyRewardUIController::OnFreeCoinNotAvailable(float /*secondsLeft*/) {
+    UpdateMark();
+}
+
 void DailyRewardUIController::OnDailyRewardClaimed() {
     for (DailyRewardUIItem* cell : std::as_const(dailyRewardUIItems)) {
         if (cell->State() != DailyRewardUIItem::Available)
@@ -54,6 +74,8 @@ void DailyRewardUIController::OnDailyRewardClaimed() {
         for (const Models::RewardDto& reward : cell->Data().rewards)
             RewardHandler::Instance()->GenerateIAPReward(reward, LocalCredit::ForPaymentJustMade());
         cell->SetClaimed();
+        if (DailyRewardUIItem* next = CellOf(cell->Day() + 1); next && next->Day() <= 6)
+            next->SetNextReward();
     }
     UpdateMark();
     Close();

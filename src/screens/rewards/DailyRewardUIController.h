@@ -28,6 +28,9 @@ private:
     void OnItemFetched(const KelvoPlugins::Rewards::DailyRewards& dailyItems);
     void OnDailyRewardAvailable(const KelvoPlugins::Models::DailyRewardDto& day);
     void OnDailyRewardClaimed();
+    void OnDailyRewardNotAvailable();
+    void OnFreeCoinAvailable(bool available);
+    void OnFreeCoinNotAvailable(float secondsLeft);
     void ForgetDays();
     void UpdateMark();
     DailyRewardUIItem* CellOf(int day) const;

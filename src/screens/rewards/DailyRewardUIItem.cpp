@@ -36,12 +36,13 @@ void DailyRewardUIItem::OnItemClicked() {
         ClaimItem();
 }
 
+void DailyRewardUIItem::ItemFailedToClaim(const KelvoPlugins::RequestError& /*error*/) {
+    _isClaiming = false;
+    DialougeManager::ShowToastDialog("Failed to collect reward");
+}
+
 void DailyRewardUIItem::ClaimItem() {
     _isClaiming = true;
-    const auto fail = [this] {
-        _isClaiming = false;
-        DialougeManager::ShowToastDialog("Failed to collect reward");
-    };
-    DailyReward::ClaimReward({this, [this] { _isClaiming = false; }}, {this, fail});
+    DailyReward::ClaimReward({this, [this] { _isClaiming = false; }}, {this, &DailyRewardUIItem::ItemFailedToClaim});
     TelemetryInit::CrashLog(QStringLiteral("Trying to collect daily reward of day,%1").arg(Day()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/records/RewardRecords.h"
+#include "services/rest/RequestCallbacks.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -30,6 +31,8 @@ public:
     void SetClaimed() { SetState(Collected); }
     void SetAvailable() { SetState(Available); }
     void SetUnavailable() { SetState(Unavailable); }
+    /// The day after the one that can be collected.
+    void SetNextReward() { SetState(Unavailable); }
 
     Q_INVOKABLE void OnItemClicked();
 
@@ -42,6 +45,7 @@ private:
     QVariantList Rewards() const;
     void SetState(ItemState state);
     void ClaimItem();
+    void ItemFailedToClaim(const KelvoPlugins::RequestError& error);
 
     KelvoPlugins::Models::DailyRewardDto dailyRewardItemData;
     ItemState _state = Unavailable;

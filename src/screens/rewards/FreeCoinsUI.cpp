@@ -49,7 +49,11 @@ int FreeCoinsUI::Amount() {
 
 double FreeCoinsUI::GetRemainingTime() {
     const Models::RewardResponseDto* state = RewardController::Instance()->GetAvailableRewards();
-    return state ? RewardController::SecondsUntil(state->free.next) : waitWhileUnknown;
+    return state ? CalculateRemainingTime(state->free.next) : waitWhileUnknown;
+}
+
+double FreeCoinsUI::CalculateRemainingTime(const QString& date) {
+    return RewardController::SecondsUntil(date);
 }
 
 void FreeCoinsUI::GetAndStartTime() {

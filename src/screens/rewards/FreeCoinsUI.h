@@ -29,6 +29,8 @@ protected:
 private:
     static int Amount();
     static double GetRemainingTime();
+    /// Seconds from now to a time that the server wrote.
+    static double CalculateRemainingTime(const QString& date);
     void OnInternetAvailable();
     void GetAndStartTime();
     Routine CountDown();

@@ -14,7 +14,7 @@ RewardHandler* RewardHandler::Instance() {
 
 void RewardHandler::OnStart() {
     if (const OnBoardingChecker* onBoarding = OnBoardingChecker::ExistingInstance())
-        connect(onBoarding, &OnBoardingChecker::OnProvideOnBoardingReward, this, &RewardHandler::GenerateWelcomeReward);
+        connect(onBoarding, &OnBoardingChecker::OnProvideOnBoardingReward, this, qOverload<>(&RewardHandler::GenerateReward));
 }
 
 void RewardHandler::OnDestroy() {
@@ -22,7 +22,7 @@ void RewardHandler::OnDestroy() {
         reward.credit.AddShortly(reward.currency, reward.amount);
 }
 
-void RewardHandler::GenerateWelcomeReward() {
+void RewardHandler::GenerateReward() {
     const QString& coin = CurrencyConstants::COINS_KEY;
     if (Currency::IsBalanceKnown(coin) && InternetConnectionTester::IsInternetConnectionAvailable())
         GenerateOnBoardReward(coin, Currency::GetCurrency(coin));

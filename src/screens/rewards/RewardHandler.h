@@ -42,7 +42,8 @@ private:
         Callback<> onCollected;
     };
 
-    void GenerateWelcomeReward();
+    /// The welcome reward of a new account: its whole coin balance.
+    void GenerateReward();
     void Add(const QUrl& picture, const Uncollected& reward);
 
     QPointer<RewardUI_View> rewardView;

@@ -40,3 +40,13 @@ private:
     int maxNoOfRewardsInViewer = 0;
     int _shownCount = 0;
 };
+
+namespace RewardView::Test {
+
+/// A probe for the test tools; it does nothing.
+class TestScript : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+} // namespace RewardView::Test

@@ -56,8 +56,15 @@ void ShopUIController::ItemsFetched() {
 void ShopUIController::BuildPage() {
     for (ShopTab* replaced : std::exchange(_shopTabs, {}))
         replaced->deleteLater();
-    for (const Models::CategoryDto& category : Shop::GetAllCategory())
-        emit OnTabsGenerated(_shopTabs.emplace_back(new ShopTab(category, this)));
+    for (ShopItemHolder* replaced : std::exchange(shopItemLocation, {}))
+        replaced->deleteLater();
+    bulkItemLocation->Clear();
+    for (const Models::CategoryDto& category : Shop::GetAllCategory()) {
+        ShopItemHolder* holder = shopItemLocation.emplace_back(new ShopItemHolder(category.identifier, this));
+        ShopTab* tab = _shopTabs.emplace_back(new ShopTab(this));
+        tab->SetTabData(category, holder, bulkItemLocation);
+        emit OnTabsGenerated(tab);
+    }
     GenerateAdFreeItem();
     shopLoading = false;
     emit changed();

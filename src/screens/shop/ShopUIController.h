@@ -29,6 +29,8 @@ private:
     void OnFailed(const QString& identifier, const KelvoPlugins::RequestError& error);
 
     QList<ShopTab*> _shopTabs;
+    QList<ShopItemHolder*> shopItemLocation;
+    ShopItemHolder* bulkItemLocation = new ShopItemHolder("bulk", this);
     ShopItem* adFreeItem = new ShopItem(this);
     bool shopLoading = true;
 };

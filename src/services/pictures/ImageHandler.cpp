@@ -8,6 +8,7 @@
 #include "services/pictures/MemoryCache.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace KelvoPlugins::UserProfile::ImageDownloader {
 
@@ -83,7 +84,9 @@ Future<Sprite> ImageHandler::LoadImageAsync(const QString& serverImageName, cons
         Log::Info("cached image found in memory");
         return Future<Sprite>::Resolved(cached);
     }
-    if (!AddCacheAtPath(FolderOf(type))) {
+    const QString folder = FolderOf(type);
+    AddCacheAtPath(folder);
+    if (!newCache || newCache->path != folder || !newCache->IsValid()) {
         Log::Info("Error in cache path");
         return Future<Sprite>::Resolved({});
     }
@@ -106,8 +109,20 @@ Future<Sprite> ImageHandler::DownloadImageAsync(const QString& url, const QStrin
     return future;
 }
 
-bool ImageHandler::AddCacheAtPath(const QString& path) {
-    return QDir().mkpath(path);
+bool ImageHandler::PictureCache::IsValid() const {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+void ImageHandler::AddCacheAtPath(const QString& path) {
+    QDir().mkpath(path);
+    if (!_registeredCaches.contains(path)) {
+        if (!PictureCache{path}.IsValid()) {
+            Log::Warning("Exception: cannot make the picture folder " + path);
+            return;
+        }
+        _registeredCaches.append(path);
+    }
+    newCache = PictureCache{path};
 }
 
 void ImageHandler::RemoveAllProfileImage(bool includingMine) {

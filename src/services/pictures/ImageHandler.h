@@ -6,6 +6,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QStringList>
+
+#include <optional>
 
 namespace KelvoPlugins::UserProfile::ImageDownloader {
 
@@ -32,8 +35,15 @@ public:
     Future<Sprite> LoadImageAsync(const QString& serverImageName, const QString& prefix, DownloadedImageType type,
                                   bool cacheImageInStorage = false);
 
-    /// Makes sure that a picture folder exists; false when it cannot be made.
-    static bool AddCacheAtPath(const QString& path);
+    /// A registered picture folder. It is valid while the folder is there.
+    struct PictureCache {
+        QString path;
+        bool IsValid() const;
+    };
+
+    /// Registers a picture folder, made if missing, as the one that pictures are written to. A folder that cannot be
+    /// made is not registered, and the one before stays in use.
+    void AddCacheAtPath(const QString& path);
 
     void RemoveAllProfileImage(bool includingMine);
     void RemoveMyImageFromPath();
@@ -44,6 +54,9 @@ private:
     /// The picture is cached under its url; `query` is only sent. An empty path stores no file.
     Future<Sprite> DownloadImageAsync(const QString& url, const QString& query, const QString& imageStoredPath);
 
+    /// The folder last registered.
+    std::optional<PictureCache> newCache;
+    QStringList _registeredCaches;
     QHash<QString, QString> _urlOfStoredFile;
 };
 

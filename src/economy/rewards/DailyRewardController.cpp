@@ -1,0 +1,66 @@
+#include "economy/rewards/DailyRewardController.h"
+
+#include "economy/rewards/RewardController.h"
+#include "engine/core/Log.h"
+
+namespace KelvoPlugins::Rewards::Controllers {
+
+DailyRewardController::DailyRewardController() {
+    connect(RewardController::Instance(), &RewardController::onRewardsFetched, this, &DailyRewardController::FetchDays);
+    connect(RewardController::Instance(), &RewardController::onRewardsCleared, this, [this] { TakeDays({}); });
+}
+
+void DailyRewardController::FetchDays() {
+    Log::Info("Rewards response got so. checking for daily rewards list.");
+    RewardsApi::FetchDailyRewardItemsFromServer(
+        {RewardController::Instance()->Account(), [this](const DailyRewards& days) { TakeDays(days); }}, {});
+}
+
+void DailyRewardController::TakeDays(const DailyRewards& days) {
+    const int streak = GetDailyRewardCollectionStreak();
+    const bool isDue = IsDailyRewardAvailable();
+    const bool isListed = streak >= 1 && streak <= std::ssize(days);
+    if (isDue && !isListed)
+        Log::Info("item can be collected but item not found");
+
+    _dailyRewards = days;
+    const Models::DailyRewardDto* itemToCollect = isDue && isListed ? &_dailyRewards[streak - 1] : nullptr;
+    for (Models::DailyRewardDto& day : _dailyRewards) {
+        if (&day != itemToCollect)
+            day.reward_claimed = day.day < streak;
+    }
+    emit onDailyRewardsFetched(_dailyRewards);
+    if (itemToCollect)
+        emit onDailyRewardsAvailable(days[streak - 1]);
+    else
+        emit onDailyRewardNotAvailable();
+}
+
+void DailyRewardController::ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess,
+                                        ErrorCallback onFailed) {
+    RewardController* rewards = RewardController::Instance();
+    const auto keep = [rewards, onSuccess](const Models::DailyRewardClaimResponse& reply) {
+        if (Models::RewardResponseDto* state = rewards->GetAvailableRewards())
+            state->daily = reply.data;
+        rewards->FetchRewards();
+        onSuccess(reply);
+    };
+    RewardsApi::ClaimDailyReward({rewards->Account(), keep}, onFailed);
+}
+
+std::optional<Models::DailyRewardClaimStreakDto> DailyRewardController::GetDailyRewardStreakData() const {
+    const Models::RewardResponseDto* state = RewardController::Instance()->GetAvailableRewards();
+    return state ? std::optional(state->daily) : std::nullopt;
+}
+
+bool DailyRewardController::IsDailyRewardAvailable() const {
+    const auto daily = GetDailyRewardStreakData();
+    return daily && RewardController::SecondsUntil(daily->next) <= 0;
+}
+
+int DailyRewardController::GetDailyRewardCollectionStreak() const {
+    const auto daily = GetDailyRewardStreakData();
+    return daily ? daily->streak : 0;
+}
+
+} // namespace KelvoPlugins::Rewards::Controllers

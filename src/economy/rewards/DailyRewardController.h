@@ -1,0 +1,38 @@
+#pragma once
+
+#include "economy/rewards/RewardsApi.h"
+
+#include <QObject>
+
+namespace KelvoPlugins::Rewards::Controllers {
+
+/// The days of the daily streak, which of them can be collected, and its claim. The list is fetched again with every
+/// reward state.
+class DailyRewardController : public QObject {
+    Q_OBJECT
+public:
+    DailyRewardController();
+
+    /// Also fetches the reward state again, which brings the next day.
+    void ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed);
+    bool IsDailyRewardAvailable() const;
+    /// Empty until they have arrived.
+    const DailyRewards& GetDailyRewardedItems() const { return _dailyRewards; }
+    /// The day that is collected next; 0 while that is unknown.
+    int GetDailyRewardCollectionStreak() const;
+    std::optional<Models::DailyRewardClaimStreakDto> GetDailyRewardStreakData() const;
+
+signals:
+    /// Followed by one of the next two.
+    void onDailyRewardsFetched(const KelvoPlugins::Rewards::DailyRewards& days);
+    void onDailyRewardsAvailable(const KelvoPlugins::Models::DailyRewardDto& day);
+    void onDailyRewardNotAvailable();
+
+private:
+    void FetchDays();
+    void TakeDays(const DailyRewards& days);
+
+    DailyRewards _dailyRewards;
+};
+
+} // namespace KelvoPlugins::Rewards::Controllers
