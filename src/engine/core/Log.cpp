@@ -18,8 +18,7 @@ void Write(const LogMessage& message) {
         std::fprintf(stderr, "%s: %s\n", labels[static_cast<int>(message.type)], qUtf8Printable(message.text));
     }
 
-    // Aligned, so that the linker does not leave it on a page of its own that nothing maps.
-    alignas(16) thread_local bool announcing = false;
+    thread_local bool announcing = false;
     if (announcing)
         return;
     const QScopedValueRollback guard(announcing, true);
