@@ -37,8 +37,8 @@ Item {
             x: tabs.width - width + 8
             y: -18
             z: 1
-            visible: page.pendingRequests > 0
-            text: page.pendingRequests
+            visible: requests.FriendRequestNotificationObj
+            text: requests.PendingRequestsText
         }
     }
 
