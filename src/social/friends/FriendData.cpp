@@ -1,5 +1,6 @@
 #include "social/friends/FriendData.h"
 
+#include "engine/core/Log.h"
 #include "services/profile/Profile.h"
 
 #include <algorithm>
@@ -179,6 +180,7 @@ void FriendData::UpdateAllFriendList() {
     std::ranges::stable_sort(all, Models::FriendComparer{});
     emit _friendEvent.onFavouriteFriendsUpdated(*_favourites);
     emit _friendEvent.onNormalFriendsUpdated(*_normal);
+    Log::Info("all friends updated");
     emit _friendEvent.onAllFriendsUpdated(*_all);
 }
 
@@ -288,6 +290,7 @@ void FriendData::UpdatePresenceOfUserWithId(int id, EPresenceStatus status) {
 }
 
 void FriendData::HandleNewProfileFetched(const ProfilePtr& profile) {
+    Log::Info("new profile fetched");
     for (const OptionalFriends* list : {&_favourites, &_normal, &_sent, &_received, &_blocked}) {
         if (const FriendPtr entry = GetUserWithId(*list, profile->id))
             entry->profile = profile;
