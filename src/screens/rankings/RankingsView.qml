@@ -11,6 +11,26 @@ Item {
     anchors.fill: parent
     onShownChanged: if (shown) lister.RefreshLeaderboard()
 
+    // A soft light that comes from the side of the chosen mode.
+    Rectangle {
+        objectName: "rankingsOverlay"
+        width: parent.width
+        height: modes.height + 2 * Theme.gap
+        y: -Theme.gap
+        radius: Theme.gap
+        opacity: 0.25
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.white }
+            GradientStop { position: 0.7; color: "transparent" }
+        }
+        transform: Rotation {
+            origin.x: page.width / 2
+            axis { x: 0; y: 1; z: 0 }
+            angle: header.overlayTurned ? 180 : 0
+        }
+    }
+
     LeaderboardLister {
         id: lister
         playerLeaderboardItem: dockView
