@@ -154,4 +154,34 @@ TEST_F(SocialLists, TheFriendsRankingHoldsTheOwnPlayerAndTheirFriendsOnly) {
     EXPECT_EQ(lister->Rows()->rowCount(), 100);
 }
 
+TEST_F(SocialLists, AFriendRowFollowsTheRelationAndReadsAnyOtherPresenceAsOffline) {
+    FriendListView row;
+    const auto entry = std::make_shared<FriendDto>();
+    entry->profile->id = "1002";
+    entry->FriendType = EFriendType::Normal;
+    row.SetData(QVariant::fromValue(entry));
+    EXPECT_EQ(row.property("fav").toString(), "Add Favorite");
+
+    struct Case {
+        int status;
+        const char* presence;
+        bool online, invitable;
+    };
+    for (const Case& shown : {Case{1, "Online", true, true}, Case{3, "Playing", true, false},
+                              Case{-1, "offline", false, false}, Case{7, "offline", false, false},
+                              Case{2, "Matching", true, false}, Case{0, "offline", false, false}}) {
+        entry->UpdatePresence(EPresenceStatus(shown.status));
+        EXPECT_EQ(row.property("presence").toString(), shown.presence) << shown.status;
+        EXPECT_EQ(row.property("presenceOnline").toBool(), shown.online) << shown.status;
+        EXPECT_EQ(row.property("canInvite").toBool(), shown.invitable) << shown.status;
+        EXPECT_TRUE(row.IsFriend());
+    }
+
+    entry->FriendType = EFriendType::RequestSent;
+    row.SetData(QVariant::fromValue(entry));
+    EXPECT_TRUE(row.property("canCancel").toBool());
+    EXPECT_FALSE(row.IsFriend());
+    EXPECT_EQ(row.property("fav").toString(), "");
+}
+
 } // namespace
