@@ -1,6 +1,8 @@
 #include "journeys/Steps.h"
 #include "support/LocalServer.h"
 
+#include <algorithm>
+
 namespace {
 
 /// A guest in the main menu, connected to the servers.
@@ -74,6 +76,27 @@ TEST_F(TwoPlayers, CancelRejectFavouriteAndRemove) {
     ana.Tap("cardRemove");
     ana.Until("cardAdd");
     ben.Until("friendListEmpty");
+}
+
+TEST_F(TwoPlayers, RankEachOtherAmongFriends) {
+    const auto ranked = [](const ScreenContents& screen) {
+        return std::ranges::count_if(screen.items, [](const auto& item) { return item.name.startsWith("ranked_"); });
+    };
+    ana.OpenCardOf(ben);
+    ana.Tap("cardAdd");
+    ben.TapAll({"friendsTab", "friendsFilter_4", "accept_" + ana.id});
+    ana.UntilText("cardFavorite", "Add Favorite");
+
+    ana.TapAll({"cardClose", "searchClose", "rankingsTab", "rankingsMode_1"});
+    ana.Until("ranked_" + ben.id);
+    ana.UntilTrue("only the two are ranked", [&](const ScreenContents& screen) { return ranked(screen) == 2; });
+    EXPECT_TRUE(ana.Has("ranked_" + ana.id));
+    EXPECT_FALSE(ana.Has("ownRow"));
+    ana.Tap("ranked_" + ben.id);
+    ana.Until("cardRemove");
+
+    ana.TapAll({"cardClose", "rankingsMode_0"});
+    ana.UntilTrue("everybody is ranked", [&](const ScreenContents& screen) { return ranked(screen) > 2; });
 }
 
 TEST_F(TwoPlayers, OpeningASharedFriendLinkSendsTheRequest) {

@@ -86,7 +86,7 @@ Item {
             id: friendsView
             lister.onLoadingStarted: (text, seconds) => windows.EnableLoadingPanel(text, seconds)
             lister.onLoadingEnded: windows.DisableLoadingPanel(false, "")
-            onAddFriendsClicked: addFriends.open()
+            onAddFriendsClicked: addFriends.openPage()
         }
     }
 

@@ -8,13 +8,16 @@ Dialog {
     objectName: "search"
     titleKey: "Add Friends"
     animator.recordState: false
-    onIsOpenChanged: {
-        search.ClearPreviousData();
-        name.clear();
+    onIsOpenChanged: search.ClearWholePage()
+
+    function openPage() {
+        search.OpenPage();
     }
 
     SearchFriendPage {
         id: search
+        addFriendsPageAnimator: animator
+        onInputCleared: name.clear()
     }
 
     DeepLinkFriendHandler {
@@ -54,8 +57,8 @@ Dialog {
         width: parent.width
         height: 860
         loading: search.searching
-        emptyKey: search.answered ? "No player found" : "Search for a player to add"
-        emptyIcon: search.answered ? "search" : "person-add"
+        emptyKey: search.noPlayerFound ? "No player found" : "Search for a player to add"
+        emptyIcon: search.noPlayerFound ? "search" : "person-add"
         model: search.rows
 
         delegate: PlayerRow {
@@ -63,14 +66,33 @@ Dialog {
 
             required property var model
 
-            height: 192
+            height: search.cellViewSize
             player: found
             kind: "found"
             twoLines: true
+            rightRoom: relation.width + Theme.gap
 
-            PlayerSearched {
+            ProfileListView {
                 id: found
                 entry: row.model.entry
+            }
+
+            // Tells a friend from a stranger; the card has the actions.
+            Item {
+                id: relation
+                objectName: row.nameOf("relation")
+                x: row.width - width - 12
+                width: 100
+                height: row.height
+                visible: found.fav !== ""
+                Accessible.role: Accessible.Graphic
+                Accessible.name: Localization.text(found.fav)
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: found.fav === "Favorite" ? "star" : "friends"
+                    tint: found.fav === "Favorite" ? Theme.yellow : Theme.softInk
+                }
             }
 
             Label {

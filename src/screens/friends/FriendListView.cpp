@@ -1,15 +1,25 @@
 #include "screens/friends/FriendListView.h"
 
+#include "engine/core/Log.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/net/InternetConnectionTester.h"
 #include "screens/players/ProfileViewLoader.h"
 
 using namespace KelvoPlugins;
 
+namespace {
+
+/// Any value that is no presence, such as that of a friend who reported none, reads as offline.
+QString PresenceName(EPresenceStatus status) {
+    return QStringList{"offline", "Online", "Matching", "Playing"}.value(int(status), "offline");
+}
+
+} // namespace
+
 void FriendListView::OnCreate() {
     using Tester = InternetConnectionTester;
-    connect(Tester::Events(), &Tester::onInternetAvailable, this, &FriendListView::ClearProgress);
-    connect(Tester::Events(), &Tester::onInternetNotAvailable, this, &FriendListView::ClearProgress);
+    connect(Tester::Events(), &Tester::onInternetAvailable, this, &FriendListView::OnInternetChanged);
+    connect(Tester::Events(), &Tester::onInternetNotAvailable, this, &FriendListView::OnInternetChanged);
 }
 
 void FriendListView::SetData(const QVariant& entry) {
@@ -20,41 +30,107 @@ void FriendListView::SetData(const QVariant& entry) {
         _friendDto->disconnect(this);
         _friendDto = friendDto;
         _inProgress = false;
-        connect(_friendDto.get(), &FriendDto::OnPresenceUpdated, this, &FriendListView::changed);
+        connect(_friendDto.get(), &FriendDto::OnPresenceUpdated, this, &FriendListView::OnPresenceUpdated);
     }
-    ShowPlayer(_friendDto->profile);
+    AssignFriendDto(_friendDto);
+    UpdateFriendsButton(_friendDto->FriendType);
+    OnPresenceUpdated(_friendDto->presenceStatus);
 }
 
-QString FriendListView::Presence() const {
-    return QStringList{"offline", "Online", "Matching", "Playing"}.value(int(_friendDto->presenceStatus), "offline");
+void FriendListView::AssignFriendDto(const FriendPtr& friendDto) {
+    _favIcon = friendDto->FriendType == EFriendType::Favorite;
+    _fav = _favIcon ? "Favorite" : friendDto->FriendType == EFriendType::Normal ? "Add Favorite" : "";
+    UpdatePresence(*friendDto);
+    ShowPlayer(friendDto->profile);
+}
+
+void FriendListView::UpdatePresence(const FriendDto& friendDto) {
+    const EPresenceStatus status = friendDto.presenceStatus;
+    _presenceOnline =
+        status == EPresenceStatus::Online || status == EPresenceStatus::Matching || status == EPresenceStatus::Playing;
+    _presence = PresenceName(status);
+    emit changed();
+}
+
+void FriendListView::DisableAllButtons() {
+    _cancelGroup = _requestGroup = _inviteGroup = _onlineStatus = false;
+}
+
+void FriendListView::UpdateFriendsButton(EFriendType friendType) {
+    DisableAllButtons();
+    _cancelGroup = friendType == EFriendType::RequestSent;
+    _requestGroup = friendType == EFriendType::RequestReceived;
+    _inviteGroup = _onlineStatus = friendType == EFriendType::Normal || friendType == EFriendType::Favorite;
+    emit changed();
+}
+
+void FriendListView::OnPresenceUpdated(EPresenceStatus status) {
+    UpdateFriendsButton(_friendDto->FriendType);
+    UpdatePresence(*_friendDto);
+    _inviteGroup = status == EPresenceStatus::Online;
+    emit changed();
+}
+
+void FriendListView::UpdateUIView(const ProfilePtr& playerData, const std::vector<Career>* stats,
+                                  EFriendType friendType) {
+    _friendType = friendType == EFriendType::None ? Friends::GetFriendTypeFromID(playerData->id) : friendType;
+    ShowPlayer(playerData);
+    if (stats)
+        UpdateFriendsButton(_friendType);
+    Log::Info("Called");
+}
+
+bool FriendListView::IsInProgress() const {
+    if (_inProgress)
+        Log::Info("request is in progress, please wait");
+    return _inProgress;
+}
+
+void FriendListView::OnInternetChanged() {
+    _inProgress = false;
+    emit changed();
 }
 
 void FriendListView::OpenProfile() {
+    Log::Info("current friend type is : " + QString::number(int(_friendDto->FriendType)));
     if (auto* loader = ProfileViewLoader::ExistingInstance())
         loader->ShowFriendsProfileView(*_friendDto);
 }
 
-void FriendListView::Perform(Friends::Action action) {
+void FriendListView::HandleAcceptButtonClicked() {
+    Perform(Friends::AcceptFriendRequest, EFriendType::Normal);
+}
+
+void FriendListView::HandleRejectButtonClicked() {
+    Perform(Friends::RejectFriendRequest, EFriendType::NotFriend);
+}
+
+void FriendListView::HandleCancelButtonClicked() {
+    Perform(Friends::CancelFriendRequest, EFriendType::NotFriend);
+}
+
+void FriendListView::Perform(Friends::Action action, EFriendType relationAfter) {
     if (!InternetConnectionTester::IsInternetConnectionAvailable()) {
         DialougeManager::ShowToastDialog("No internet connection");
         return;
     }
-    if (std::exchange(_inProgress, true)) {
-        Log::Info("request is in progress, please wait");
+    if (IsInProgress())
         return;
-    }
+    _inProgress = true;
     emit changed();
-    const auto finish = [this, asked = _friendDto] {
-        if (asked == _friendDto)
-            ClearProgress();
+    // A recycled row may show somebody else by the time the answer comes.
+    const auto onSuccess = [this, asked = _friendDto, relationAfter](const FriendPtr& entry) {
+        entry->FriendType = relationAfter;
+        if (asked != _friendDto)
+            return;
+        UpdateUIView(entry->profile, &entry->profile->stats, relationAfter);
+        OnInternetChanged();
     };
-    action(PlayerId(), {this, finish}, {this, [finish] {
-                                            DialougeManager::ShowToastDialog("Something went wrong");
-                                            finish();
-                                        }});
-}
-
-void FriendListView::ClearProgress() {
-    _inProgress = false;
-    emit changed();
+    const auto onError = [this, asked = _friendDto](const RequestError& error) {
+        error.Log();
+        DialougeManager::ShowToastDialog("Something went wrong");
+        if (asked == _friendDto)
+            OnInternetChanged();
+    };
+    action(PlayerId(), {this, onSuccess}, {this, onError});
 }

@@ -33,7 +33,7 @@ PlayerRow {
             width: 24
             height: width
             radius: width / 2
-            color: view.presence === "offline" ? Theme.grey : Theme.green
+            color: view.presenceOnline ? Theme.green : Theme.grey
         }
 
         Label {
@@ -56,7 +56,7 @@ PlayerRow {
             height: parent.height
             visible: view.isFavorite
             Accessible.role: Accessible.Graphic
-            Accessible.name: Localization.text("Favorite")
+            Accessible.name: Localization.text(view.fav)
 
             Icon {
                 anchors.centerIn: parent

@@ -1,6 +1,8 @@
 #include "screens/friends/FriendsLister.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObjects.h"
+#include "screens/friends/FriendListView.h"
 #include "services/login/Login.h"
 #include "social/friends/Friends.h"
 #include "tools/sharing/Sharing.h"
@@ -13,54 +15,110 @@ namespace KelvoPluginImplementation::FriendsUI {
 
 namespace {
 
-/// Where a tab's list comes from.
-struct TabSource {
-    OptionalFriends (*list)();
-    decltype(&Friends::onAllFriendsUpdated) updated;
-};
-
-/// Indexed by EFriendTab.
-constexpr std::array<TabSource, 5> tabSources{{
-    {Friends::GetAllFriends, &Friends::onAllFriendsUpdated},
-    {Friends::GetFavouriteFriends, &Friends::onFavouriteFriendsUpdated},
-    {Friends::GetNormalFriends, &Friends::onNormalFriendsUpdated},
-    {Friends::GetSentRequests, &Friends::onSentfriendsUpdated},
-    {Friends::GetReceivedRequests, &Friends::onReceivedfriendsUpdated},
-}};
+/// Where a tab's list comes from, indexed by EFriendTab.
+constexpr std::array<OptionalFriends (*)(), 5> tabLists{Friends::GetAllFriends, Friends::GetFavouriteFriends,
+                                                         Friends::GetNormalFriends, Friends::GetSentRequests,
+                                                         Friends::GetReceivedRequests};
+constexpr std::array tabNames{"all", "fav", "normal", "sent", "received", "none"};
 
 bool IsFacebookAccount() {
     return Login::GetAuthenticatedType() == AccountType::fb;
 }
 
+QString CountOf(const OptionalFriends& list) {
+    return list ? QString::number(list->size()) : QString();
+}
+
 } // namespace
 
 void FriendsLister::OnCreate() {
-    for (size_t tab = 0; tab < tabSources.size(); ++tab) {
-        connect(Friends::Events(), tabSources[tab].updated, this, [this, tab](const FriendList& list) {
-            if (_currentTab == EFriendTab(tab))
-                _rows.Show(list);
-        });
-    }
-    connect(Login::Events(), &Login::onAuthenticated, this, &FriendsLister::accountChanged);
-    connect(Login::Events(), &Login::onAuthenticated, this, [this](AccountType type) {
-        if (type == AccountType::fb)
-            emit loadingEnded();
-    });
-    ShowCurrentTab();
+    Log::Info("try opening ");
+    OpenFriendTab(int(EFriendTab::all));
+    const Friends* friends = Friends::Events();
+    connect(friends, &Friends::onReceivedfriendsUpdated, this,
+            [this](const FriendList& list) { UpdateReceivedFriends(list); });
+    connect(friends, &Friends::onSentfriendsUpdated, this, [this](const FriendList& list) { UpdateSentFriends(list); });
+    connect(friends, &Friends::onAllFriendsUpdated, this, [this](const FriendList& list) { UpdateAllFriends(list); });
+    connect(friends, &Friends::onFavouriteFriendsUpdated, this,
+            [this](const FriendList& list) { UpdateFavoriteFriends(list); });
+    connect(friends, &Friends::onNormalFriendsUpdated, this,
+            [this](const FriendList& list) { UpdateNormalFriends(list); });
+}
+
+void FriendsLister::OnStart() {
+    CheckForEmptyData();
+    connect(Login::Events(), &Login::onAuthenticated, this, &FriendsLister::OnAuthenticated);
+    SetFriendsInviteUI();
 }
 
 void FriendsLister::OpenFriendTab(int tab) {
-    if (std::exchange(_currentTab, EFriendTab(tab)) != EFriendTab(tab))
-        ShowCurrentTab();
+    if (tab == int(currentTab))
+        return;
+    currentTab = EFriendTab(tab);
+    Log::Info(QString("try opening tab is : %1").arg(tabNames.at(std::min(size_t(tab), tabNames.size() - 1))));
+    if (size_t(tab) >= tabLists.size()) {
+        emit listed();
+        return;
+    }
+    const OptionalFriends list = tabLists[size_t(tab)]();
+    Update(currentTab, list);
+    Log::Info(QString("%1 friends count : %2").arg(tabNames[size_t(tab)], CountOf(list)));
 }
 
-void FriendsLister::ShowCurrentTab() {
-    if (const auto tab = size_t(_currentTab); tab < tabSources.size())
-        _rows.Show(tabSources[tab].list().value_or(FriendList()));
+void FriendsLister::UpdateAllFriends(const OptionalFriends& list) {
+    Update(EFriendTab::all, list);
 }
 
-QString FriendsLister::FriendsInviteText() const {
-    return IsFacebookAccount() ? "Invite Facebook Friends" : "Connect To Facebook";
+void FriendsLister::UpdateFavoriteFriends(const OptionalFriends& list) {
+    Update(EFriendTab::fav, list);
+}
+
+void FriendsLister::UpdateNormalFriends(const OptionalFriends& list) {
+    Update(EFriendTab::normal, list);
+}
+
+void FriendsLister::UpdateSentFriends(const OptionalFriends& list) {
+    Update(EFriendTab::sent, list);
+}
+
+void FriendsLister::UpdateReceivedFriends(const OptionalFriends& list) {
+    Update(EFriendTab::received, list);
+}
+
+void FriendsLister::Update(EFriendTab tab, const OptionalFriends& list) {
+    if (currentTab != tab)
+        return;
+    GenerateFriendsInUI(list ? list : tabLists[size_t(tab)]());
+}
+
+void FriendsLister::GenerateFriendsInUI(const OptionalFriends& users) {
+    generatedLists = users.value_or(FriendList());
+    Log::Info(QString("trying to generate %1 users in UI").arg(generatedLists.size()));
+    _rows.Show(generatedLists);
+    CheckForEmptyData();
+    emit listed();
+}
+
+void FriendsLister::CheckForEmptyData() {
+    Log::Info("Cells are " + QString::number(GetNumberOfCells()));
+    _noFriends = GetNumberOfCells() < 1;
+    emit listed();
+}
+
+void FriendsLister::GetCellView(FriendListView* cell, int dataIndex) {
+    if (cell && dataIndex >= 0 && dataIndex < GetNumberOfCells())
+        cell->SetData(QVariant::fromValue(generatedLists[size_t(dataIndex)]));
+}
+
+void FriendsLister::SetFriendsInviteUI() {
+    _friendsInviteText = IsFacebookAccount() ? "Invite Facebook Friends" : "Connect To Facebook";
+    emit accountChanged();
+}
+
+void FriendsLister::OnAuthenticated(AccountType type) {
+    SetFriendsInviteUI();
+    if (type == AccountType::fb)
+        emit loadingEnded();
 }
 
 void FriendsLister::InviteFriends() {

@@ -17,6 +17,7 @@ Item {
     FriendsLister { id: lister }
     FriendRequestNotiifier { id: requests }
     FriendsPageHandler { id: header }
+    FriendsPageManager { id: manager }
     FacebookShare {}
 
     TabStrip {
@@ -27,6 +28,8 @@ Item {
         keys: ["All", "Favorites", "Others", "Sent", "Received"]
         currentIndex: header.checkedSort
         onPicked: index => {
+            if (index === 0)
+                manager.ShowAllFriends();
             header.OnSortSwitched(index);
             lister.OpenFriendTab(index);
             list.positionViewAtBeginning();
@@ -37,8 +40,8 @@ Item {
             x: tabs.width - width + 8
             y: -18
             z: 1
-            visible: page.pendingRequests > 0
-            text: page.pendingRequests
+            visible: requests.FriendRequestNotificationObj
+            text: requests.PendingRequestsText
         }
     }
 
@@ -72,7 +75,10 @@ Item {
             size: Theme.body
             key: lister.friendsInviteText
             icon: "link"
-            onClicked: lister.InviteFriends()
+            onClicked: {
+                manager.ShowFacebookFriends();
+                lister.InviteFriends();
+            }
         }
 
         Button {

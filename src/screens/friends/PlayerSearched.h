@@ -11,10 +11,13 @@ class PlayerSearched : public PlayerView {
 public:
     QVariant Entry() const { return QVariant::fromValue(Player()); }
     /// Takes a ProfilePtr.
-    void SetData(const QVariant& entry) {
+    virtual void SetData(const QVariant& entry) {
         if (const auto player = entry.value<KelvoPlugins::ProfilePtr>())
-            ShowPlayer(player);
+            SetPlayerData(player);
     }
+    /// A picture that does not come leaves the default one.
+    void SetPlayerData(const KelvoPlugins::ProfilePtr& data) { ShowPlayer(data); }
+    Q_INVOKABLE void Open() { OpenProfile(); }
 };
 
 /// A search result that also tells whether the player is a favourite.
@@ -22,11 +25,19 @@ class ProfileListView : public PlayerSearched {
     Q_OBJECT
     QML_ELEMENT
     /// A language key; empty for a player who is no friend.
-    Q_PROPERTY(QString fav READ Fav NOTIFY changed)
+    Q_PROPERTY(QString fav MEMBER _fav NOTIFY changed)
 public:
-    QString Fav() const {
-        using KelvoPlugins::EFriendType;
-        const EFriendType relation = KelvoPlugins::Friends::GetFriendTypeFromID(PlayerId());
-        return relation == EFriendType::Favorite ? "Favorite" : relation == EFriendType::Normal ? "Add Favorite" : "";
+    void SetData(const QVariant& entry) override {
+        if (const auto player = entry.value<KelvoPlugins::ProfilePtr>())
+            AssignProfileData(player);
     }
+    void AssignProfileData(const KelvoPlugins::ProfilePtr& playerData) {
+        using KelvoPlugins::EFriendType;
+        const EFriendType relation = KelvoPlugins::Friends::GetFriendTypeFromID(playerData->id);
+        _fav = relation == EFriendType::Favorite ? "Favorite" : relation == EFriendType::Normal ? "Add Favorite" : "";
+        SetPlayerData(playerData);
+    }
+
+private:
+    QString _fav;
 };

@@ -1,5 +1,6 @@
 #include "screens/friends/SearchFriendPage.h"
 
+#include "engine/core/Log.h"
 #include "services/login/Login.h"
 #include "services/profile/Profile.h"
 
@@ -7,15 +8,19 @@ using namespace KelvoPlugins;
 
 void PlayerSearchLister::SearchPlayers(const QString& user) {
     Show(State::Searching, {});
-    Profile::GetUsersFromName(user).Then({this, [this, asked = _revision](const std::optional<ProfileList>& found) {
-                                              if (asked == _revision)
-                                                  Show(State::Answered, found.value_or(ProfileList()));
+    Profile::GetUsersFromName(user).Then({this, [this, asked = _revision, user](const std::optional<ProfileList>& found) {
+                                              if (asked != _revision)
+                                                  return;
+                                              if (!found || found->empty())
+                                                  Log::Info("No result for " + user + " found");
+                                              GeneratedSearchedUsers(found.value_or(ProfileList()));
                                           }});
 }
 
 void PlayerSearchLister::Show(State state, const ProfileList& players) {
     ++_revision;
     _state = state;
+    generatedLists = players;
     _rows.Show(players);
     emit changed();
 }
@@ -23,12 +28,41 @@ void PlayerSearchLister::Show(State state, const ProfileList& players) {
 namespace GameScriptPackage::main_menu::FacebookFriends::FriendPanelScripts {
 
 void SearchFriendPage::OnStart() {
-    connect(Login::Events(), &Login::onLogout, this, &SearchFriendPage::ClearPreviousData);
+    connect(Login::Events(), &Login::onLogout, this, &SearchFriendPage::ClearWholePage);
 }
 
 void SearchFriendPage::Search(const QString& name) {
     if (!name.isEmpty())
         SearchPlayers(name);
+}
+
+void SearchFriendPage::ClearSearch() {
+    ClearPreviousData();
+    CheckForEmptyData();
+}
+
+void SearchFriendPage::ClearWholePage() {
+    ClearPreviousData();
+    noPlayerFound = false;
+    emit inputCleared();
+    emit changed();
+}
+
+void SearchFriendPage::OpenPage() {
+    if (addFriendsPageAnimator)
+        addFriendsPageAnimator->Open();
+}
+
+void SearchFriendPage::Show(State state, const ProfileList& players) {
+    PlayerSearchLister::Show(state, players);
+    if (state == State::Answered)
+        CheckForEmptyData();
+}
+
+void SearchFriendPage::CheckForEmptyData() {
+    Log::Info("Cells are " + QString::number(GetNumberOfCells()));
+    noPlayerFound = GetNumberOfCells() < 1;
+    emit changed();
 }
 
 } // namespace GameScriptPackage::main_menu::FacebookFriends::FriendPanelScripts

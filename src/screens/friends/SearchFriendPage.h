@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneComponent.h"
+#include "foundation/panels/TweenPanelAnimator.h"
 #include "screens/players/RowList.h"
 #include "services/records/ProfileFullData.h"
 
@@ -14,21 +15,28 @@ class PlayerSearchLister : public SceneComponent {
     Q_PROPERTY(bool answered READ IsAnswered NOTIFY changed)
 public:
     RowList* Rows() { return &_rows; }
+    const KelvoPlugins::ProfileList& Generated() const { return generatedLists; }
     bool IsSearching() const { return _state == State::Searching; }
     bool IsAnswered() const { return _state == State::Answered; }
 
+    /// Sends even an empty text.
     Q_INVOKABLE void SearchPlayers(const QString& user);
     /// Also abandons a search that is under way.
     Q_INVOKABLE void ClearPreviousData() { Show(State::Idle, {}); }
+    /// Rows and list change together.
+    void GeneratedSearchedUsers(const KelvoPlugins::ProfileList& users) { Show(State::Answered, users); }
 
 signals:
     void changed();
 
-private:
+protected:
     enum class State { Idle, Searching, Answered };
 
-    void Show(State state, const KelvoPlugins::ProfileList& players);
+    virtual void Show(State state, const KelvoPlugins::ProfileList& players);
 
+    KelvoPlugins::ProfileList generatedLists;
+
+private:
     RowList _rows{this};
     State _state = State::Idle;
     int _revision = 0;
@@ -40,12 +48,34 @@ namespace GameScriptPackage::main_menu::FacebookFriends::FriendPanelScripts {
 class SearchFriendPage : public PlayerSearchLister {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(TweenPanelAnimator* addFriendsPageAnimator MEMBER addFriendsPageAnimator)
+    Q_PROPERTY(int cellViewSize READ GetCellViewSize CONSTANT)
+    /// Nobody was found.
+    Q_PROPERTY(bool noPlayerFound MEMBER noPlayerFound NOTIFY changed)
 public:
     /// An empty name searches for nothing.
     Q_INVOKABLE void Search(const QString& name);
+    Q_INVOKABLE void ClearSearch();
+    /// Empties the results and the name.
+    Q_INVOKABLE void ClearWholePage();
+    Q_INVOKABLE void OpenPage();
+    void CheckForEmptyData();
+
+    int GetNumberOfCells() const { return int(generatedLists.size()); }
+    int GetCellViewSize() const { return 192; }
+
+signals:
+    void inputCleared();
 
 protected:
     void OnStart() override;
+    void OnEnable() override { ClearPreviousData(); }
+
+private:
+    void Show(State state, const KelvoPlugins::ProfileList& players) override;
+
+    QPointer<TweenPanelAnimator> addFriendsPageAnimator;
+    bool noPlayerFound = false;
 };
 
 } // namespace GameScriptPackage::main_menu::FacebookFriends::FriendPanelScripts

@@ -13,7 +13,9 @@ class FriendsPageHandler : public SceneComponent {
     QML_ELEMENT
     Q_PROPERTY(int checkedSort MEMBER _checkedSort NOTIFY changed)
 public:
-    Q_INVOKABLE void OnSortSwitched(int index) {
+    Q_INVOKABLE void OnSortSwitched(int index) { SetCheckMarkOnSort(index); }
+    /// Marks the button at `index`, and none of the others.
+    Q_INVOKABLE void SetCheckMarkOnSort(int index) {
         _checkedSort = index;
         emit changed();
     }
@@ -25,7 +27,7 @@ private:
     int _checkedSort = 0;
 };
 
-/// Switches the look of the rankings between "Global" and "Friends". The rows are the same in both.
+/// Switches the title and look of the rankings between "Global" and "Friends".
 class LeaderboardPageHandler : public FriendsPageHandler {
     Q_OBJECT
     QML_ELEMENT
@@ -37,11 +39,15 @@ public:
         emit modeLoaded();
     }
 
+    /// Turns the background over for the second tab.
     Q_INVOKABLE void OnTabSwitchedLeaderBoard(int index) {
         if (index == 0 || index == 1)
             _overlayTurned = index == 1;
         emit overlayChanged();
     }
+
+    /// The rows come from the lister.
+    Q_INVOKABLE void FeedData(bool /*found*/) {}
 
 signals:
     /// The list should scroll to its top.

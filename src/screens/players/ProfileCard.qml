@@ -116,7 +116,7 @@ Item {
             objectName: "cardFavorite"
             view: card.view
             action: ProfileView.Fav
-            key: card.view.isFavorite ? "Remove Favorite" : "Add Favorite"
+            key: card.view.favStatus
             icon: card.view.isFavorite ? "star" : "star-outline"
         }
 

@@ -8,7 +8,8 @@
 
 using namespace KelvoPlugins;
 
-void ProfileView::OnCreate() {
+void ProfileView::RegisterEvents() {
+    UnRegisterEvents();
     const auto showIfAbout = [this](const QString& id, EFriendType relation) {
         if (id == PlayerId())
             UpdateUIView(Player(), relation);
@@ -23,6 +24,21 @@ void ProfileView::OnCreate() {
     follow(&Friends::OnSomeoneUnfriendsUs, EFriendType::NotFriend);
     follow(&Friends::OnSomeoneAcceptedOurRequest, EFriendType::Normal);
     follow(&Friends::OnSomeoneRejectedOurRequest, EFriendType::NotFriend);
+}
+
+void ProfileView::UnRegisterEvents() {
+    Friends::Events()->disconnect(this);
+}
+
+QString ProfileView::FavStatus() const {
+    switch (_friendType) {
+    case EFriendType::Normal:
+        return "Add Favorite";
+    case EFriendType::Favorite:
+        return "Remove Favorite";
+    default:
+        return {};
+    }
 }
 
 QString ProfileView::WinRatio() const {
@@ -103,7 +119,8 @@ void ProfileView::Press(EButton button) {
             UpdateUIView(entry->profile, EFriendType::None);
         finish();
     };
-    const auto showFailure = [finish] {
+    const auto showFailure = [finish](const RequestError& error) {
+        error.Log();
         DialougeManager::ShowToastDialog("Something went wrong");
         finish();
     };

@@ -14,6 +14,10 @@ class ProfileView : public PlayerView {
     /// The buttons to show, as a list of EButton.
     Q_PROPERTY(QList<int> buttons READ Buttons NOTIFY changed)
     Q_PROPERTY(bool isFavorite READ IsFavorite NOTIFY changed)
+    /// A language key for the favourite button; empty while it is hidden.
+    Q_PROPERTY(QString favStatus READ FavStatus NOTIFY changed)
+    /// A request of this card is under way.
+    Q_PROPERTY(bool inProgress READ InProgress NOTIFY changed)
     /// The button whose request is under way.
     Q_PROPERTY(EButton waiting MEMBER _waiting NOTIFY changed)
 public:
@@ -26,6 +30,8 @@ public:
     int PlayerXP() const { return ClassicStats().xp; }
     QList<int> Buttons() const;
     bool IsFavorite() const { return _friendType == KelvoPlugins::EFriendType::Favorite; }
+    QString FavStatus() const;
+    bool InProgress() const { return _waiting != EButton::NoButton; }
 
     /// The relation `None` is looked up.
     void UpdateUIView(const KelvoPlugins::ProfilePtr& player, KelvoPlugins::EFriendType friendType);
@@ -33,8 +39,14 @@ public:
     void ClearProgress();
     Q_INVOKABLE void Press(ProfileView::EButton button);
 
+    /// Follows what other players do to the relation with the player shown.
+    void RegisterEvents();
+    void UnRegisterEvents();
+
 protected:
-    void OnCreate() override;
+    void OnCreate() override { RegisterEvents(); }
+    void OnEnable() override { ClearProgress(); }
+    void OnDestroy() override { UnRegisterEvents(); }
 
 private:
     KelvoPlugins::Friends::Action ActionOf(EButton button) const;

@@ -3,12 +3,11 @@ import Pexaro.Engine
 import Pexaro.Foundation
 import Pexaro.Screens
 
-// A ranked player: place or medal, picture, name, level and experience.
+// A ranked player: place or medal, picture, name, level and experience. `view` is the row kind that fills it.
 PlayerRow {
     id: row
 
-    property alias entry: view.entry
-    property alias rank: view.rank
+    required property LeaderboardListView view
     property alias placeName: place.objectName
 
     player: view
@@ -17,16 +16,12 @@ PlayerRow {
     rightRoom: xp.width + 2 * Theme.gap
     twoLines: true
 
-    LeaderboardListView {
-        id: view
-    }
-
     Picture {
-        objectName: view.medal ? "medal_" + view.rank : ""
+        objectName: row.view.medal ? "medal_" + row.view.playerRank : ""
         anchors.centerIn: place
         width: 110
         height: 110
-        art: view.medal
+        art: row.view.medal
     }
 
     Label {
@@ -34,10 +29,10 @@ PlayerRow {
         x: 12
         width: 110
         height: row.height
-        visible: !view.medal
+        visible: !row.view.medal
         size: Theme.large
         color: Theme.softInk
-        text: view.playerRank
+        text: row.view.playerRank
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -46,13 +41,13 @@ PlayerRow {
         y: 70
         size: Theme.small
         color: Theme.softInk
-        text: Localization.text("Level") + " " + view.playerLevel
+        text: Localization.text("Level") + " " + row.view.playerLevel
     }
 
     XpLabel {
         id: xp
         x: row.width - width - Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        text: view.xp
+        text: row.view.expText
     }
 }

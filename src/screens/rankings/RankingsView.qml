@@ -9,10 +9,31 @@ Item {
     property bool shown
 
     anchors.fill: parent
-    onShownChanged: if (shown) lister.FetchLeaderboard()
+    onShownChanged: if (shown) lister.RefreshLeaderboard()
+
+    // A soft light that comes from the side of the chosen mode.
+    Rectangle {
+        objectName: "rankingsOverlay"
+        width: parent.width
+        height: modes.height + 2 * Theme.gap
+        y: -Theme.gap
+        radius: Theme.gap
+        opacity: 0.25
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.white }
+            GradientStop { position: 0.7; color: "transparent" }
+        }
+        transform: Rotation {
+            origin.x: page.width / 2
+            axis { x: 0; y: 1; z: 0 }
+            angle: header.overlayTurned ? 180 : 0
+        }
+    }
 
     LeaderboardLister {
         id: lister
+        playerLeaderboardItem: dockView
     }
 
     LeaderboardPageHandler {
@@ -28,7 +49,12 @@ Item {
         keys: ["Global", "Friends"]
         currentIndex: keys.indexOf(header.leaderboardTypeText)
         tone: currentIndex === 0 ? Theme.orange : Theme.blue
-        onPicked: index => header.LoadLeaderboadMode(index + 1)
+        onPicked: index => {
+            header.OnTabSwitchedLeaderBoard(index);
+            lister.friendsOnly = index === 1;
+            header.LoadLeaderboadMode(index + 1);
+            lister.FetchLeaderboard();
+        }
     }
 
     ScrollList {
@@ -36,6 +62,7 @@ Item {
 
         readonly property real pitch: dock.height + spacing
         readonly property real ownRowY: (lister.ownRank - 1) * pitch - (contentY - originY)
+        readonly property bool ownRowInSight: lister.ownRank > 0 && ownRowY > -dock.height / 2 && y + ownRowY <= dock.y
 
         objectName: "rankings"
         anchors.fill: parent
@@ -43,30 +70,50 @@ Item {
         anchors.bottomMargin: dock.visible ? pitch : 0
         dark: true
         loading: lister.loading && count === 0
-        emptyKey: lister.failed ? "Something went wrong" : "Nobody is ranked yet"
-        emptyIcon: lister.failed ? "warning" : "trophy"
+        emptyKey: lister.failed ? "Something went wrong" : lister.friendsOnly ? "No friends yet" : "Nobody is ranked yet"
+        emptyIcon: lister.failed ? "warning" : lister.friendsOnly ? "friends" : "trophy"
         model: lister.rows
+        onOwnRowInSightChanged: lister.CellViewVisibilityChanged(lister.ownRank - 1, ownRowInSight)
 
         delegate: RankingRow {
-            required property var model
+            id: ranked
 
+            required property var model
+            required property int index
+            readonly property var entry: model.entry
+
+            function fill() {
+                lister.GetCellView(cell, index);
+            }
+
+            height: lister.cellViewSize
             kind: "ranked"
-            entry: model.entry
-            rank: model.index + 1
+            view: cell
+            onEntryChanged: fill()
+            onIndexChanged: fill()
+            Component.onCompleted: fill()
+            ListView.onPooled: lister.CellViewRecycled(index)
+
+            LeaderboardListView {
+                id: cell
+            }
         }
     }
 
     RankingRow {
         id: dock
 
-        readonly property bool ownRowInSight: lister.ownRank > 0 && list.ownRowY > -height / 2 && list.y + list.ownRowY <= y
-
         objectName: "ownRow"
         y: page.height - height - 8
-        visible: lister.ownRank >= 0 && !ownRowInSight
+        width: page.width
+        height: lister.cellViewSize
+        visible: lister.dockShown
         kind: "pinned"
         placeName: "ownRank"
-        entry: lister.ownEntry
-        rank: lister.ownRank
+        view: dockView
+
+        LeaderboardDockView {
+            id: dockView
+        }
     }
 }

@@ -49,6 +49,10 @@ void Act(HttpMethod method, const QString& path, const QString& id, Callback<> o
 
 } // namespace
 
+bool FriendAPI::ResponseIsValid(const HttpResponse& response) {
+    return Rest::IsSuccess(response);
+}
+
 QString FriendAPI::GetAccessToken() {
     const auto accessToken = Login::GetAccessToken();
     return accessToken ? accessToken->token : QString();
@@ -61,6 +65,25 @@ FutureFriends FriendAPI::GetFriendList_Async(const QString& friendType, FriendLi
         return FutureFriends::Resolved({});
     }
     return FetchList(Links::suffix_friends + friendType, ErrorText::Reason, onFetched, onError);
+}
+
+FutureFriends FriendAPI::GetFriendListAsync(const QString& friendType, FriendListCallback onFetched,
+                                            ErrorCallback onError) {
+    if (GetAccessToken().isEmpty()) {
+        onError(DeviceError("Not Logged In Yet, need access token"));
+        return FutureFriends::Resolved(FriendList());
+    }
+    const FutureFriends future;
+    Rest::Send(Rest::Request(HttpMethod::Get, Links::suffix_friends + friendType), [=](const HttpResponse& response) {
+        const bool succeeded = response.Received() && response.status >= 200 && response.status < 300;
+        const auto list = succeeded ? Json::Read<FriendList>(response.body) : std::nullopt;
+        if (list)
+            onFetched(*list);
+        else
+            onError(succeeded ? Rest::ParseError() : Refusal(response, ErrorText::Reason));
+        future.Resolve(list.value_or(FriendList()));
+    });
+    return future;
 }
 
 FutureFriends FriendAPI::GetNormalFriends_Async(FriendListCallback onFetched, ErrorCallback onError) {

@@ -22,11 +22,15 @@ public:
     };
     /// The words of the list routes.
     struct FriendType {
-        static inline const QString NORMAL = "normal", FAVORITE = "favorite";
+        static inline const QString ALL = "all", NORMAL = "normal", FAVORITE = "favorite", PENDING = "pending";
     };
 
     static FutureFriends GetFriendList_Async(const QString& friendType, FriendListCallback onFetched,
                                              ErrorCallback onError);
+    /// The same fetch over the general client: any 2xx status is a success, there is no time limit, and a failure
+    /// ends with an empty list.
+    static FutureFriends GetFriendListAsync(const QString& friendType, FriendListCallback onFetched,
+                                            ErrorCallback onError);
     static FutureFriends GetNormalFriends_Async(FriendListCallback onFetched, ErrorCallback onError);
     static FutureFriends GetFavouriteFriends_Async(FriendListCallback onFetched, ErrorCallback onError);
     /// Fetches the normal friends and then the favourites, and reports both at the end, the favourites first.
@@ -56,7 +60,14 @@ public:
     static void MarkUnmarkFav(const QString& id, const QString& requestType, Callback<> onSuccess,
                               ErrorCallback onError);
 
+    static void MarkFriend_FAV_UNFAV_Async(const QString& id, const QString& requestType, Callback<> onSuccess,
+                                           ErrorCallback onError) {
+        MarkUnmarkFav(id, requestType, onSuccess, onError);
+    }
+
     static QString GetAccessToken();
+    /// Status 200 or 304.
+    static bool ResponseIsValid(const HttpResponse& response);
 };
 
 } // namespace KelvoPlugins::FriendsSystem::Controllers

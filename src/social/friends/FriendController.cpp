@@ -1,5 +1,6 @@
 #include "social/friends/FriendController.h"
 
+#include "engine/core/Log.h"
 #include "services/login/Login.h"
 #include "services/profile/Profile.h"
 #include "social/presence/ApiSocketHandler.h"
@@ -157,23 +158,54 @@ void FriendController::AddFriend(const FriendPtr& entry) {
 void FriendController::RegisterEvents() {
     using Socket = ApiSocketHandler;
     const Socket* socket = Socket::Instance();
-    connect(socket, &Socket::OnConnectedToSocket, this, &FriendController::UpdateAllFriendsPresence);
+    connect(socket, &Socket::OnConnectedToSocket, this, &FriendController::OnConnectedToToFriendSocket);
+    connect(socket, &Socket::OnPlayerUnfriended, this, &FriendController::OnPlayerUnFriended);
     connect(socket, &Socket::OnFriendRequestReceived, this, &FriendController::OnFriendRequestReceived);
     connect(socket, &Socket::OnMyFriendRequestAccepted, this, &FriendController::OnUserAcceptedFriendRequest);
-    connect(socket, &Socket::OnFriendsPresenceReceived, &F_data, &FriendData::HandleMultiplePresenceChanged);
-    connect(socket, &Socket::OnFriendPresenceUpdated, &F_data, &FriendData::HandleSingleOnlineStatusChanged);
+    connect(socket, &Socket::OnUserBlockedUs, this, &FriendController::OnUserBlockedUs);
+    connect(socket, &Socket::OnUserUnblockedUs, this, &FriendController::OnUserUnblockedUs);
+    connect(socket, &Socket::OnFriendRequestReceivedCancelled, this, &FriendController::OnUserCancelledRequest);
+    connect(socket, &Socket::OnMyFriendRequestSentRejected, this, &FriendController::OnFriendRequestRejected);
+    connect(socket, &Socket::OnFriendsPresenceReceived, this, &FriendController::OnFriendsPresenceUpdated);
+    connect(socket, &Socket::OnFriendPresenceUpdated, this, &FriendController::OnFriendPresenceUpdated);
+}
 
-    const auto endsRelation = [this, socket](auto push, auto event) {
-        connect(socket, push, this, [this, event](const SE_ProfileDto& player) {
-            const QString id = QString::number(player.id);
-            F_data.HandleFriendRemoved(id);
-            emit std::invoke(event, F_event, id);
-        });
-    };
-    endsRelation(&Socket::OnPlayerUnfriended, &FriendEvent::OnSomeoneUnfriendsUs);
-    endsRelation(&Socket::OnUserBlockedUs, &FriendEvent::OnSomeoneBlockedUs);
-    endsRelation(&Socket::OnFriendRequestReceivedCancelled, &FriendEvent::OnSomeoneCancelledRequest);
-    endsRelation(&Socket::OnMyFriendRequestSentRejected, &FriendEvent::OnSomeoneRejectedOurRequest);
+void FriendController::OnConnectedToToFriendSocket() {
+    UpdateAllFriendsPresence();
+}
+
+void FriendController::EndRelation(const SE_ProfileDto& player, void (FriendEvent::*event)(const QString&)) {
+    const QString id = QString::number(player.id);
+    F_data.HandleFriendRemoved(id);
+    emit std::invoke(event, F_event, id);
+}
+
+void FriendController::OnPlayerUnFriended(const SE_ProfileDto& player) {
+    EndRelation(player, &FriendEvent::OnSomeoneUnfriendsUs);
+}
+
+void FriendController::OnUserBlockedUs(const SE_ProfileDto& player) {
+    EndRelation(player, &FriendEvent::OnSomeoneBlockedUs);
+}
+
+void FriendController::OnUserUnblockedUs(const SE_ProfileDto& /*player*/) {
+    Init({this, [] { Log::Info("friends initialized"); }});
+}
+
+void FriendController::OnUserCancelledRequest(const SE_ProfileDto& player) {
+    EndRelation(player, &FriendEvent::OnSomeoneCancelledRequest);
+}
+
+void FriendController::OnFriendRequestRejected(const SE_ProfileDto& player) {
+    EndRelation(player, &FriendEvent::OnSomeoneRejectedOurRequest);
+}
+
+void FriendController::OnFriendsPresenceUpdated(const std::vector<SE_PresenceListDto>& players) {
+    F_data.HandleMultiplePresenceChanged(players);
+}
+
+void FriendController::OnFriendPresenceUpdated(const SE_PresenceUpdatedDto& update) {
+    F_data.HandleSingleOnlineStatusChanged(update);
 }
 
 void FriendController::OnFriendRequestReceived(const SE_ProfileDto& sender) {

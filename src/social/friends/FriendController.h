@@ -27,6 +27,8 @@ public:
     void MarkUnFavourite(const QString& id, EntryCallback onSuccess, ErrorCallback onError);
 
     static FriendPtr ConvertToFriendProfile(const ProfilePtr& profile);
+    /// Asks the presence server about every friend, once the lists are known.
+    void UpdateAllFriendsPresence();
 
     FriendEvent& F_event;
     FriendData F_data;
@@ -51,9 +53,20 @@ private:
     void RegisterEvents();
     void OnAuthenticated(AccountType type);
     void OnLogOut(LogoutType type);
+
+    // What the presence server pushes.
+    void OnConnectedToToFriendSocket();
+    void OnPlayerUnFriended(const SE_ProfileDto& player);
     void OnFriendRequestReceived(const SE_ProfileDto& sender);
     void OnUserAcceptedFriendRequest(const SE_ProfileDto& player);
-    void UpdateAllFriendsPresence();
+    void OnUserBlockedUs(const SE_ProfileDto& player);
+    void OnUserUnblockedUs(const SE_ProfileDto& player);
+    void OnUserCancelledRequest(const SE_ProfileDto& player);
+    void OnFriendRequestRejected(const SE_ProfileDto& player);
+    void OnFriendsPresenceUpdated(const std::vector<SE_PresenceListDto>& players);
+    void OnFriendPresenceUpdated(const SE_PresenceUpdatedDto& update);
+    /// The other player has ended the relation: the lists drop them before `event` tells of it.
+    void EndRelation(const SE_ProfileDto& player, void (FriendEvent::*event)(const QString&));
 
     bool _friendsReady = false;
 };

@@ -1,25 +1,41 @@
 #include "social/friends/FriendData.h"
 
+#include "engine/core/Log.h"
 #include "services/profile/Profile.h"
 
 #include <algorithm>
 
 namespace KelvoPlugins::FriendsSystem::Controllers {
 
-namespace {
-
-FriendPtr GetUserWithId(const OptionalFriends& list, const QString& id) {
+FriendPtr FriendData::GetUserWithId(const OptionalFriends& list, const QString& id) {
     if (!list)
         return nullptr;
     const auto found = std::ranges::find(*list, id, [](const FriendPtr& entry) { return entry->profile->id; });
     return found == list->end() ? nullptr : *found;
 }
 
+bool FriendData::IsIdPresent(const OptionalFriends& list, const QString& id) {
+    return GetUserWithId(list, id) != nullptr;
+}
+
+void FriendData::RemoveAllIfPresent(const QString& id, OptionalFriends& list) {
+    if (list)
+        std::erase_if(*list, [&id](const FriendPtr& entry) { return entry->profile->id == id; });
+}
+
+EPresenceStatus FriendData::GetHighestNo(const std::vector<int>& values) {
+    return EPresenceStatus(values.empty() ? -1 : std::ranges::max(values));
+}
+
+namespace {
+
+using Store = FriendData;
+
 /// Removes a player from a list. The entry that comes back is related to nobody until it is put somewhere.
 FriendPtr Take(OptionalFriends& list, const QString& id) {
-    const FriendPtr taken = GetUserWithId(list, id);
+    const FriendPtr taken = Store::GetUserWithId(list, id);
     if (taken) {
-        std::erase_if(*list, [&id](const FriendPtr& entry) { return entry->profile->id == id; });
+        Store::RemoveAllIfPresent(id, list);
         taken->FriendType = EFriendType::NotFriend;
     }
     return taken;
@@ -40,11 +56,6 @@ const FriendList& Replace(OptionalFriends& list, const FriendList& entries, EFri
     return list.emplace(entries);
 }
 
-/// A player who is connected from several devices has a status for each.
-EPresenceStatus Highest(const std::vector<int>& statuses) {
-    return EPresenceStatus(statuses.empty() ? -1 : std::ranges::max(statuses));
-}
-
 } // namespace
 
 FriendData::FriendData(FriendEvent& friendEvent) : _friendEvent(friendEvent) {
@@ -52,9 +63,15 @@ FriendData::FriendData(FriendEvent& friendEvent) : _friendEvent(friendEvent) {
 }
 
 EFriendType FriendData::GetFriendTypeFromID(const QString& id) const {
-    for (const OptionalFriends* list : {&_normal, &_favourites, &_sent, &_received, &_blocked}) {
-        if (const FriendPtr entry = GetUserWithId(*list, id))
-            return entry->FriendType;
+    // The list decides, whatever the entry says of itself.
+    const std::pair<const OptionalFriends*, EFriendType> lists[] = {{&_normal, EFriendType::Normal},
+                                                                    {&_favourites, EFriendType::Favorite},
+                                                                    {&_sent, EFriendType::RequestSent},
+                                                                    {&_received, EFriendType::RequestReceived},
+                                                                    {&_blocked, EFriendType::Blocked}};
+    for (const auto& [list, relation] : lists) {
+        if (IsIdPresent(*list, id))
+            return relation;
     }
     return EFriendType::NotFriend;
 }
@@ -163,6 +180,7 @@ void FriendData::UpdateAllFriendList() {
     std::ranges::stable_sort(all, Models::FriendComparer{});
     emit _friendEvent.onFavouriteFriendsUpdated(*_favourites);
     emit _friendEvent.onNormalFriendsUpdated(*_normal);
+    Log::Info("all friends updated");
     emit _friendEvent.onAllFriendsUpdated(*_all);
 }
 
@@ -225,6 +243,11 @@ FriendPtr FriendData::HandleUserUnblocked(const QString& id) {
 }
 
 FriendPtr FriendData::HandleFriendRemoved(const QString& id) {
+    // Both friend lists are known from now on, so that the merge shows the change.
+    if (!_favourites)
+        _favourites.emplace();
+    if (!_normal)
+        _normal.emplace();
     const FriendPtr favourite = Take(_favourites, id);
     const FriendPtr normal = Take(_normal, id);
     DropRequests(id);
@@ -255,7 +278,7 @@ void FriendData::HandleSingleOnlineStatusChanged(const SE_PresenceUpdatedDto& ne
 
 void FriendData::HandleMultiplePresenceChanged(const std::vector<SE_PresenceListDto>& users) {
     for (const SE_PresenceListDto& user : users)
-        UpdatePresenceOfUserWithId(user.user_id, Highest(user.status));
+        UpdatePresenceOfUserWithId(user.user_id, GetHighestNo(user.status));
     UpdateAllFriendList();
 }
 
@@ -267,6 +290,7 @@ void FriendData::UpdatePresenceOfUserWithId(int id, EPresenceStatus status) {
 }
 
 void FriendData::HandleNewProfileFetched(const ProfilePtr& profile) {
+    Log::Info("new profile fetched");
     for (const OptionalFriends* list : {&_favourites, &_normal, &_sent, &_received, &_blocked}) {
         if (const FriendPtr entry = GetUserWithId(*list, profile->id))
             entry->profile = profile;

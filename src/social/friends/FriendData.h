@@ -20,6 +20,14 @@ public:
     const OptionalFriends& ReceivedRequestPlayers() const { return _received; }
     EFriendType GetFriendTypeFromID(const QString& id) const;
 
+    /// False for a list that is not known.
+    static bool IsIdPresent(const OptionalFriends& list, const QString& id);
+    /// The first entry of the player, or null.
+    static FriendPtr GetUserWithId(const OptionalFriends& list, const QString& id);
+    static void RemoveAllIfPresent(const QString& id, OptionalFriends& list);
+    /// A player who is connected from several devices has a status for each; -1 when there is none.
+    static EPresenceStatus GetHighestNo(const std::vector<int>& values);
+
     /// The receiver for whatever is under way for the present player: it ends with ClearAllList.
     const QObject* Account() const { return _account.get(); }
 

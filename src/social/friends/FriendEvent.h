@@ -27,6 +27,9 @@ signals:
     void OnUnblockFailed();
     void OnMarkFavouriteFailed();
     void OnUnMarkFavouriteFailed();
+    /// Nothing reports these two: a failed fetch keeps its list, and a sent request shows in the sent list.
+    void OnFriendsFetchFailed();
+    void OnFriendRequestSent(const KelvoPlugins::Models::FriendPtr& receiver);
 
     /// These three come together: favourites, then normal friends, then all.
     void onAllFriendsUpdated(const KelvoPlugins::FriendList& friends);

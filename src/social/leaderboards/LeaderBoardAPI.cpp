@@ -22,8 +22,8 @@ constexpr std::array statNames{"coins",
 
 } // namespace
 
-void LeaderBoardAPI::GetLeaderboardData(ELeaderboardType stat, Callback<LeaderboardPtr> onSuccess,
-                                        ErrorCallback onFailure) {
+void LeaderBoardAPI::GetLeaderboardData(const QString& /*mode*/, bool /*weekly*/, ELeaderboardType stat,
+                                        Callback<LeaderboardPtr> onSuccess, ErrorCallback onFailure) {
     if (!Login::IsAuthenticated()) {
         onFailure(DeviceError("user not authenticated yet"));
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/Http.h"
 #include "services/rest/RequestCallbacks.h"
 #include "social/leaderboards/LeaderboardData.h"
 
@@ -8,7 +9,12 @@ namespace KelvoPlugins::LeaderboardSystem {
 /// The client of the server's leaderboard route.
 class LeaderBoardAPI {
 public:
-    static void GetLeaderboardData(ELeaderboardType stat, Callback<LeaderboardPtr> onSuccess, ErrorCallback onFailure);
+    /// The server ranks over every mode and all time: `mode` and `weekly` are not sent.
+    static void GetLeaderboardData(const QString& mode, bool weekly, ELeaderboardType stat,
+                                   Callback<LeaderboardPtr> onSuccess, ErrorCallback onFailure);
+    static bool ResponseIsValid(const HttpResponse& response) {
+        return response.Received() && (response.status == 200 || response.status == 304);
+    }
 };
 
 } // namespace KelvoPlugins::LeaderboardSystem

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "services/rest/RequestCallbacks.h"
-#include "social/leaderboards/LeaderboardData.h"
+#include "social/leaderboards/LeaderboardController.h"
 
-#include <QObject>
-
-#include <map>
+#include <QPointer>
 
 namespace KelvoPlugins {
 
-/// Fetches leaderboards and keeps the latest of each. The game mode only names the place where one is kept.
+/// The door to leaderboards. The game mode only names the place where one is kept.
 class Leaderboard : public QObject {
     Q_OBJECT
 public:
     static Leaderboard* Events();
+    /// Makes the one controller; later calls keep it and what it holds.
     static void Init();
-    static bool IsInitialized() { return Events()->_isInitialized; }
+    static bool IsInitialized() { return Events()->_leaderboardController != nullptr; }
 
     /// Unless forced, a kept leaderboard is delivered inside the call. Its rows are sorted, the highest first.
     static void GetLeaderboardDataOfType(const QString& gameMode, ELeaderboardType type,
@@ -32,11 +30,9 @@ signals:
                               const KelvoPlugins::LeaderboardSystem::LeaderboardPtr& data);
 
 private:
-    static bool RequireInitialized();
-    static LeaderboardPtr Kept(const QString& gameMode, ELeaderboardType type);
+    static LeaderboardSystem::LeaderboardController* RequireInitialized();
 
-    bool _isInitialized = false;
-    std::map<std::pair<QString, ELeaderboardType>, LeaderboardPtr> _leaderBoardData;
+    QPointer<LeaderboardSystem::LeaderboardController> _leaderboardController;
 };
 
 } // namespace KelvoPlugins

@@ -40,6 +40,8 @@ signals:
     void OnMyFriendRequestAccepted(const KelvoPlugins::SE_ProfileDto& player);
     void OnPlayerUnfriended(const KelvoPlugins::SE_ProfileDto& player);
     void OnUserBlockedUs(const KelvoPlugins::SE_ProfileDto& player);
+    /// The server sends no such message; the friend lists follow it all the same.
+    void OnUserUnblockedUs(const KelvoPlugins::SE_ProfileDto& player);
     void OnFriendJoinedGame(const KelvoPlugins::SE_ProfileDto& player);
     void OnAchievementReceived(const CustomPackages::SocketConnections::Models::SE_AchievementClaimedDto& achievement);
     void OnDisconnectedFromSocket();
