@@ -68,6 +68,14 @@ Page {
                 key: "Share"
                 tone: Theme.green
                 onClicked: page.shareClicked()
+
+                Spinner {
+                    objectName: "shareRoomWait"
+                    anchors.centerIn: parent
+                    visible: page.preparingLink
+                    size: 70
+                    tint: Theme.white
+                }
             }
         }
 
