@@ -138,5 +138,7 @@ Page {
 
     InviteFriendsPanel {
         id: invites
+        // Over the whole page, title and margins included.
+        parent: page
     }
 }
