@@ -123,6 +123,10 @@ TEST_F(PrivateRoom, AnAdventureCodeOpensItsOwnLobbyWhereEachHasACharacter) {
     Join(host.Text("roomCode"));
     guest.Tap("pick_finn.character");
     host.Until("lobbySeat1Kick");
+    const QString code = host.Text("roomCode");
+    // The host moves first and finishes with the first roll.
+    server.Control("positions", {{"pawns", QJsonArray{QJsonArray{60, 59}, QJsonArray{10, 20}}}});
+    server.Control("dice", {{"values", QJsonArray{1}}});
     host.Tap("startRoom");
     host.UntilScene(5);
     guest.UntilScene(5);
@@ -141,6 +145,28 @@ TEST_F(PrivateRoom, AnAdventureCodeOpensItsOwnLobbyWhereEachHasACharacter) {
     }
     host.Shot("/tmp/rooms-adventure-host.png");
     guest.Shot("/tmp/rooms-adventure-guest.png");
+
+    // The rematch brings both back to the same room.
+    host.UntilTrue(
+        "the match is over on both phones",
+        [&](const ScreenContents&) {
+            bool over = true;
+            for (Phone* phone : {&host, &guest}) {
+                const ScreenContents screen = phone->Look();
+                over = over && screen.Has("resultName_1");
+                if (!screen.Has("resultPanel"))
+                    TakeTurnStep(*phone, screen);
+            }
+            return over;
+        },
+        60);
+    EXPECT_EQ(host.Text("resultName_0"), hostName);
+    EXPECT_EQ(guest.Text("resultName_0"), hostName);
+    host.Tap("resultRestart");
+    host.UntilText("roomCode", code);
+    guest.Tap("resultRestart");
+    host.Until("lobbySeat1Name");
+    guest.Until("pick_finn.character");
 }
 
 TEST_F(PrivateRoom, AnInvitedFriendIsSeatedOnlyWhenTheyAccept) {
