@@ -192,8 +192,10 @@ void PrivateRoomLobby::CopyToClipBoard() {
 void PrivateRoomLobby::OpenInvitePanel() {
     if (!_canInvite)
         return;
-    if (!_invitableFriendListGenerator)
+    if (!_invitableFriendListGenerator) {
         _invitableFriendListGenerator = FindComponent<NewSystem::InviteSystem::InvitableFriendListGenerator>();
+        Log::Info("need to implement invite system");
+    }
     if (_invitableFriendListGenerator)
         _invitableFriendListGenerator->OpenInviteFriendList();
 }
