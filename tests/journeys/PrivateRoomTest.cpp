@@ -48,6 +48,41 @@ protected:
         guest.Tap("joinRoom");
     }
 
+    /// Once the match is shown on every phone, each shows the same `count` players at its seats.
+    static void ExpectTheSamePlayersEverywhere(const QList<Phone*>& phones, int count) {
+        QSet<QString> names;
+        for (Phone* phone : phones) {
+            ReachMatch(*phone);
+            const ScreenContents screen = phone->Look();
+            QSet<QString> shown;
+            for (int seat = 0; seat < 4; ++seat) {
+                if (screen.Has(QString("playerName_%1").arg(seat)))
+                    shown.insert(screen.Text(QString("playerName_%1").arg(seat)));
+            }
+            EXPECT_EQ(shown.size(), count);
+            if (names.isEmpty())
+                names = shown;
+            EXPECT_EQ(shown, names);
+        }
+    }
+
+    /// Plays the turns of every phone until each shows `shown`, a part of its result.
+    void PlayUntilEveryResultShows(const QList<Phone*>& phones, const QString& shown, double seconds) {
+        host.UntilTrue(
+            "the match is over on every phone",
+            [&](const ScreenContents&) {
+                bool over = true;
+                for (Phone* phone : phones) {
+                    const ScreenContents screen = phone->Look();
+                    over = over && screen.Has(shown);
+                    if (!screen.Has("resultPanel"))
+                        TakeTurnStep(*phone, screen);
+                }
+                return over;
+            },
+            seconds);
+    }
+
     LocalServer server;
     QStringList ids;
     Phone host{{.server = server.Url(), .speed = 2}};
@@ -147,19 +182,7 @@ TEST_F(PrivateRoom, AnAdventureCodeOpensItsOwnLobbyWhereEachHasACharacter) {
     guest.Shot("/tmp/rooms-adventure-guest.png");
 
     // The rematch brings both back to the same room.
-    host.UntilTrue(
-        "the match is over on both phones",
-        [&](const ScreenContents&) {
-            bool over = true;
-            for (Phone* phone : {&host, &guest}) {
-                const ScreenContents screen = phone->Look();
-                over = over && screen.Has("resultName_1");
-                if (!screen.Has("resultPanel"))
-                    TakeTurnStep(*phone, screen);
-            }
-            return over;
-        },
-        60);
+    PlayUntilEveryResultShows({&host, &guest}, "resultName_1", 60);
     EXPECT_EQ(host.Text("resultName_0"), hostName);
     EXPECT_EQ(guest.Text("resultName_0"), hostName);
     host.Tap("resultRestart");
@@ -241,9 +264,10 @@ TEST_F(PrivateRoom, ThreeFriendsPlayLudoInColoursOfTheirChoosingAndMeetAgainInTh
     Phone third{{.server = server.Url(), .seed = 3, .speed = 2}};
     LogInAsGuest(third);
     third.UntilGone("connectButton");
-    // Seats go by colour: red, then yellow, then blue. Red and yellow each finish with their first roll.
-    server.Control("positions", {{"pawns", QJsonArray{QJsonArray{999, 999, 999, 56}, QJsonArray{999, 999, 999, 56},
-                                                      QJsonArray{10, 20, 30, 40}}}});
+    // Seats go by colour: red, then yellow, then blue, and Ludo turns go backwards from the first seat. Red and blue
+    // each finish with their first roll.
+    server.Control("positions", {{"pawns", QJsonArray{QJsonArray{999, 999, 999, 56}, QJsonArray{10, 20, 30, 40},
+                                                      QJsonArray{999, 999, 999, 56}}}});
     server.Control("dice", {{"values", QJsonArray{1, 1}}});
 
     const QString code = CreateRoom();
@@ -258,36 +282,11 @@ TEST_F(PrivateRoom, ThreeFriendsPlayLudoInColoursOfTheirChoosingAndMeetAgainInTh
     third.Tap("roomColor_2");
     host.Tap("startRoom");
 
-    QSet<QString> names;
-    for (Phone* phone : {&host, &guest, &third}) {
-        ReachMatch(*phone);
-        const ScreenContents screen = phone->Look();
-        QSet<QString> shown;
-        for (int seat = 0; seat < 4; ++seat) {
-            if (screen.Has(QString("playerName_%1").arg(seat)))
-                shown.insert(screen.Text(QString("playerName_%1").arg(seat)));
-        }
-        EXPECT_EQ(shown.size(), 3);
-        if (names.isEmpty())
-            names = shown;
-        EXPECT_EQ(shown, names);
-    }
+    ExpectTheSamePlayersEverywhere({&host, &guest, &third}, 3);
     host.Shot("/tmp/rooms-three-host.png");
     third.Shot("/tmp/rooms-three-third.png");
 
-    host.UntilTrue(
-        "the match is over on every phone",
-        [&](const ScreenContents&) {
-            bool over = true;
-            for (Phone* phone : {&host, &guest, &third}) {
-                const ScreenContents screen = phone->Look();
-                over = over && screen.Has("resultPanel");
-                if (!screen.Has("resultPanel"))
-                    TakeTurnStep(*phone, screen);
-            }
-            return over;
-        },
-        120);
+    PlayUntilEveryResultShows({&host, &guest, &third}, "resultPanel", 120);
     const QString winner = host.Text("resultName_0");
     EXPECT_EQ(guest.Text("resultName_0"), winner);
     EXPECT_EQ(third.Text("resultName_0"), winner);
@@ -368,37 +367,12 @@ TEST_F(PrivateRoom, FourFriendsFillARoomThatOnlyItsHostCanStartAndPlayItToTheRes
     }
     host.Tap("startRoom");
 
-    QSet<QString> names;
-    for (Phone* phone : everyone) {
-        ReachMatch(*phone);
-        const ScreenContents screen = phone->Look();
-        QSet<QString> shown;
-        for (int seat = 0; seat < 4; ++seat)
-            shown.insert(screen.Text(QString("playerName_%1").arg(seat)));
-        EXPECT_EQ(shown.size(), 4);
-        if (names.isEmpty())
-            names = shown;
-        EXPECT_EQ(shown, names);
-    }
+    ExpectTheSamePlayersEverywhere(everyone, 4);
     host.Shot("/tmp/rooms-four-host.png");
 
-    host.UntilTrue(
-        "the match is over on every phone",
-        [&](const ScreenContents&) {
-            bool over = true;
-            for (Phone* phone : everyone) {
-                const ScreenContents screen = phone->Look();
-                over = over && screen.Has("resultPanel");
-                if (!screen.Has("resultPanel"))
-                    TakeTurnStep(*phone, screen);
-            }
-            return over;
-        },
-        90);
+    PlayUntilEveryResultShows(everyone, "resultName_3", 90);
     // Red, the guest, finished first.
-    for (Phone* phone : everyone) {
-        phone->Until("resultName_3");
+    for (Phone* phone : everyone)
         EXPECT_EQ(phone->Text("resultName_0"), guestName);
-    }
     fourth.Shot("/tmp/rooms-four-result.png");
 }
