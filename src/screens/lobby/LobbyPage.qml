@@ -67,15 +67,8 @@ Page {
                 icon: "share"
                 key: "Share"
                 tone: Theme.green
+                busy: page.preparingLink
                 onClicked: page.shareClicked()
-
-                Spinner {
-                    objectName: "shareRoomWait"
-                    anchors.centerIn: parent
-                    visible: page.preparingLink
-                    size: 70
-                    tint: Theme.white
-                }
             }
         }
 
