@@ -48,6 +48,41 @@ protected:
         guest.Tap("joinRoom");
     }
 
+    /// Once the match is shown on every phone, each shows the same `count` players at its seats.
+    static void ExpectTheSamePlayersEverywhere(const QList<Phone*>& phones, int count) {
+        QSet<QString> names;
+        for (Phone* phone : phones) {
+            ReachMatch(*phone);
+            const ScreenContents screen = phone->Look();
+            QSet<QString> shown;
+            for (int seat = 0; seat < 4; ++seat) {
+                if (screen.Has(QString("playerName_%1").arg(seat)))
+                    shown.insert(screen.Text(QString("playerName_%1").arg(seat)));
+            }
+            EXPECT_EQ(shown.size(), count);
+            if (names.isEmpty())
+                names = shown;
+            EXPECT_EQ(shown, names);
+        }
+    }
+
+    /// Plays the turns of every phone until each shows `shown`, a part of its result.
+    void PlayUntilEveryResultShows(const QList<Phone*>& phones, const QString& shown, double seconds) {
+        host.UntilTrue(
+            "the match is over on every phone",
+            [&](const ScreenContents&) {
+                bool over = true;
+                for (Phone* phone : phones) {
+                    const ScreenContents screen = phone->Look();
+                    over = over && screen.Has(shown);
+                    if (!screen.Has("resultPanel"))
+                        TakeTurnStep(*phone, screen);
+                }
+                return over;
+            },
+            seconds);
+    }
+
     LocalServer server;
     QStringList ids;
     Phone host{{.server = server.Url(), .speed = 2}};
@@ -113,17 +148,48 @@ TEST_F(PrivateRoom, ASharedLinkSeatsAFriendInARunningGameAndAtItsStart) {
 }
 
 TEST_F(PrivateRoom, AnAdventureCodeOpensItsOwnLobbyWhereEachHasACharacter) {
+    const QString hostName = host.Text("playerName");
+    const QString guestName = guest.Text("playerName");
     host.Tap("adventureWindowButton");
     host.Tap("adventureFriendsMode");
     host.Tap("createRoom");
+    host.Tap("pick_mira.character");
     guest.Tap("friendsMode");
     Join(host.Text("roomCode"));
     guest.Tap("pick_finn.character");
     host.Until("lobbySeat1Kick");
+    const QString code = host.Text("roomCode");
+    // The host moves first and finishes with the first roll.
+    server.Control("positions", {{"pawns", QJsonArray{QJsonArray{60, 59}, QJsonArray{10, 20}}}});
+    server.Control("dice", {{"values", QJsonArray{1}}});
     host.Tap("startRoom");
     host.UntilScene(5);
     guest.UntilScene(5);
     EXPECT_TRUE(server.Received({{"event", "character_hange"}}).size() >= 3);
+
+    // Each phone shows each player with the character that they chose.
+    const QHash<QString, QString> chosen{{hostName, "mira.character"}, {guestName, "finn.character"}};
+    for (Phone* phone : {&host, &guest}) {
+        ReachMatch(*phone);
+        const ScreenContents screen = phone->Look();
+        QHash<QString, QString> shown;
+        for (int seat = 0; seat < 2; ++seat)
+            shown.insert(screen.Text(QString("playerName_%1").arg(seat)),
+                         screen.Text(QString("character_%1_0").arg(seat)));
+        EXPECT_EQ(shown, chosen);
+    }
+    host.Shot("/tmp/rooms-adventure-host.png");
+    guest.Shot("/tmp/rooms-adventure-guest.png");
+
+    // The rematch brings both back to the same room.
+    PlayUntilEveryResultShows({&host, &guest}, "resultName_1", 60);
+    EXPECT_EQ(host.Text("resultName_0"), hostName);
+    EXPECT_EQ(guest.Text("resultName_0"), hostName);
+    host.Tap("resultRestart");
+    host.UntilText("roomCode", code);
+    guest.Tap("resultRestart");
+    host.Until("lobbySeat1Name");
+    guest.Until("pick_finn.character");
 }
 
 TEST_F(PrivateRoom, AnInvitedFriendIsSeatedOnlyWhenTheyAccept) {
@@ -198,9 +264,10 @@ TEST_F(PrivateRoom, ThreeFriendsPlayLudoInColoursOfTheirChoosingAndMeetAgainInTh
     Phone third{{.server = server.Url(), .seed = 3, .speed = 2}};
     LogInAsGuest(third);
     third.UntilGone("connectButton");
-    // Seats go by colour: red, then yellow, then blue. Red and yellow each finish with their first roll.
-    server.Control("positions", {{"pawns", QJsonArray{QJsonArray{999, 999, 999, 56}, QJsonArray{999, 999, 999, 56},
-                                                      QJsonArray{10, 20, 30, 40}}}});
+    // Seats go by colour: red, then yellow, then blue, and Ludo turns go backwards from the first seat. Red and blue
+    // each finish with their first roll.
+    server.Control("positions", {{"pawns", QJsonArray{QJsonArray{999, 999, 999, 56}, QJsonArray{10, 20, 30, 40},
+                                                      QJsonArray{999, 999, 999, 56}}}});
     server.Control("dice", {{"values", QJsonArray{1, 1}}});
 
     const QString code = CreateRoom();
@@ -215,36 +282,11 @@ TEST_F(PrivateRoom, ThreeFriendsPlayLudoInColoursOfTheirChoosingAndMeetAgainInTh
     third.Tap("roomColor_2");
     host.Tap("startRoom");
 
-    QSet<QString> names;
-    for (Phone* phone : {&host, &guest, &third}) {
-        ReachMatch(*phone);
-        const ScreenContents screen = phone->Look();
-        QSet<QString> shown;
-        for (int seat = 0; seat < 4; ++seat) {
-            if (screen.Has(QString("playerName_%1").arg(seat)))
-                shown.insert(screen.Text(QString("playerName_%1").arg(seat)));
-        }
-        EXPECT_EQ(shown.size(), 3);
-        if (names.isEmpty())
-            names = shown;
-        EXPECT_EQ(shown, names);
-    }
+    ExpectTheSamePlayersEverywhere({&host, &guest, &third}, 3);
     host.Shot("/tmp/rooms-three-host.png");
     third.Shot("/tmp/rooms-three-third.png");
 
-    host.UntilTrue(
-        "the match is over on every phone",
-        [&](const ScreenContents&) {
-            bool over = true;
-            for (Phone* phone : {&host, &guest, &third}) {
-                const ScreenContents screen = phone->Look();
-                over = over && screen.Has("resultPanel");
-                if (!screen.Has("resultPanel"))
-                    TakeTurnStep(*phone, screen);
-            }
-            return over;
-        },
-        120);
+    PlayUntilEveryResultShows({&host, &guest, &third}, "resultPanel", 120);
     const QString winner = host.Text("resultName_0");
     EXPECT_EQ(guest.Text("resultName_0"), winner);
     EXPECT_EQ(third.Text("resultName_0"), winner);
@@ -280,4 +322,57 @@ TEST_F(PrivateRoom, AFullRoomTurnsAThirdAwayAndTheHostsLeavingHandsTheRoomOn) {
     guest.UntilGone("lobbySeat1Name");
     guest.UntilText("lobbyStatus", "Waiting for other players");
     guest.Until("inviteToRoom");
+}
+
+TEST_F(PrivateRoom, FourFriendsFillARoomThatOnlyItsHostCanStartAndPlayItToTheResult) {
+    Phone third{{.server = server.Url(), .seed = 3, .speed = 2}};
+    Phone fourth{{.server = server.Url(), .seed = 4, .speed = 2}};
+    for (Phone* phone : {&third, &fourth}) {
+        LogInAsGuest(*phone);
+        phone->UntilGone("connectButton");
+    }
+    // Seats go by colour, and Ludo turns go backwards from the first seat: red, blue and yellow each finish with
+    // their first roll, and green is left last.
+    server.Control("positions", {{"pawns", QJsonArray{QJsonArray{999, 999, 999, 56}, QJsonArray{10, 20, 30, 40},
+                                                      QJsonArray{999, 999, 999, 56}, QJsonArray{999, 999, 999, 56}}}});
+    server.Control("dice", {{"values", QJsonArray{1, 1, 1}}});
+
+    const QString guestName = guest.Text("playerName");
+    const QString code = CreateRoom();
+    const QList<Phone*> friends{&guest, &third, &fourth};
+    for (Phone* friendPhone : friends) {
+        friendPhone->Tap("friendsMode");
+        friendPhone->Fill("roomCodeField", code);
+        friendPhone->Tap("joinRoom");
+        friendPhone->UntilText("lobbyStatus", "Waiting for host to begin");
+    }
+    host.Until("lobbySeat3Name");
+    EXPECT_FALSE(host.Has("inviteToRoom"));
+    host.Shot("/tmp/rooms-four-lobby.png");
+
+    const QList<Phone*> everyone{&host, &guest, &third, &fourth};
+    const QList<int> colours{2, 0, 3, 1};
+    for (int place = 0; place < 4; ++place)
+        everyone[place]->Tap(QString("roomColor_%1").arg(colours[place]));
+    host.Until("startRoom");
+    for (Phone* friendPhone : friends) {
+        friendPhone->UntilTrue("every colour is taken", [](const ScreenContents& screen) {
+            int taken = 0;
+            for (int colour = 0; colour < 4; ++colour)
+                taken += screen.IsEnabled(QString("roomColor_%1").arg(colour)) ? 0 : 1;
+            return taken == 3;
+        });
+        EXPECT_FALSE(friendPhone->Has("startRoom"));
+        EXPECT_EQ(friendPhone->Text("lobbyStatus"), "Waiting for host to begin");
+    }
+    host.Tap("startRoom");
+
+    ExpectTheSamePlayersEverywhere(everyone, 4);
+    host.Shot("/tmp/rooms-four-host.png");
+
+    PlayUntilEveryResultShows(everyone, "resultName_3", 90);
+    // Red, the guest, finished first.
+    for (Phone* phone : everyone)
+        EXPECT_EQ(phone->Text("resultName_0"), guestName);
+    fourth.Shot("/tmp/rooms-four-result.png");
 }

@@ -10,6 +10,8 @@ Tappable {
     property color tone: Theme.blue
     property real size: 116
     property bool round
+    // Shows a wait in place of the icon.
+    property bool busy
 
     implicitWidth: Math.max(Theme.touch, size)
     implicitHeight: implicitWidth
@@ -27,7 +29,18 @@ Tappable {
         Icon {
             id: glyph
             anchors.centerIn: parent
+            visible: !button.busy
             size: button.size * 0.58
+        }
+
+        Loader {
+            anchors.centerIn: parent
+            active: button.busy
+
+            sourceComponent: Spinner {
+                size: button.size * 0.58
+                tint: Theme.white
+            }
         }
     }
 }

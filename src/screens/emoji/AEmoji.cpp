@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObjects.h"
 #include "engine/tween/Tweens.h"
+#include "screens/emoji/EmojiCameraProvider.h"
 
 void EmojiWithAnimation::Open() {
     Log::Info("open emoji by playing animation");
@@ -24,7 +25,17 @@ void EmojiWithAnimation::CLose() {
 }
 
 void EmojiWithAnimation::SetEmojiPlayLocation(QPointF position) {
-    Item()->setPosition(Item()->parentItem()->mapFromScene(position) - Item()->boundingRect().center());
+    if (!_emojiCameraProvider)
+        _emojiCameraProvider = EmojiCameraProvider::Instance();
+    QQuickItem* parent = _emojiCameraProvider ? _emojiCameraProvider->emojiSpawnParent.data() : nullptr;
+    if (!parent) {
+        Log::Info("An emoji needs an EmojiCameraProvider with a spawn parent in its scene; it stays where it was "
+                  "made");
+        return;
+    }
+    Log::Info(QStringLiteral("move this emoji to Pos : %1, %2").arg(position.x()).arg(position.y()));
+    Item()->setParentItem(parent);
+    Item()->setPosition(parent->mapFromScene(position) - Item()->boundingRect().center());
 }
 
 void EmojiWithAnimation::SetEmojiBackgroundRotation(float rotation) {

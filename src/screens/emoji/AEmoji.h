@@ -4,6 +4,8 @@
 
 #include <QEasingCurve>
 
+class EmojiCameraProvider;
+
 /// The popup of one emoji.
 class AEmoji : public SceneComponent {
     Q_OBJECT
@@ -42,5 +44,6 @@ signals:
 private:
     Routine Play();
 
+    QPointer<EmojiCameraProvider> _emojiCameraProvider;
     float _backgroundRotation = 0;
 };

@@ -32,7 +32,9 @@ Item {
         }
     }
 
-    EmojiPlayer { emojiSpawnParent: popups }
+    EmojiPlayer {}
+
+    EmojiCameraProvider { emojiSpawnParent: popups }
 
     EmojiPanelHandler {
         id: handler

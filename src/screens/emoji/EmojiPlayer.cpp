@@ -47,7 +47,7 @@ void EmojiPlayer::PlayEmoji(EmojiData* emoji, const QString& playerId) {
         return;
     Log::Info("current player id is : " + playerId);
     const QVariantMap properties{{"emoji", QVariant::fromValue(emoji)}, {"turnIndex", seat->turnIndex}};
-    auto* popup = GetComponent<AEmoji>(Instantiate(emoji->emojiTemplate.data(), emojiSpawnParent, properties));
+    auto* popup = GetComponent<AEmoji>(Instantiate(emoji->emojiTemplate.data(), Item(), properties));
     if (!popup)
         return;
     popup->SetEmojiBackgroundRotation(seat->Yaw());

@@ -12,12 +12,8 @@ class EmojiData;
 class EmojiPlayer : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
-    /// The item that popups are made in.
-    Q_PROPERTY(QQuickItem* emojiSpawnParent MEMBER emojiSpawnParent)
 public:
     void SendEmojiAndPlay(EmojiData* emoji);
-
-    QPointer<QQuickItem> emojiSpawnParent;
 
 protected:
     void OnCreate() override;

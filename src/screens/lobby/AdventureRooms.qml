@@ -42,9 +42,19 @@ Item {
         shareable: false
         onIsOpenChanged: if (isOpen) picker.LoadCharacterFromSave()
 
-        CharacterRow {
-            picker: picker
-            enabled: !room.starting
+        Column {
+            width: parent.width
+            spacing: 20
+
+            Paragraph {
+                key: "Your character"
+                color: Theme.softInk
+            }
+
+            CharacterRow {
+                picker: picker
+                enabled: !room.starting
+            }
         }
     }
 }

@@ -67,6 +67,7 @@ Page {
                 icon: "share"
                 key: "Share"
                 tone: Theme.green
+                busy: page.preparingLink
                 onClicked: page.shareClicked()
             }
         }
@@ -130,5 +131,7 @@ Page {
 
     InviteFriendsPanel {
         id: invites
+        // Over the whole page, title and margins included.
+        parent: page
     }
 }

@@ -2,6 +2,8 @@
 
 #include "board/adventure/AdventureCharacters.h"
 #include "engine/scene/SceneObjects.h"
+#include "foundation/dialogs/DialougeManager.h"
+#include "foundation/telemetry/TelemetryInit.h"
 #include "online/invites/FriendInviteSystem.h"
 #include "online/rooms/GamePlayServerLoginSystem.h"
 #include "screens/lobby/PrivateRoomLobby.h"
@@ -19,12 +21,28 @@ public:
         if (characters && MultiplayerStatus::IsInRoom())
             SocketHandler::GetInstance()->SendSelectedCharacter(characters->GetCurrentSelectedItemName(0));
     }
+
+protected:
+    void OnCreate() override {
+        // The lobby reads the characters from the room records.
+        if (const SocketHandler* socket = SocketHandler::GetInstance())
+            connect(socket, &SocketHandler::OnRoomUpdateEvent, this,
+                    [] { Log::Info("not using adventure character selection now"); });
+    }
 };
 
 /// The private room of the Adventure: two players, each with a character in place of a colour.
 class PrivateRoomAdventure : public PrivateRoomLobby {
     Q_OBJECT
     QML_ELEMENT
+public:
+    /// The server could not make the room.
+    void ShowErrorMessage() {
+        Log::Info("Could no create room !!");
+        TelemetryInit::CrashLog("could not create room");
+        DialougeManager::ShowAlertDialog("Error", "Room error", true, false);
+    }
+
 signals:
     /// The room's first record has come, so the server can be told the stored character.
     void roomArrived();
@@ -35,6 +53,8 @@ protected:
         if (const FriendInviteSystem* invites = FriendInviteSystem::ExistingInstance())
             connect(invites, &FriendInviteSystem::AdventurePrivateRoomCreateRequestEvent, this,
                     &PrivateRoomAdventure::CreatePrivateRoom);
+        if (const SocketHandler* socket = SocketHandler::GetInstance())
+            connect(socket, &SocketHandler::errorRoomEvent, this, &PrivateRoomAdventure::ShowErrorMessage);
     }
 
     bool Serves(EGameName game) const override { return game == EGameName::SnakeAdventure; }

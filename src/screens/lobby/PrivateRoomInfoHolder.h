@@ -23,6 +23,8 @@ public:
     Q_INVOKABLE void Kick();
     Q_INVOKABLE void OpenProfile();
 
+    /// Empty when the card shows nobody.
+    const QString& ProfileId() const { return _profileId; }
     bool IsOccupied() const { return !_profileId.isEmpty(); }
     bool IsLoading() const { return IsOccupied() && !_shown.profileFullData; }
     bool CanKick() const { return _shown.profileFullData && _isHost && !_isLocalPlayer; }

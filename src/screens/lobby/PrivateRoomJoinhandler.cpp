@@ -99,12 +99,23 @@ void PrivateRoomJoinhandler::WatchConnection() {
         DialougeManager::ShowToastDialog(Constant::NO_INTERNET_MESSAGE);
 }
 
+void PrivateRoomJoinhandler::SetLinkRequests(int change) {
+    _linkRequests = std::max(0, _linkRequests + change);
+    setProperty("preparingLink", _linkRequests > 0);
+}
+
+void PrivateRoomJoinhandler::OnRoomNamed(const QString& roomName) {
+    SetLinkRequests(+1);
+    const auto done = [this](const QString&) { SetLinkRequests(-1); };
+    DeepLinkingManager::GetShortDynamicForRoom(roomName, {this, done}, {this, done});
+}
+
 void PrivateRoomJoinhandler::GetDeepLink() {
     const auto room = MultiplayerStatus::CurrentRoomInfo();
     if (!room)
         return;
     const auto share = [this](const QString& link, const QString& event) {
-        setProperty("preparingLink", false);
+        SetLinkRequests(-1);
         Device::CopyToClipboard(link);
         GetComponent<NativeShare>(Item())->ShareNativeRoom(link);
         TelemetryInit::AnalyticsLog(event);
@@ -115,7 +126,7 @@ void PrivateRoomJoinhandler::GetDeepLink() {
         share(DeepLinkingManager::GetDynamicLink(room->roomName, EnumName(room->gameName)),
               "SHORT_DEEPLINK_GENERATION_FAILED");
     };
-    setProperty("preparingLink", true);
+    SetLinkRequests(+1);
     DeepLinkingManager::GetShortDynamicForRoom(room->roomName, {this, shareShort}, {this, shareLong});
 }
 
@@ -125,7 +136,7 @@ void PrivateRoomJoinhandler::ShowErrorMessage(const QString& message, const QStr
         Device::KeepScreenAwake(false);
         TweenPanelManager::Instance()->CloseAllWindows();
         UIManager::instance()->OpenFooterTabForUI(EFooterTab::Home);
-        WindowsManager::instance()->OnCloseBtnFriends();
+        emit userKickedUIUpdateEvent();
         Notify("Kicked", "You have been kicked from the room");
         return;
     }

@@ -18,6 +18,8 @@ public:
 
 signals:
     void preparingLinkChanged();
+    /// The local player has been kicked and is back on the menu's Home tab.
+    void userKickedUIUpdateEvent();
 
 protected:
     void OnStart() override;
@@ -28,12 +30,16 @@ protected:
     void Join(const QString& roomName, EGameName game) override;
     bool ShowChoices(RoomInfo& room) override;
     void ClearChoices() override { _onLineColorValidator->Clear(); }
+    /// Asks for the room's short link ahead of a share, and holds the share button meanwhile.
+    void OnRoomNamed(const QString& roomName) override;
 
 private:
     void WatchConnection();
+    void SetLinkRequests(int change);
 
     QPointer<OnLineColorValidator> _onLineColorValidator;
     bool _preparingLink = false;
+    int _linkRequests = 0;
 };
 
 } // namespace Networking

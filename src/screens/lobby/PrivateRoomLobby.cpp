@@ -53,8 +53,7 @@ void PrivateRoomLobby::CreatePrivateRoom() {
         return;
     }
     SetUp().gameMode = EGameMode::Online;
-    OpenEmptyLobby();
-    Device::KeepScreenAwake(true);
+    OpenCreateLobby();
     GamePlayServerLoginSystem::CreatePrivateRoom(SetUp().gameName);
 }
 
@@ -84,8 +83,9 @@ void PrivateRoomLobby::OpenLobbyPanel(EGameName gameName, const QString& roomNam
     ShowGame(gameName);
     SetUp().gameMode = EGameMode::Online;
     setProperty("typedCode", roomName);
-    OpenEmptyLobby();
+    OpenCreateLobby();
     Join(roomName, gameName);
+    OnRoomNamed(roomName);
 }
 
 void PrivateRoomLobby::OnRoomUpdate(const RoomInfo& record) {
@@ -104,6 +104,7 @@ void PrivateRoomLobby::OnRoomUpdate(const RoomInfo& record) {
     const bool isHost = ownIndex == 0;
     const bool allHaveChosen = ShowChoices(*room);
     RedrawSeats(room->players, isHost);
+    OnRoomNamed(room->roomName);
     _roomCode = FormatRoomName(room->roomName);
     _canInvite = !_starting && players < SeatLimit();
     if (!_starting) {
@@ -124,7 +125,7 @@ void PrivateRoomLobby::ProceedToRoom() {
         GameStateSaver::ClearSave(EGameMode::Online, game);
 }
 
-void PrivateRoomLobby::OpenEmptyLobby() {
+void PrivateRoomLobby::OpenCreateLobby() {
     _roomCode.clear();
     _waitingKey = "Waiting for other players";
     _canStart = _starting = _canInvite = false;
@@ -139,6 +140,7 @@ void PrivateRoomLobby::OpenEmptyLobby() {
     UIManager::instance()->DisableUtilityCanvas();
     friendsWindowAnimator->Close();
     roomLobbyAnimator->Open();
+    Device::KeepScreenAwake(true);
 }
 
 QString PrivateRoomLobby::FormatRoomName(QString name) {
@@ -190,8 +192,10 @@ void PrivateRoomLobby::CopyToClipBoard() {
 void PrivateRoomLobby::OpenInvitePanel() {
     if (!_canInvite)
         return;
-    if (!_invitableFriendListGenerator)
+    if (!_invitableFriendListGenerator) {
         _invitableFriendListGenerator = FindComponent<NewSystem::InviteSystem::InvitableFriendListGenerator>();
+        Log::Info("need to implement invite system");
+    }
     if (_invitableFriendListGenerator)
         _invitableFriendListGenerator->OpenInviteFriendList();
 }

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void LeaveRoom();
     Q_INVOKABLE void CopyToClipBoard();
     Q_INVOKABLE void OpenInvitePanel();
+    /// Shows an empty lobby in place of the entry window, and keeps the screen awake until the room is left.
+    Q_INVOKABLE void OpenCreateLobby();
 
     void OpenLobbyPanel(EGameName gameName, const QString& roomName);
     bool IsOpen() const { return roomLobbyAnimator->IsOpen(); }
@@ -61,9 +63,10 @@ protected:
     /// Shows the players' colours or characters; true when everyone has one.
     virtual bool ShowChoices(RoomInfo& room) = 0;
     virtual void ClearChoices() = 0;
+    /// Each room record, and each join that the server has let through.
+    virtual void OnRoomNamed(const QString& roomName) { Q_UNUSED(roomName) }
 
 private:
-    void OpenEmptyLobby();
     void OnRoomUpdate(const RoomInfo& record);
     void RedrawSeats(const QStringList& players, bool isHost);
     void OnGameStarting();

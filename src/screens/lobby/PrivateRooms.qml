@@ -27,6 +27,7 @@ Item {
         roomLobbyAnimator: lobbyPage.animator
         colorValidator: colors
         onJoinAnswered: rooms.rematch.StopRematch()
+        onUserKickedUIUpdateEvent: rooms.dismissed()
     }
 
     Connections {
