@@ -1,8 +1,28 @@
 #include "foundation/helpers/ConversionFromString.h"
+#include "foundation/objects/DisableAfterTime.h"
 #include "foundation/timing/ActionAfterTime.h"
 #include "foundation/timing/CallFunctionAfterTime.h"
 #include "foundation/timing/DateAndTimeHelper.h"
 #include "support/TestScene.h"
+
+TEST(TimedEvents, ATimedHideKeepsToRealTimeAndATimeOfZeroNeverHides) {
+    const QQuickItem* scene = LoadTestScene(R"(import Pexaro.Foundation; Item {
+        id: scene
+        property int hidden
+        Item { objectName: "bubble"; DisableAfterTime { activeTime: 1; onDisabledEvent: scene.hidden += 1 } }
+        Item { objectName: "banner"; DisableAfterTime { activeTime: 0 } }
+        Item { objectName: "emoji"; DisableAfterTime { objectName: "emojiTimer"; activeTime: 5; shouldDestroy: true } }
+    })");
+    Clock::SetTimeScale(0); // A paused match still loses its bubbles.
+    Advance(1.5);
+    EXPECT_FALSE(Named("bubble")->isVisible());
+    EXPECT_EQ(scene->property("hidden").toInt(), 2) << "once for being disabled and once for the end";
+    EXPECT_TRUE(Named("banner")->isVisible());
+
+    Named<Utils::DisableAfterTime>("emojiTimer")->DisableObj();
+    Advance(0.1);
+    EXPECT_EQ(Screen::Find("emoji"), nullptr);
+}
 
 TEST(TimedEvents, EntriesFireEarliestFirstAndAReplayRestartsTheWait) {
     const QQuickItem* scene = LoadTestScene(R"(import Pexaro.Foundation; Item {

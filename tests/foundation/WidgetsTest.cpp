@@ -8,6 +8,7 @@
 #include "foundation/widgets/LoadingText.h"
 #include "foundation/widgets/NetworkImage.h"
 #include "foundation/widgets/NumberCounter.h"
+#include "foundation/widgets/Swipe.h"
 #include "support/TestScene.h"
 
 #include <QSignalSpy>
@@ -140,6 +141,23 @@ TEST(Widgets, ACarouselSnapsToTheNearestCardAfterASwipe) {
     EXPECT_GT(focused, 0);
     ExpectInTheMiddle("card" + QString::number(focused));
     EXPECT_EQ(snaps.size(), 1);
+}
+
+TEST(Widgets, ACarouselLeftOnTheBorderOfTwoCardsTakesOneOfThemWithoutASnapSound) {
+    // Five cards have their centres at 0, 0.25 ... 1 of the scroll range, each with a band of 0.125 either side.
+    const std::pair<double, int> cases[] = {{0.1, 0}, {0.125, 1}, {0.6, 2}, {0.625, 3}, {0.99, 4}};
+    for (const auto& [position, card] : cases) {
+        auto* carousel = qobject_cast<QQuickItem*>(LoadCarousel(5));
+        const QSignalSpy snaps(carousel, SIGNAL(snapped()));
+        auto* swipe = GetComponentInChildren<SwipePlugin::Scripts::Swipe>(carousel);
+        const double range = carousel->property("contentWidth").toDouble() - carousel->width();
+        carousel->setProperty("contentX", position * range);
+        swipe->ForceFocusNearestElement();
+        Advance(3);
+        EXPECT_EQ(carousel->property("focusedIndex").toInt(), card) << position;
+        ExpectInTheMiddle("card" + QString::number(card));
+        EXPECT_EQ(snaps.size(), 0) << position;
+    }
 }
 
 TEST(Widgets, ACarouselCopesWithOneCardOrNone) {

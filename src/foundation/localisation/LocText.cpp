@@ -8,11 +8,15 @@ constexpr int largestSize = 400;
 } // namespace
 
 void LocText::componentComplete() {
-    DefaultKey = key;
-    key = key.trimmed().isEmpty() ? DefaultText : key.trimmed();
+    SetDefaultValues();
     connect(this, &LocText::inputChanged, this, [this] { ChangeLanguae(); });
     connect(LocalizationManager::Events(), &LanguageEvents::languageChanged, this, &LocText::FollowLanguage);
     ChangeLanguae();
+}
+
+void LocText::SetDefaultValues() {
+    DefaultKey = key;
+    key = key.trimmed().isEmpty() ? DefaultText : key.trimmed();
 }
 
 void LocText::FollowLanguage() {
@@ -33,9 +37,19 @@ void LocText::ChangeLanguae(const LanguageScript* singleLanguage) {
         return ChangeLanguae(&LocalizationManager::GetInsatance()->LanguageTextList().first());
 
     const int size = TakeSizeMarker(*text, int(language->FontMultiplier * float(DefaultFontSize)));
+    if (text->contains("{{") && text->contains("}}"))
+        SetTextDynamically(*text);
+    Show(*text, SetFont(*language), size);
+}
+
+void LocText::SetTextDynamically(QString& text) const {
     for (auto slot = dynamicValues.cbegin(); slot != dynamicValues.cend(); ++slot)
-        text->replace("{{" + slot.key() + "}}", slot.value().toString() + QString(slotPadding, ' '));
-    Show(*text, language->font, size);
+        text.replace("{{" + slot.key() + "}}", slot.value().toString() + QString(slotPadding, ' '));
+}
+
+QString LocText::SetFont(const LanguageScript& language) {
+    // A bold label takes the bold cut of that family through its weight.
+    return language.font.isEmpty() ? LocalizationManager::defaultFont : language.font;
 }
 
 void LocText::SetLocalizedText(const QString& newKey) {

@@ -50,6 +50,12 @@ protected:
     void componentComplete() override;
 
 private:
+    /// Notes the key that the label started with; a blank key becomes its default text.
+    void SetDefaultValues();
+    /// Fills the text's slots from `dynamicValues`.
+    void SetTextDynamically(QString& text) const;
+    /// The family that the language draws this label in.
+    static QString SetFont(const LanguageScript& language);
     void FollowLanguage();
     void Show(const QString& text, const QString& family, int size);
     int TakeSizeMarker(QString& text, int unmarkedSize) const;

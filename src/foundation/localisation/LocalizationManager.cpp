@@ -26,21 +26,32 @@ LocalizationManager::LocalizationManager(QList<LanguageProperties> languages) : 
 void LocalizationManager::OnCreate() {
     SceneManager::MakePersistent(Item());
     _instance = this;
-    for (const LanguageProperties& properties : std::as_const(_properties)) {
-        QFile table(properties.LocalizeTextAsset);
-        if (!table.open(QIODevice::ReadOnly))
-            Log::Error("Cannot read " + table.fileName());
-        auto language = LanguageScript::Parse(QFileInfo(table).baseName(), QString::fromUtf8(table.readAll()));
-        language.index = int(_languages.size());
-        language.font = properties.Font;
-        language.FontMultiplier = properties.FontSizeMultiplier > 0 ? properties.FontSizeMultiplier / 100 : 1;
-        _languages.append(std::move(language));
-    }
+    AssignTextAsset();
+    AssignProperties();
     _currentIndex = Preferences::GetInt(KEY_CURRENT_LANGUAGE_INDEX);
     if (!IsLanguage(_currentIndex))
         ChangeLnTo(_currentIndex);
     Clock::SetTargetFrameRate(60);
     emit Events()->languageChanged();
+}
+
+void LocalizationManager::AssignTextAsset() {
+    for (const LanguageProperties& properties : std::as_const(_properties)) {
+        QFile table(properties.LocalizeTextAsset);
+        if (!table.open(QIODevice::ReadOnly))
+            Log::Error("Cannot read " + table.fileName());
+        _languages.append(LanguageScript::Parse(QFileInfo(table).baseName(), QString::fromUtf8(table.readAll())));
+    }
+}
+
+void LocalizationManager::AssignProperties() {
+    for (int i = 0; i < _languages.size(); ++i) {
+        LanguageScript& language = _languages[i];
+        const LanguageProperties& properties = _properties[i];
+        language.index = i;
+        language.font = properties.Font;
+        language.FontMultiplier = properties.FontSizeMultiplier > 0 ? properties.FontSizeMultiplier / 100 : 1;
+    }
 }
 
 LocalizationManager* LocalizationManager::GetInsatance() {

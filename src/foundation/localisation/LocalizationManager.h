@@ -56,6 +56,10 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Reads every language's table, in the order of the list.
+    void AssignTextAsset();
+    /// Gives each language its font and its share of the labels' sizes.
+    void AssignProperties();
     Routine FindAndChange(double delay);
     bool IsLanguage(int index) const { return index >= 0 && index < _languages.size(); }
 

@@ -13,12 +13,7 @@ class DisableAfterTime : public SceneComponent {
     Q_PROPERTY(bool shouldDestroy MEMBER shouldDestroy)
 public:
     /// Ends the wait now.
-    Q_INVOKABLE void DisableObj() {
-        if (shouldDestroy)
-            return Destroy(Item());
-        SetActive(Item(), false);
-        emit disabledEvent();
-    }
+    Q_INVOKABLE void DisableObj() { DisableObject(); }
 
     double activeTime = 1;
     bool shouldDestroy = false;
@@ -31,7 +26,7 @@ signals:
 protected:
     void OnEnable() override {
         if (activeTime > 0)
-            _countdown = Clock::After(activeTime, {this, &DisableAfterTime::DisableObj}, TimeBase::Real);
+            _countdown = Clock::After(activeTime, {this, &DisableAfterTime::DisableObject}, TimeBase::Real);
     }
 
     void OnDisable() override {
@@ -42,6 +37,15 @@ protected:
     void OnDestroy() override { emit destroyedEvent(); }
 
 private:
+    void DisableObject() {
+        if (!Item())
+            return;
+        if (shouldDestroy)
+            return Destroy(Item());
+        SetActive(Item(), false);
+        emit disabledEvent();
+    }
+
     TimerHandle _countdown;
 };
 

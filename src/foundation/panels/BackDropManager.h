@@ -17,12 +17,15 @@ public:
     }
 
 protected:
-    void OnStart() override {
+    void OnStart() override { initAnimators(); }
+
+private:
+    /// Notes every panel that is open when the screen starts.
+    void initAnimators() {
         for (TweenPanelAnimator* panel : FindComponents<TweenPanelAnimator>())
             allAnimators.append(panel);
     }
 
-private:
     QQmlListProperty<TweenPanelAnimator> AnimatorsToIgnore() { return {this, &animatorsToIgnore}; }
 
     QList<TweenPanelAnimator*> animatorsToIgnore; ///< Only ever compared.

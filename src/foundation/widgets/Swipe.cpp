@@ -20,20 +20,23 @@ void Swipe::OnFrame() {
     UpdateChildCount();
     const bool held = scrollRect->property("dragging").toBool();
     const bool moving = scrollRect->property("moving").toBool();
-    SetFrameUpdates(moving);
+    SetFrameUpdates(held || moving);
     if (_listOfElementsInScroll.empty())
         return;
     if (held) {
-        _slide.Stop();
+        _isReadyToSmoothSlide = false;
         _isForceFocused = false;
-    }
-    ScaleElements();
-    if (_isForceFocused)
+        _isPlayerTouching = true;
+        _slide.Stop();
+        ScaleElementsWhileSwiping();
         return;
-    if (FindFocusElement() != _focusedElementIndex)
-        _isSnapSoundPlayable = true;
-    if (!held && (!moving || std::abs(scrollRect->property("horizontalVelocity").toDouble()) < snapBelowVelocity))
-        Focus(FindFocusElement());
+    }
+    _isPlayerTouching = false;
+    if (moving)
+        ScaleElementsWhenSwiped();
+    if (!_isForceFocused && !_listOfElementsInScroll.empty() &&
+        (!moving || std::abs(scrollRect->property("horizontalVelocity").toDouble()) < snapBelowVelocity))
+        ForceFocusNearestElement();
 }
 
 QList<QQuickItem*> Swipe::Children() const {
@@ -51,20 +54,25 @@ void Swipe::UpdateChildCount() {
     _slide.Stop();
     if (children.isEmpty())
         return;
-    const double spacing = 1.0 / double(std::max<qsizetype>(children.size() - 1, 1));
+    // A single child has the whole range to itself, which the margins centre.
+    _distanceBetweenEachUi = 1.0 / double(std::max<qsizetype>(children.size() - 1, 1));
     for (QQuickItem* child : children) {
-        _listOfElementsInScroll.emplace_back(spacing * double(_listOfElementsInScroll.size()), spacing, child,
-                                             focusScaleValue, nonFocusedScaleValue,
+        _listOfElementsInScroll.emplace_back(_distanceBetweenEachUi * double(_listOfElementsInScroll.size()),
+                                             _distanceBetweenEachUi, child, focusScaleValue, nonFocusedScaleValue,
                                              enableAudioAtFocusedScaleValueValue);
     }
+    FocusOnFirstElement();
     SetPadding(*children.first());
-    SetScrollValue(0);
-    Focus(0);
 }
 
 void Swipe::ClearCorruptedContentList() {
     _listOfElementsInScroll.clear();
     UpdateChildCount();
+}
+
+void Swipe::FocusOnFirstElement() {
+    SetScrollValue(0);
+    Focus(0);
 }
 
 void Swipe::SetPadding(const QQuickItem& firstChild) {
@@ -75,35 +83,85 @@ void Swipe::SetPadding(const QQuickItem& firstChild) {
     Item()->setProperty("rightPadding", margin);
 }
 
-void Swipe::ScaleElements() {
+void Swipe::ScaleElementsWhileSwiping() {
+    _scrollbarValue = ScrollValue();
+    if (ScaleElements(_scrollbarValue) && FindFocusElement() != _focusedElementIndex)
+        _isSnapSoundPlayable = true;
+}
+
+void Swipe::ScaleElementsWhenSwiped() {
+    const double value = ScrollValue();
+    if (!ScaleElements(value))
+        return;
+    const UIElementScaleDefiner& focused = _listOfElementsInScroll[_focusedElementIndex];
+    if (value < focused.leftLimit || value > focused.rightLimit)
+        _isSnapSoundPlayable = true;
+}
+
+bool Swipe::ScaleElements(double value) {
     for (int i = 0; i < std::ssize(_listOfElementsInScroll); ++i) {
-        const SnapItemStatus status = _listOfElementsInScroll[i].UpdateScale(ScrollValue());
-        if (_isForceFocused && i == _focusedElementIndex && status == SnapItemStatus::SnapItemFocused)
+        const SnapItemStatus status = _listOfElementsInScroll[i].UpdateScale(value);
+        if (status == SnapItemStatus::SnapItemNotFound) {
+            // The next frame lays out the children that are left; a slide that finds this must not stop itself.
+            _listOfElementsInScroll.clear();
+            Wake();
+            return false;
+        }
+        if (_isReadyToSmoothSlide && i == _focusedElementIndex && status == SnapItemStatus::SnapItemFocused)
             OnElementSnapped();
     }
+    return true;
 }
 
 int Swipe::FindFocusElement() const {
-    return qRound(ScrollValue() * double(_listOfElementsInScroll.size() - 1));
+    for (int i = 0; i < std::ssize(_listOfElementsInScroll); ++i) {
+        const UIElementScaleDefiner& element = _listOfElementsInScroll[i];
+        if (element.leftLimit <= _scrollbarValue && _scrollbarValue < element.rightLimit)
+            return i;
+    }
+    return 0;
+}
+
+void Swipe::ForceFocusNearestElement() {
+    if (_listOfElementsInScroll.empty() || (scrollRect && scrollRect->property("dragging").toBool()))
+        return;
+    _scrollbarValue = ScrollValue();
+    Focus(FindFocusElement());
 }
 
 void Swipe::Focus(int index) {
     if (index < 0 || index >= std::ssize(_listOfElementsInScroll))
         return;
     _isForceFocused = true;
-    _slide.Stop();
-    _slide = RoutineHandle::Start(this, Slide(_listOfElementsInScroll[index].elementFocusingSliderValue));
+    SetFocusedIndex(index);
+    _scrollbarValue = _listOfElementsInScroll[index].elementFocusingSliderValue;
+    _isReadyToSmoothSlide = true;
+    StartSlide();
+}
+
+void Swipe::SetFocusedIndex(int index) {
     if (std::exchange(_focusedElementIndex, index) != index)
         emit focusedIndexChanged();
 }
 
-Routine Swipe::Slide(double target) {
+void Swipe::StartSlide() {
+    _slide.Stop();
+    _slide = RoutineHandle::Start(this, Slide());
+}
+
+Routine Swipe::Slide() {
+    co_await NextFrame();
     const double stopTime = Clock::Time() + longestSlide;
-    do {
+    while (_isReadyToSmoothSlide && !_listOfElementsInScroll.empty()) {
+        const double step = std::lerp(ScrollValue(), _scrollbarValue, std::clamp(slideStep, 0.0, 1.0));
+        // Half a pixel from the target, or out of time, it lands there.
+        const bool lands = Clock::Time() >= stopTime || std::abs(_scrollbarValue - step) * ScrollRange() <= 0.5;
+        SetScrollValue(std::clamp(lands ? _scrollbarValue : step, 0.0, 1.0));
+        if (!ScaleElements(ScrollValue()) || lands)
+            break;
         co_await NextFrame();
-        SetScrollValue(std::lerp(ScrollValue(), target, std::clamp(slideStep, 0.0, 1.0)));
-    } while (Clock::Time() < stopTime && std::abs(target - ScrollValue()) * ScrollRange() > 0.5);
-    SetScrollValue(target);
+    }
+    _isReadyToSmoothSlide = false;
 }
 
 void Swipe::OnElementSnapped() {

@@ -13,8 +13,6 @@ int PlayerInformationShowerUI::FindHueShitWithColor(EPlayerColor color) {
 void PlayerInformationShowerUI::SetPlayerProfileImage(const Sprite& picture, const APlayer& seat) {
     _profileImage = picture;
     _colorIndex = std::max(seat.ColorIndex(), 0);
-    if (CurrentGame::IsThisOnlineMode())
-        _frameId = AvatarFrameManager::Instance()->KnownFrameId(seat.GetInfo().InventoryID.frameId);
     SetBotImage(seat);
 }
 
@@ -34,6 +32,9 @@ void PlayerInformationShowerUI::SetPlayerProgress(const QString& progress) {
 }
 
 void PlayerInformationShowerUI::FillUserInfo(const APlayer& seat) {
+    // A seat's own card has its frame from the seat; a row of the result only has this.
+    if (CurrentGame::IsThisOnlineMode())
+        _frameId = AvatarFrameManager::Instance()->KnownFrameId(seat.GetInfo().InventoryID.frameId);
     SetPlayerProfileImage(PlayerProfileImageProvider::OfflineImage(seat.IsHuman()), seat);
     auto* room = FindComponent<IRoomProfiles>();
     if (!room || !CurrentGame::IsThisOnlineMode())

@@ -12,7 +12,7 @@ class PlayerInformationShowerUI : public SceneComponent {
     Q_PROPERTY(QUrl profileImage MEMBER _profileImage NOTIFY changed)
     Q_PROPERTY(QString profileName MEMBER _profileName NOTIFY changed)
     Q_PROPERTY(QString progressText MEMBER _progressText NOTIFY changed)
-    /// Online only.
+    /// Online only, and only for a result row, which has no seat of its own.
     Q_PROPERTY(QString frameId MEMBER _frameId NOTIFY changed)
     Q_PROPERTY(int colorIndex MEMBER _colorIndex NOTIFY changed)
     /// Degrees back round the colour wheel from yellow to a computer seat's tint; 0 for no tint.

@@ -9,6 +9,8 @@ Item {
 
     required property PlayerInformationShowerUI info
     property real size: 120
+    // None draws the ring of the seat's colour alone.
+    property url frame: info.frameId ? "qrc:/assets/art/items/" + info.frameId + ".svg" : ""
 
     // The computer is drawn blue, half a turn from the yellow that the shift counts back from.
     function tinted(picture: url): string {
@@ -35,6 +37,6 @@ Item {
 
     Picture {
         anchors.fill: parent
-        art: portrait.info.frameId ? "items/" + portrait.info.frameId : ""
+        source: portrait.frame
     }
 }

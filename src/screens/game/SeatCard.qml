@@ -17,6 +17,7 @@ Item {
     PlayerNameProvider {}
     PlayerProfileImageProvider {}
     PlayerInformationShowerUI { id: player }
+    InGameProfileFrameUpdater { id: frameUpdater }
     ProfileFlashEffect { canvasGroup: portrait }
     PlayerProfileEffectHandler { id: effects }
 
@@ -26,6 +27,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         size: 132
         info: player
+        frame: frameUpdater.frameImage
 
         MouseArea {
             objectName: "seatPortrait_" + card.seat.turnIndex

@@ -33,12 +33,14 @@ bool LoginTokens::HasUsableRefreshToken() {
 
 void LoginTokens::SetAccessToken(const LoginAccessToken& token) {
     Write(_access, token);
+    RefreshAccessTokenOnExpiry();
 }
 
 void LoginTokens::SetRefreshToken(const LoginAccessToken& token) {
     if (!_refresh.token || _refresh.token->token != token.token)
         AbandonExchanges();
     Write(_refresh, token);
+    RefreshRefreshTokenOnExpiry();
 }
 
 void LoginTokens::Clear() {
@@ -79,8 +81,16 @@ void LoginTokens::Write(Slot& slot, const LoginAccessToken& token) {
     if (slot.token != token)
         ProtectedValues::SetRecord(slot.key, token);
     slot.token = token;
+}
+
+void LoginTokens::RefreshAccessTokenOnExpiry() {
     DateAndTimeHelper::GetCurrentTimeInEpochFromServer(
-        Links::UnixTimeUrl, {this, [this, &slot](qint64 serverTime) { ScheduleRenewal(slot, serverTime); }});
+        Links::UnixTimeUrl, {this, [this](qint64 serverTime) { ScheduleRenewal(_access, serverTime); }});
+}
+
+void LoginTokens::RefreshRefreshTokenOnExpiry() {
+    DateAndTimeHelper::GetCurrentTimeInEpochFromServer(
+        Links::UnixTimeUrl, {this, [this](qint64 serverTime) { ScheduleRenewal(_refresh, serverTime); }});
 }
 
 void LoginTokens::ScheduleRenewal(Slot& slot, qint64 serverTime) {

@@ -12,6 +12,10 @@ namespace KelvoPlugins::LoginSystem {
 class LoginTokens : public QObject {
     Q_OBJECT
 public:
+    /// Where each token is kept between runs, encrypted.
+    static constexpr const char* Key_LoginAccessToken = "loginAccessToken";
+    static constexpr const char* Key_RefreshToken = "refreshToken";
+
     /// When there is none but a refresh token is held, this starts an exchange for the next caller's sake.
     OptionalToken AccessToken();
     OptionalToken RefreshToken();
@@ -42,13 +46,16 @@ private:
 
     static OptionalToken Read(Slot& slot);
     void Write(Slot& slot, const LoginAccessToken& token);
+    /// Each asks the server for the time and then schedules its token's renewal shortly before it runs out.
+    void RefreshAccessTokenOnExpiry();
+    void RefreshRefreshTokenOnExpiry();
     void ScheduleRenewal(Slot& slot, qint64 serverTime);
     void RefreshAccessToken();
     void RefreshRefreshToken();
     void AbandonExchanges();
 
-    Slot _access{"loginAccessToken", "access", &LoginTokens::RefreshAccessToken};
-    Slot _refresh{"refreshToken", "refresh", &LoginTokens::RefreshRefreshToken};
+    Slot _access{Key_LoginAccessToken, "access", &LoginTokens::RefreshAccessToken};
+    Slot _refresh{Key_RefreshToken, "refresh", &LoginTokens::RefreshRefreshToken};
     /// Receives the replies to exchanges of the refresh token that is held now.
     std::unique_ptr<QObject> _exchanges = std::make_unique<QObject>();
     int _exchangesInFlight = 0;

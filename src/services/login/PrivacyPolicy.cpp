@@ -14,8 +14,10 @@ struct PrivacyPolicyData {
     JSON_RECORD(isAccepted, acceptedOn, version)
 };
 
+constexpr auto key_PrivacyPolicyAccepted = "PrivacyPolicyAccepted";
+
 QString KeyOf(const QString& version) {
-    return "PrivacyPolicyAccepted" + version;
+    return key_PrivacyPolicyAccepted + version;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct MyProfileDownload : QObject {
         QString failure;
     };
 
-    std::optional<Future<Reply>> future;
+    std::optional<Future<Reply>> myProfileTask;
     /// Who asked: a player who has just switched accounts must not be given the previous one's profile.
     HttpFields headers;
 };
@@ -37,11 +37,11 @@ ProfilePtr ReadProfile(const HttpResponse& response) {
 Future<MyProfileDownload::Reply> DownloadMyProfile() {
     auto& download = Service<MyProfileDownload>();
     const HttpRequest request = Rest::Request(HttpMethod::Get, Links::suffix_profile);
-    if (download.future && !download.future->IsReady() && download.headers == request.headers) {
+    if (download.myProfileTask && !download.myProfileTask->IsReady() && download.headers == request.headers) {
         Log::Info("using cache task");
-        return *download.future;
+        return *download.myProfileTask;
     }
-    const auto future = download.future.emplace();
+    const auto future = download.myProfileTask.emplace();
     download.headers = request.headers;
     Rest::Send(request, [future](const HttpResponse& response) {
         future.Resolve({ReadProfile(response), TimedOut(response) ? response.reason : "profile fetch failed"});
@@ -66,13 +66,13 @@ QString BodyOrNoResponse(const HttpResponse& response) {
 
 } // namespace
 
-void PlayerAPI::UpdateProfileName(const QString& profileName, Callback<> onUpdated, ErrorCallback onError) {
-    PatchProfile(Fields::name, profileName, onUpdated, onError,
+void PlayerAPI::UpdateProfileName(const QString& profileName, Callback<> onProfileUpdated, ErrorCallback onError) {
+    PatchProfile(Fields::name, profileName, onProfileUpdated, onError,
                  [](const HttpResponse&) { return QString("error updating profile name"); });
 }
 
-void PlayerAPI::UpdateAvatar(const QString& avatarName, Callback<> onUpdated, ErrorCallback onError) {
-    PatchProfile(Fields::avatar, avatarName, onUpdated, onError, BodyOrNoResponse);
+void PlayerAPI::UpdateAvatar(const QString& avatarName, Callback<> onAvatarChangeComplete, ErrorCallback onError) {
+    PatchProfile(Fields::avatar, avatarName, onAvatarChangeComplete, onError, BodyOrNoResponse);
 }
 
 PlayerAPI::ProfileFuture PlayerAPI::GetPlayerProfile(Callback<ProfilePtr> onFetched, ErrorCallback onError) {
@@ -126,7 +126,7 @@ PlayerAPI::ListFuture PlayerAPI::GetPlayerProfileByIdArray_Async(const QStringLi
     return future;
 }
 
-PlayerAPI::ListFuture PlayerAPI::GetProfilesByName_Async(const QString& name, Callback<ProfileList> onFound,
+PlayerAPI::ListFuture PlayerAPI::GetProfilesByName_Async(const QString& name, Callback<ProfileList> onSearchedUsers,
                                                          ErrorCallback onError) {
     const ListFuture future;
     const auto request =
@@ -134,7 +134,7 @@ PlayerAPI::ListFuture PlayerAPI::GetProfilesByName_Async(const QString& name, Ca
     Rest::Send(request, [=](const HttpResponse& response) {
         const auto profiles = Json::Read<ProfileList>(response.body);
         if (profiles)
-            onFound(*profiles);
+            onSearchedUsers(*profiles);
         else if (response.Received())
             onError(RequestError("could not search for user ", response.IsSuccess() ? -1 : response.status, {}));
         else

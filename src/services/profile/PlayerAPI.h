@@ -16,8 +16,8 @@ public:
     using ProfileFuture = Future<ProfilePtr>;
     using ListFuture = Future<std::optional<ProfileList>>;
 
-    static void UpdateProfileName(const QString& profileName, Callback<> onUpdated, ErrorCallback onError);
-    static void UpdateAvatar(const QString& avatarName, Callback<> onUpdated, ErrorCallback onError);
+    static void UpdateProfileName(const QString& profileName, Callback<> onProfileUpdated, ErrorCallback onError);
+    static void UpdateAvatar(const QString& avatarName, Callback<> onAvatarChangeComplete, ErrorCallback onError);
 
     /// The own profile. Callers that arrive while it is being downloaded share that download.
     static ProfileFuture GetPlayerProfile(Callback<ProfilePtr> onFetched, ErrorCallback onError);
@@ -26,7 +26,7 @@ public:
                                                     ErrorCallback onError);
     static ListFuture GetPlayerProfileByIdArray_Async(const QStringList& ids, Callback<ProfileList> onFetched,
                                                       ErrorCallback onError);
-    static ListFuture GetProfilesByName_Async(const QString& name, Callback<ProfileList> onFound,
+    static ListFuture GetProfilesByName_Async(const QString& name, Callback<ProfileList> onSearchedUsers,
                                               ErrorCallback onError);
 };
 

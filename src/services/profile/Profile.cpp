@@ -39,9 +39,11 @@ bool Profile::IsThisMyProfile(const ProfileFullData& profile) {
     return mine && mine->id == profile.id;
 }
 
-Future<ProfilePtr> Profile::GetMyProfileData_Async(Callback<ProfilePtr> onFetched, ErrorCallback onError) {
-    const auto future = Controller().GetMYProfileData_Async(onFetched, onError, /*forceRefresh=*/false);
-    future.Then(onFetched);
+Future<ProfilePtr> Profile::GetMyProfileData_Async(Callback<ProfilePtr> profileFullDataFetchedAction,
+                                                   ErrorCallback onError) {
+    const auto future =
+        Controller().GetMYProfileData_Async(profileFullDataFetchedAction, onError, /*forceRefresh=*/false);
+    future.Then(profileFullDataFetchedAction);
     return future;
 }
 
@@ -81,8 +83,8 @@ Future<Sprite> Profile::GetProfileImageForId_Async(const QString& id, Callback<S
     return Controller().GetProfileImageForId_Async(id, onReady, onError);
 }
 
-Future<Sprite> Profile::GetMyProfileImage_Async(Callback<Sprite> onReady) {
-    return Controller().GetMyProfileImage_Async(onReady, {});
+Future<Sprite> Profile::GetMyProfileImage_Async(Callback<Sprite> spriteReadyAction) {
+    return Controller().GetMyProfileImage_Async(spriteReadyAction, {});
 }
 
 Career* Profile::GetStatsForGamemode(const QString& gameMode, const ProfilePtr& profile) {

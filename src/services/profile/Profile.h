@@ -31,7 +31,8 @@ public:
     static bool IsThisMyProfile(const ProfileFullData& profile);
     /// Downloads the own profile only if none is held. The callback comes twice after a download, and with null
     /// after a failed one.
-    static Future<ProfilePtr> GetMyProfileData_Async(Callback<ProfilePtr> onFetched = {}, ErrorCallback onError = {});
+    static Future<ProfilePtr> GetMyProfileData_Async(Callback<ProfilePtr> profileFullDataFetchedAction = {},
+                                                     ErrorCallback onError = {});
     /// Stores and announces an own profile that the caller has changed.
     static void UpdatePlayerData(const ProfilePtr& profile);
     static void ChangeProfileName(const QString& newName);
@@ -51,7 +52,7 @@ public:
                                                            Callback<Sprite> onReady = {}, ErrorCallback onError = {});
     static Future<Sprite> GetProfileImageForId_Async(const QString& id, Callback<Sprite> onReady = {},
                                                      ErrorCallback onError = {});
-    static Future<Sprite> GetMyProfileImage_Async(Callback<Sprite> onReady = {});
+    static Future<Sprite> GetMyProfileImage_Async(Callback<Sprite> spriteReadyAction = {});
 
     /// Points into the profile; null when there is no profile or it has no such mode.
     static Career* GetStatsForGamemode(const QString& gameMode, const ProfilePtr& profile);

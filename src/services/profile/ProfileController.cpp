@@ -94,11 +94,11 @@ ProfilePtr ProfileController::GetMyProfileData() const {
     return Holder().profileFullData();
 }
 
-Future<ProfilePtr> ProfileController::GetMYProfileData_Async(Callback<ProfilePtr> onFetched, ErrorCallback onError,
-                                                             bool forceRefresh) {
+Future<ProfilePtr> ProfileController::GetMYProfileData_Async(Callback<ProfilePtr> profileFetchedAction,
+                                                             ErrorCallback onError, bool forceRefresh) {
     if (const ProfilePtr held = GetMyProfileData(); held && !forceRefresh)
         return Future<ProfilePtr>::Resolved(held);
-    return PlayerAPI::GetPlayerProfile(onFetched, onError);
+    return PlayerAPI::GetPlayerProfile(profileFetchedAction, onError);
 }
 
 void ProfileController::UpdatePlayerData(const ProfilePtr& profile) {
@@ -115,11 +115,12 @@ void ProfileController::ChangeAvatar(const QString& avatar) {
                             {this, [this](const RequestError& error) { emit OnProfileAvatarChangeFail(error); }});
 }
 
-Future<ProfilePtr> ProfileController::GetProfileFromId_Async(const QString& id, Callback<ProfilePtr> onFetched,
+Future<ProfilePtr> ProfileController::GetProfileFromId_Async(const QString& id,
+                                                             Callback<ProfilePtr> profileFetchCompleteAction,
                                                              ErrorCallback onError) {
-    const auto announce = [this, onFetched](const ProfilePtr& profile) {
+    const auto announce = [this, profileFetchCompleteAction](const ProfilePtr& profile) {
         emit OnProfileFetched(profile);
-        onFetched(profile);
+        profileFetchCompleteAction(profile);
     };
     return PlayerAPI::GetPlayerProfileById_Async(id, {this, announce}, onError);
 }
@@ -136,19 +137,20 @@ Future<std::optional<ProfileList>> ProfileController::GetProfileListFromIDs_Asyn
 }
 
 Future<Sprite> ProfileController::GetProfileImageFromProfile_Async(const Models::PlayerData* profile,
-                                                                   Callback<Sprite> onReady, ErrorCallback onError) {
+                                                                   Callback<Sprite> spriteReadyAction,
+                                                                   ErrorCallback onError) {
     const auto future = ProfileImageProvider::GetImageSpriteFromProfileDataAsync(profile);
     future.Then({this, [=](const Sprite& picture) {
-                     DeliverPicture(picture, onReady, onError, "couldn't get profile image ");
+                     DeliverPicture(picture, spriteReadyAction, onError, "couldn't get profile image ");
                  }});
     return future;
 }
 
-Future<Sprite> ProfileController::GetProfileImageForId_Async(const QString& id, Callback<Sprite> onReady,
+Future<Sprite> ProfileController::GetProfileImageForId_Async(const QString& id, Callback<Sprite> spriteReadyAction,
                                                              ErrorCallback onError) {
     const Future<Sprite> future;
     const auto onPicture = [=](const Sprite& picture) {
-        DeliverPicture(picture, onReady, onError, "couldn't get sprite for id " + id);
+        DeliverPicture(picture, spriteReadyAction, onError, "couldn't get sprite for id " + id);
         future.Resolve(picture);
     };
     const auto onProfile = [this, future, onPicture](const ProfilePtr& profile) {
@@ -161,9 +163,9 @@ Future<Sprite> ProfileController::GetProfileImageForId_Async(const QString& id, 
     return future;
 }
 
-Future<Sprite> ProfileController::GetMyProfileImage_Async(Callback<Sprite> onReady, ErrorCallback onError) {
-    const auto future = GetProfileImageFromProfile_Async(GetMyProfileData().get(), onReady, onError);
-    future.Then(onReady);
+Future<Sprite> ProfileController::GetMyProfileImage_Async(Callback<Sprite> spriteReadyAction, ErrorCallback onError) {
+    const auto future = GetProfileImageFromProfile_Async(GetMyProfileData().get(), spriteReadyAction, onError);
+    future.Then(spriteReadyAction);
     return future;
 }
 

@@ -13,20 +13,23 @@ public:
 
     ProfilePtr GetMyProfileData() const;
     /// A held profile is the result at once, without the callback. A downloaded one is not given to the holder.
-    Future<ProfilePtr> GetMYProfileData_Async(Callback<ProfilePtr> onFetched, ErrorCallback onError, bool forceRefresh);
+    Future<ProfilePtr> GetMYProfileData_Async(Callback<ProfilePtr> profileFetchedAction, ErrorCallback onError,
+                                              bool forceRefresh);
     void UpdatePlayerData(const ProfilePtr& profile);
     /// The held profile changes only once the server has accepted the change.
     void ChangeProfileName(const QString& newName);
     void ChangeAvatar(const QString& avatar);
 
-    Future<ProfilePtr> GetProfileFromId_Async(const QString& id, Callback<ProfilePtr> onFetched, ErrorCallback onError);
+    Future<ProfilePtr> GetProfileFromId_Async(const QString& id, Callback<ProfilePtr> profileFetchCompleteAction,
+                                              ErrorCallback onError);
     Future<std::optional<ProfileList>>
     GetProfileListFromIDs_Async(const QStringList& ids, Callback<ProfileList> onFetched, ErrorCallback onError);
 
-    Future<Sprite> GetProfileImageFromProfile_Async(const Models::PlayerData* profile, Callback<Sprite> onReady,
-                                                    ErrorCallback onError);
-    Future<Sprite> GetProfileImageForId_Async(const QString& id, Callback<Sprite> onReady, ErrorCallback onError);
-    Future<Sprite> GetMyProfileImage_Async(Callback<Sprite> onReady, ErrorCallback onError);
+    Future<Sprite> GetProfileImageFromProfile_Async(const Models::PlayerData* profile,
+                                                    Callback<Sprite> spriteReadyAction, ErrorCallback onError);
+    Future<Sprite> GetProfileImageForId_Async(const QString& id, Callback<Sprite> spriteReadyAction,
+                                              ErrorCallback onError);
+    Future<Sprite> GetMyProfileImage_Async(Callback<Sprite> spriteReadyAction, ErrorCallback onError);
 
     static Career* GetStatsForGamemode(const QString& gameMode, const ProfilePtr& profile);
 

@@ -29,7 +29,8 @@ void RemoteConfigManager::Initialize() {
         isRemoteConfigReady = true;
         FetchDataAsync();
     };
-    _service->SetDefaults({{adRuleKey, adRuleData->ToString()}, {diceKey, diceConfig->ToString()}}, {this, fetch});
+    defaultAdRule = adRuleData->ToString();
+    _service->SetDefaults({{adRuleKey, defaultAdRule}, {diceKey, defaultDiceConfig->ToString()}}, {this, fetch});
 }
 
 void RemoteConfigManager::UpdateInterpolatedValue(float min, float max, float time) {

@@ -24,8 +24,12 @@ public:
     /// A developer's probe: logs the value at `time`, from 0 to 1, on the way from `min` to `max`.
     static void UpdateInterpolatedValue(float min, float max, float time);
 
+    /// The built-in dice, in force until the remote ones arrive.
+    const std::shared_ptr<DiceConfig> defaultDiceConfig = DiceConfig::BuiltIn();
+    /// The built-in ad rule as registered with the remote values, once they are initialised.
+    QString defaultAdRule;
     /// Neither is ever null.
-    std::shared_ptr<DiceConfig> diceConfig = DiceConfig::BuiltIn();
+    std::shared_ptr<DiceConfig> diceConfig = defaultDiceConfig;
     std::shared_ptr<KelvoPlugins::CompleteAdRuleData> adRuleData = KelvoPlugins::CompleteAdRuleData::BuiltIn();
     /// True from the start of the fetch, not from its end.
     bool isRemoteConfigReady = false;

@@ -22,12 +22,18 @@ struct DeviceLoginData {
 void DeviceLoginController::Authenticate(Callback<DataWithAccessToken> onSuccess, ErrorCallback onFailure) {
     if (!RequireLinks("Links are not updated yet", onFailure) || !_login.Join(onSuccess, onFailure))
         return;
-    const auto succeed = [this](const DataWithAccessToken& reply) {
-        LocalData::SaveObject(Key_DeviceLoginData, DeviceLoginData{true});
-        _login.OnSuccess()(reply);
-    };
     SendLoginRequest(Links::suffix_guest_login, {Fields::deviceId, Utility::ApplicationHelper::GetDeviceUniqueId()},
-                     "Device Login Fail", {this, succeed}, _login.OnFailure());
+                     "Device Login Fail", {this, &DeviceLoginController::OnDeviceLoginSuccess},
+                     {this, &DeviceLoginController::OnDeviceLoginFailure});
+}
+
+void DeviceLoginController::OnDeviceLoginSuccess(const DataWithAccessToken& reply) {
+    LocalData::SaveObject(Key_DeviceLoginData, DeviceLoginData{true});
+    _login.OnSuccess()(reply);
+}
+
+void DeviceLoginController::OnDeviceLoginFailure(const RequestError& error) {
+    _login.OnFailure()(error);
 }
 
 void DeviceLoginController::ConnectedToAnotherAccount() {

@@ -16,6 +16,9 @@ public:
 
 private:
     RequestError Refuse(const QString& operation) const override;
+    /// Each answers every caller who waited for the request, in the order they asked.
+    void OnDeviceLoginSuccess(const DataWithAccessToken& reply);
+    void OnDeviceLoginFailure(const RequestError& error);
 
     SharedAttempt<DataWithAccessToken> _login;
 };

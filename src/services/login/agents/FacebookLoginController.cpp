@@ -68,21 +68,25 @@ RequestError FacebookLoginController::UnlinkError(const HttpResponse& response) 
 }
 
 void FacebookLoginController::LoginToFBApp(Purpose purpose, Callback<QString> onToken, ErrorCallback onFailure) {
-    const auto conclude = [=, this](const SocialLoginResult& result) {
-        if (const auto token = _network->CurrentToken()) {
+    const auto conclude = [=, this](const FbLoginToAppResult& outcome) {
+        if (const auto token = outcome.isLogin ? _network->CurrentToken() : std::nullopt) {
             Store(*token, /*refreshed=*/false);
             onToken(token->text);
             return;
         }
-        Log::Info(result.error);
-        onFailure(DeviceError(purpose == Purpose::Login ? "fb login failed " : result.error));
+        const QString error = outcome.loginResult ? outcome.loginResult->error : "login result is null";
+        Log::Info(error);
+        onFailure(DeviceError(purpose == Purpose::Login ? "fb login failed " : error));
     };
     if (const auto token = _network->CurrentToken())
         onToken(token->text);
     else if (!_network->IsInitialized())
-        conclude({.error = "login result is null"});
+        conclude({});
     else
-        _network->LogIn({"public_profile", "email", "user_friends"}, {this, conclude});
+        _network->LogIn({"public_profile", "email", "user_friends"},
+                        {this, [this, conclude](const SocialLoginResult& result) {
+                             conclude({_network->CurrentToken().has_value(), result});
+                         }});
 }
 
 void FacebookLoginController::GetStoredFacebookAccessToken(Callback<QString> onToken, Callback<> onNone) {

@@ -14,6 +14,12 @@ public:
     AccountType GetAccountType() const override { return AccountType::fb; }
 
 private:
+    /// What the network's login dialog hands on to the login.
+    struct FbLoginToAppResult {
+        bool isLogin = false; ///< The network has a logged-in player once the dialog has closed.
+        std::optional<SocialLoginResult> loginResult; ///< None when the network was not set up.
+    };
+
     void ObtainCredential(Purpose purpose, Callback<QString> onCredential, ErrorCallback onFailure) override;
     QString LoginPath() const override;
     RequestError UnlinkError(const HttpResponse& response) const override;

@@ -27,15 +27,10 @@ void GoogleLoginController::OnLogout(AccountType, LogoutType logoutType) {
 
 void GoogleLoginController::ObtainCredential(Purpose purpose, Callback<QString> onCredential, ErrorCallback onFailure) {
     const auto processAuthentication = [=, this](SignInStatus status) {
-        _googleServiceCanBeUsed = status == SignInStatus::Success;
-        Log::Info(_googleServiceCanBeUsed ? "Auth success." : "Auth Failed." + StatusName(status));
-        if (_googleServiceCanBeUsed)
-            RequestCode(purpose, onCredential, onFailure);
-        else
-            onFailure(DeviceError(SignInFailureText(purpose, status)));
+        ProcessAuthentication(status, purpose, onCredential, onFailure);
     };
     if (_googleServiceCanBeUsed)
-        RequestCode(purpose, onCredential, onFailure);
+        LoginInManually(purpose, onCredential, onFailure);
     else if (purpose == Purpose::Login)
         _service->SignInSilently({this, processAuthentication});
     else
@@ -51,7 +46,17 @@ RequestError GoogleLoginController::UnlinkError(const HttpResponse& response) co
     return DeviceError("unlink failed");
 }
 
-void GoogleLoginController::RequestCode(Purpose purpose, Callback<QString> onCode, ErrorCallback onFailure) {
+void GoogleLoginController::ProcessAuthentication(SignInStatus status, Purpose purpose, Callback<QString> onCode,
+                                                  ErrorCallback onFailure) {
+    _googleServiceCanBeUsed = status == SignInStatus::Success;
+    Log::Info(_googleServiceCanBeUsed ? "Auth success." : "Auth Failed." + StatusName(status));
+    if (_googleServiceCanBeUsed)
+        LoginInManually(purpose, onCode, onFailure);
+    else
+        onFailure(DeviceError(SignInFailureText(purpose, status)));
+}
+
+void GoogleLoginController::LoginInManually(Purpose purpose, Callback<QString> onCode, ErrorCallback onFailure) {
     const auto check = [=](const QString& code) {
         if (code.isEmpty())
             onFailure(DeviceError(EmptyCodeText(purpose)));

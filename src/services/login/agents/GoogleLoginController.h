@@ -18,7 +18,10 @@ private:
     QString LoginPath() const override;
     RequestError UnlinkError(const HttpResponse& response) const override;
 
-    void RequestCode(Purpose purpose, Callback<QString> onCode, ErrorCallback onFailure);
+    /// Asks the signed-in games service for a one-time code; an empty one is a failure.
+    void LoginInManually(Purpose purpose, Callback<QString> onCode, ErrorCallback onFailure);
+    /// The outcome of a sign-in: with success it goes on to ask for the code.
+    void ProcessAuthentication(SignInStatus status, Purpose purpose, Callback<QString> onCode, ErrorCallback onFailure);
     static QString SignInFailureText(Purpose purpose, SignInStatus status);
     static QString EmptyCodeText(Purpose purpose);
 
