@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <iostream>
+
+/// How much of one kind of soak to do: a count and a time cap, both of which the environment may lower or raise
+/// (PEXARO_SOAK_<NAME> and PEXARO_SOAK_<NAME>_MINUTES). It prints its figures when it ends.
+class Budget {
+public:
+    Budget(const char* name, int count, double minutes) : _name(name) {
+        const QByteArray key = "PEXARO_SOAK_" + QByteArray(name).toUpper();
+        _count = qEnvironmentVariableIsSet(key) ? qEnvironmentVariableIntValue(key) : count;
+        const QByteArray limit = qgetenv(key + "_MINUTES");
+        _minutes = limit.isEmpty() ? minutes : limit.toDouble();
+        _timer.start();
+    }
+
+    ~Budget() {
+        std::cout << "soak " << _name.toStdString() << ": " << _done << " of " << _count << " in "
+                  << _timer.elapsed() / 1000 << " s" << (_done < _count ? " (time ran out)" : "") << _figures.toStdString()
+                  << std::endl;
+    }
+
+    int Count() const { return _count; }
+    /// Whether another round may start.
+    bool Left() const { return _done < _count && _timer.elapsed() < _minutes * 60'000; }
+    void Done() { ++_done; }
+    /// Adds "name value" to the printed figures.
+    void Note(const QString& name, qint64 value) { _figures += QString(", %1 %2").arg(name).arg(value); }
+
+private:
+    QString _name;
+    int _count = 0;
+    double _minutes = 0;
+    int _done = 0;
+    QString _figures;
+    QElapsedTimer _timer;
+};

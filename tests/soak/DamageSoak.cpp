@@ -1,0 +1,197 @@
+// Answers every route and socket message that the app uses with bad data, and damages every stored key. The app must
+// not crash or warn, must not take a failure for a success, and must keep what it knew.
+
+#include "journeys/Steps.h"
+#include "soak/Budget.h"
+#include "support/LocalServer.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+const QStringList badReplies{"empty", "garble", "cut", "typed", "nested", "huge", "status", "drop"};
+
+/// Visits the pages that talk to the server.
+void Tour(Phone& phone) {
+    for (const char* control : {"rankingsTab", "friendsTab", "shopTab", "inventoryTab", "homeTab", "playerName"}) {
+        phone.TapIfThere(control);
+        phone.Wait(2);
+        phone.TapIfThere("toast");
+    }
+    for (const char* control : {"profileClose", "alertCancel", "rewardCollect", "homeTab"}) {
+        phone.TapIfThere(control);
+        phone.Wait(1);
+    }
+}
+
+/// Leaves popups and waits until the menu is in use again.
+void Settle(Phone& phone) {
+    phone.UntilScene(2, 60);
+    for (int popup = 0; popup < 5; ++popup) {
+        phone.Wait(2);
+        if (!phone.TapIfThere("rewardCollect") && !phone.TapIfThere("promoClose") && !phone.TapIfThere("alertCancel"))
+            break;
+    }
+}
+
+/// The routes that the app called, with the ids in them left out.
+QStringList RoutesCalled(const LocalServer& server) {
+    static const QRegularExpression id("/\\d+(/|$)");
+    QStringList routes;
+    for (const QJsonValue request : server.Received()) {
+        QString path = request["path"].toString();
+        if (path.isEmpty() || path.startsWith("/test/"))
+            continue;
+        const qsizetype cut = path.indexOf(id);
+        if (cut >= 0)
+            path = path.left(cut + 1);
+        if (!routes.contains(path))
+            routes.append(path);
+    }
+    return routes;
+}
+
+class Damage : public testing::Test {
+protected:
+    void SetUp() override {
+        server.Control("rewards", {{"dailyPaused", true}});
+        LogInAsGuest(phone);
+        Tour(phone);
+    }
+
+    QJsonObject Account() const { return server.Control("accounts")[0].toObject(); }
+
+    /// What the app shows agrees with the server's account.
+    void ExpectTheTruth(const QString& when) {
+        const QJsonObject account = Account();
+        const QString coins = QString::number(account["balances"]["coin"].toInt());
+        const QString gems = QString::number(account["balances"]["gem"].toInt());
+        phone.UntilTrue(
+            when + ": the balances are the server's",
+            [&](const ScreenContents& screen) {
+                return screen.Text("coinBalance") == coins && screen.Text("gemBalance") == gems;
+            },
+            20);
+        EXPECT_EQ(phone.Text("playerName"), account["name"].toString()) << when.toStdString();
+    }
+
+    LocalServer server;
+    Phone phone{{.server = server.Url()}};
+};
+
+} // namespace
+
+TEST_F(Damage, BadRepliesToEveryRouteBreakNothing) {
+    Budget budget("replies", 200, 25);
+    const QStringList routes = RoutesCalled(server);
+    budget.Note("routes", routes.size());
+    ExpectTheTruth("before");
+
+    // Every route at once with each kind of bad reply, then each route alone with each in turn.
+    QList<std::pair<QString, QString>> rounds;
+    for (const QString& how : badReplies)
+        rounds.append({"/", how});
+    for (int index = 0; index < routes.size() * int(badReplies.size()); ++index)
+        rounds.append({routes[index % routes.size()], badReplies[(index / routes.size() + index) % badReplies.size()]});
+
+    for (const auto& [route, how] : rounds) {
+        if (!budget.Left())
+            break;
+        budget.Done();
+        const QString when = how + " from " + route;
+        SCOPED_TRACE(when.toStdString());
+        try {
+            server.Control("fail", {{"route", route}, {"how", how}, {"times", 1000}});
+            phone.Restart();
+            phone.Wait(8);
+            Tour(phone);
+            server.Control("fail", {{"route", route}, {"times", 0}});
+            phone.Restart();
+            Settle(phone);
+            Tour(phone);
+            ExpectTheTruth("after " + when);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            server.Control("fail", {{"route", route}, {"times", 0}});
+            phone.Kill();
+            phone.Start();
+        }
+    }
+}
+
+TEST_F(Damage, BadSocketMessagesBreakNothing) {
+    Budget budget("messages", 400, 15);
+    const QStringList gameplay{"bet_constant", "maintenance", "new_login_detected", "room", "no_room", "kicked",
+                               "validate_room", "invite", "reject_invite", "emoji", "message", "on_game_started",
+                               "on_turn_started", "on_dice_rolled", "on_pawn_moved", "on_turn_finished",
+                               "on_game_finished", "on_game_complete", "on_reconnected", "room_check",
+                               "bot_dice_roll_data", "bot_pawn_move_data", "pong"};
+    const QStringList presence{"se_presence_list", "se_presence_updated", "se_friend_joined", "se_friend_received",
+                               "se_friend_accepted", "se_friend_rejected", "se_friend_blocked", "se_friend_removed",
+                               "se_friend_request_cancelled", "se_invite_requested", "se_invite_accepted",
+                               "se_invite_rejected", "se_achievement_claimed"};
+    QJsonValue nested = QJsonArray();
+    for (int depth = 0; depth < 400; ++depth)
+        nested = QJsonArray{nested};
+    const QJsonValue huge = QString(2 * 1024 * 1024, 'x');
+    const QJsonObject typed{{"index", "one"}, {"dice", QJsonArray{}}, {"players", 7}, {"roomPlayers", "x"},
+                            {"playerData", QJsonObject{}}, {"pawnPos", "x"}, {"id", QJsonObject{}},
+                            {"roomId", -1},     {"seat", 99},       {"actionIndex", "a"}};
+    const QList<QJsonValue> shapes{QJsonValue(), "", 0, -1, 2147483647, "text", QJsonArray{}, QJsonObject{},
+                                   typed, QJsonArray{typed, typed}, nested, huge};
+
+    for (const auto& [socket, events] : {std::pair{QString("gameplay"), gameplay}, {QString("presence"), presence}}) {
+        for (const QString& event : events) {
+            for (const QJsonValue& data : shapes) {
+                if (!budget.Left())
+                    break;
+                budget.Done();
+                server.Control("push", {{"socket", socket}, {"event", event}, {"data", data}});
+                phone.Wait(0.2);
+            }
+            phone.Wait(1);
+            ASSERT_FALSE(phone.ExitCode()) << "The app ended after bad " << event.toStdString();
+        }
+    }
+    Tour(phone);
+    Settle(phone);
+    ExpectTheTruth("after the messages");
+}
+
+TEST_F(Damage, EveryDamagedStoredKeyBreaksNothing) {
+    phone.Quit();
+    const QString file = QDir(phone.DataFolder()).filePath("preferences.ini");
+    QStringList keys;
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        keys = settings.allKeys();
+    }
+    Budget budget("keys", int(keys.size()), 20);
+    const QStringList damage{"", "{\"half\": [of", "-1", "99999999999999999999", "[" + QString(5000, '[') + "]",
+                             QString(200'000, 'x'), "\u0000\u0001", "true"};
+    for (int index = 0; index < keys.size() && budget.Left(); ++index, budget.Done()) {
+        const QString& key = keys[index];
+        const QString bad = damage[index % damage.size()];
+        SCOPED_TRACE(QString("%1 = \"%2\"").arg(key, bad.left(20)).toStdString());
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.setValue(key, bad);
+        }
+        try {
+            phone.Start();
+            phone.UntilTrue(
+                "a screen to start from",
+                [](const ScreenContents& screen) { return screen.scene == 2 || screen.Has("guestLogin"); }, 60);
+            if (phone.Has("guestLogin") && phone.Look().scene != 2)
+                LogInAsGuest(phone);
+            Settle(phone);
+            ExpectTheTruth("with " + key + " damaged");
+            phone.Quit();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            phone.Kill();
+        }
+    }
+}
