@@ -1,7 +1,7 @@
 // Answers every route and socket message that the app uses with bad data, and damages every stored key. The app must
 // not crash or warn, must not take a failure for a success, and must keep what it knew.
 
-#include "journeys/Steps.h"
+#include "journeys/MatchSteps.h"
 #include "soak/Budget.h"
 #include "support/LocalServer.h"
 
@@ -62,6 +62,7 @@ protected:
     }
 
     QJsonObject Account() const { return server.Control("accounts")[0].toObject(); }
+    int Coins() const { return server.Control("accounts")[0]["balances"]["coin"].toInt(); }
 
     /// What the app shows agrees with the server's account.
     void ExpectTheTruth(const QString& when) {
@@ -75,6 +76,30 @@ protected:
             },
             20);
         EXPECT_EQ(phone.Text("playerName"), account["name"].toString()) << when.toStdString();
+    }
+
+    /// Claims the free coins. A reward shown must be one that the server paid, and the balance shown one that it had.
+    void ClaimFreeCoins(int coinsBefore, const QString& when) {
+        if (!phone.TapIfThere("dailyButton"))
+            return;
+        phone.Wait(2);
+        if (phone.TapIfThere("freeCoins"))
+            phone.Wait(3);
+        const int coinsNow = Coins();
+        if (phone.Has("rewardCollect")) {
+            EXPECT_GT(coinsNow, coinsBefore) << when.toStdString() << ": a reward that the server did not pay";
+            phone.TapIfThere("rewardCollect");
+            phone.Wait(3);
+        }
+        for (const char* control : {"dailyPanelClose", "alertCancel", "homeTab"})
+            phone.TapIfThere(control);
+        phone.Wait(1);
+        const ScreenContents screen = phone.Look();
+        if (screen.Has("coinBalance")) {
+            EXPECT_THAT(screen.Text("coinBalance").toStdString(),
+                        testing::AnyOf(std::to_string(coinsBefore), std::to_string(coinsNow)))
+                << when.toStdString();
+        }
     }
 
     LocalServer server;
@@ -103,10 +128,13 @@ TEST_F(Damage, BadRepliesToEveryRouteBreakNothing) {
         const QString when = how + " from " + route;
         SCOPED_TRACE(when.toStdString());
         try {
+            server.Control("player", {{"id", server.NewestAccountId()}, {"rewardsReady", true}});
+            const int coinsBefore = Coins();
             server.Control("fail", {{"route", route}, {"how", how}, {"times", 1000}});
             phone.Restart();
             phone.Wait(8);
             Tour(phone);
+            ClaimFreeCoins(coinsBefore, when);
             server.Control("fail", {{"route", route}, {"times", 0}});
             phone.Restart();
             Settle(phone);
@@ -123,7 +151,7 @@ TEST_F(Damage, BadRepliesToEveryRouteBreakNothing) {
 
 TEST_F(Damage, BadSocketMessagesBreakNothing) {
     Budget budget("messages", 400, 15);
-    const QStringList gameplay{"bet_constant", "maintenance", "new_login_detected", "room", "no_room", "kicked",
+    const QStringList gameplay{"bet_constant", "maintenance", "room", "no_room", "kicked",
                                "validate_room", "invite", "reject_invite", "emoji", "message", "on_game_started",
                                "on_turn_started", "on_dice_rolled", "on_pawn_moved", "on_turn_finished",
                                "on_game_finished", "on_game_complete", "on_reconnected", "room_check",
@@ -158,6 +186,14 @@ TEST_F(Damage, BadSocketMessagesBreakNothing) {
     Tour(phone);
     Settle(phone);
     ExpectTheTruth("after the messages");
+
+    // Whatever it carries, this one ends the session; the same device then finds its account again.
+    server.Control("push", {{"socket", "gameplay"}, {"event", "new_login_detected"}, {"data", typed}});
+    phone.UntilText("alertText", "Another device login detected");
+    phone.Tap("alertYes");
+    LogInAsGuest(phone);
+    Settle(phone);
+    ExpectTheTruth("after logging in again");
 }
 
 TEST_F(Damage, EveryDamagedStoredKeyBreaksNothing) {
@@ -194,4 +230,59 @@ TEST_F(Damage, EveryDamagedStoredKeyBreaksNothing) {
             phone.Kill();
         }
     }
+}
+
+TEST(DamageInAMatch, BadGameplayMessagesNeitherBreakNorTrapAMatch) {
+    Budget budget("match_messages", 300, 10);
+    constexpr double speed = 4;
+    LocalServer server({.speed = speed});
+    server.Control("rewards", {{"dailyPaused", true}});
+    server.Control("timing", {{"fillWait", 500}, {"quickFillWait", 500}});
+    Phone phone({.server = server.Url(), .speed = speed});
+    LogInAsGuest(phone);
+    phone.UntilGone("connectButton");
+    phone.Tap("onlineMode");
+    phone.Tap("players_2");
+    phone.Tap("play");
+    phone.UntilTrue("a match is shown", [](const ScreenContents& screen) {
+        return screen.scene > 2 && screen.Has("pause") && !screen.Has("transition");
+    });
+
+    const QStringList events{"room", "no_room", "kicked", "emoji", "message", "on_game_started", "on_turn_started",
+                             "on_dice_rolled", "on_pawn_moved", "on_turn_finished", "on_game_finished",
+                             "on_game_complete", "on_reconnected", "room_check", "bot_dice_roll_data",
+                             "bot_pawn_move_data", "bet_constant"};
+    const QJsonObject typed{{"index", "one"}, {"dice", QJsonArray{}}, {"players", 7}, {"roomPlayers", "x"},
+                            {"playerData", QJsonObject{}}, {"pawnPos", "x"}, {"actionIndex", "a"},
+                            {"interactionState", 9}, {"coinPercentage", "x"}, {"pawnIndex", 99}};
+    const QJsonObject outOfRange{{"index", 99}, {"dice", 700}, {"actionIndex", -5}, {"pawnIndex", -3},
+                                 {"pawnBoardIndex", 1000}, {"players", QJsonArray{QJsonObject{{"id", "x"}}}},
+                                 {"playerData", QJsonArray{QJsonObject{{"pawnPos", QJsonArray{-9, 900}}}}},
+                                 {"roomPlayers", QJsonArray{"1", "2", "3", "4", "5", "6"}}};
+    const QList<QJsonValue> shapes{QJsonValue(), "", 7, QJsonArray{}, QJsonObject{}, typed, outOfRange,
+                                   QJsonArray{outOfRange}, QString(1024 * 1024, 'x')};
+    for (int round = 0; budget.Left(); ++round) {
+        for (const QString& event : events) {
+            for (const QJsonValue& data : shapes) {
+                if (!budget.Left())
+                    break;
+                budget.Done();
+                server.Control("push", {{"socket", "gameplay"}, {"event", event}, {"data", data}});
+                phone.Wait(0.05);
+            }
+            ASSERT_FALSE(phone.ExitCode()) << "The app ended after bad " << event.toStdString();
+            TakeTurnStep(phone, phone.Look());
+        }
+    }
+    // A person can still leave, from the match or from its result.
+    phone.UntilTrue(
+        "a way out",
+        [&](const ScreenContents& screen) {
+            for (const char* control : {"alertYes", "resultHome", "exitYes", "exitMatch", "pause"}) {
+                if (screen.IsEnabled(control) && phone.TapIfThere(control))
+                    break;
+            }
+            return screen.scene == 2;
+        },
+        120);
 }

@@ -72,7 +72,7 @@ public:
                         break;
                     }
                 }
-                phone.KillDuring("wait 4", Chance(400));
+                phone.KillDuring("wait 4", Moment(phone, "wait 4"));
                 ++kill;
                 budget.Done();
 
@@ -119,7 +119,7 @@ public:
                     ReachMenu(phone);
                     continue;
                 }
-                phone.KillDuring("wait 3", Chance(600));
+                phone.KillDuring("wait 3", Moment(phone, "wait 3"));
                 phone.Start();
                 phone.UntilScene(2);
                 phone.Wait(5);
@@ -153,6 +153,17 @@ public:
     }
 
 private:
+    /// A random moment within the time that the command takes, which a first run measures.
+    int Moment(Phone& phone, const QString& command) {
+        if (!_lengths.contains(command)) {
+            QElapsedTimer timer;
+            timer.start();
+            phone.Command(command);
+            _lengths[command] = int(timer.elapsed()) + 1;
+        }
+        return Chance(_lengths[command]);
+    }
+
     /// The set-up of the game that was played last.
     void OpenLocalSetup(Phone& phone) {
         phone.Until("gameSwitch");
@@ -191,6 +202,7 @@ private:
 
     std::mt19937 _random;
     QString _logo = "classicLogo";
+    QMap<QString, int> _lengths; ///< True milliseconds.
 };
 
 } // namespace
@@ -208,6 +220,7 @@ TEST(Soak, AKilledAppStartsAgainAndLosesAtMostTheTurnUnderWay) {
         LocalServer server;
         Phone phone({.server = server.Url()});
         faults += killer.KillPurchases(phone, server, budget, budget.Count() / 5 + 1);
+        budget.Note("purchases", server.Received({{"path", "/store/receipts"}}).size());
     }
     budget.Note("faults", faults.size());
     for (const QString& fault : faults.mid(0, 20))

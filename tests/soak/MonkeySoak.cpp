@@ -13,7 +13,7 @@ namespace {
 
 /// Controls that lead away from a screen, in the order that a person tries them.
 const QRegularExpression wayOut("(Close|close|Back|back|Cancel|cancel|Home|home|No|Ok|Collect|Done|Later|Skip|skip|"
-                                "exitYes|exitMatch|pause|Yes|exit)[A-Za-z_0-9]*$");
+                                "exitYes|exitMatch|pause|Yes|exit|classicWindowButton)[A-Za-z_0-9]*$");
 
 class Monkey {
 public:
@@ -92,17 +92,23 @@ private:
         ++ways;
         Run("network on");
         Run("background off");
+        QMap<QString, int> tried;
         for (int step = 0; step < 40; ++step) {
             if (AtHome())
                 return;
+            // The control tried least often so far, frontmost first: a person does not press the same one for ever.
             const ScreenContents screen = _phone.Look();
-            bool tapped = false;
-            for (auto item = screen.items.rbegin(); item != screen.items.rend() && !tapped; ++item) {
+            QString choice;
+            for (auto item = screen.items.rbegin(); item != screen.items.rend(); ++item) {
                 if (item->enabled && wayOut.match(item->name).hasMatch() &&
-                    _phone.Try("ready " + item->name + " 0.5")["ok"]) {
-                    Run("tap " + item->name);
-                    tapped = true;
-                }
+                    (choice.isEmpty() || tried[item->name] < tried[choice]) &&
+                    _phone.Try("ready " + item->name + " 0.5")["ok"])
+                    choice = item->name;
+            }
+            const bool tapped = !choice.isEmpty();
+            if (tapped) {
+                ++tried[choice];
+                Run("tap " + choice);
             }
             Run(tapped ? "wait 1" : "wait 3");
         }
