@@ -3,6 +3,7 @@
 
 #include "journeys/MatchSteps.h"
 #include "soak/Budget.h"
+#include "soak/WayBack.h"
 #include "support/LocalServer.h"
 
 #include <QDir>
@@ -187,6 +188,8 @@ TEST_F(Damage, BadSocketMessagesBreakNothing) {
     Settle(phone);
     ExpectTheTruth("after the messages");
 
+    for (int alert = 0; alert < 20 && phone.TapIfThere("alertYes"); ++alert)
+        phone.Wait(1);
     // Whatever it carries, this one ends the session; the same device then finds its account again.
     server.Control("push", {{"socket", "gameplay"}, {"event", "new_login_detected"}, {"data", typed}});
     phone.UntilText("alertText", "Another device login detected");
@@ -275,14 +278,8 @@ TEST(DamageInAMatch, BadGameplayMessagesNeitherBreakNorTrapAMatch) {
         }
     }
     // A person can still leave, from the match or from its result.
-    phone.UntilTrue(
-        "a way out",
-        [&](const ScreenContents& screen) {
-            for (const char* control : {"alertYes", "resultHome", "exitYes", "exitMatch", "pause"}) {
-                if (screen.IsEnabled(control) && phone.TapIfThere(control))
-                    break;
-            }
-            return screen.scene == 2;
-        },
-        120);
+    QStringList taps;
+    const QString stuck = FindTheWayBack(phone, taps);
+    EXPECT_TRUE(stuck.isEmpty()) << "No way back to the menu from: " << stuck.toStdString() << " after "
+                                 << taps.join(" / ").toStdString();
 }

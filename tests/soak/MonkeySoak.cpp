@@ -2,18 +2,13 @@
 // neither crash nor warn, and from every screen a person must find the way back to the menu.
 
 #include "soak/Budget.h"
+#include "soak/WayBack.h"
 #include "support/LocalServer.h"
 #include "support/Phone.h"
-
-#include <QRegularExpression>
 
 #include <random>
 
 namespace {
-
-/// Controls that lead away from a screen, in the order that a person tries them.
-const QRegularExpression wayOut("(Close|close|Back|back|Cancel|cancel|Home|home|No|Ok|Collect|Done|Later|Skip|skip|"
-                                "exitYes|exitMatch|pause|Yes|exit|classicWindowButton)[A-Za-z_0-9]*$");
 
 class Monkey {
 public:
@@ -92,30 +87,8 @@ private:
         ++ways;
         Run("network on");
         Run("background off");
-        QMap<QString, int> tried;
-        for (int step = 0; step < 40; ++step) {
-            if (AtHome())
-                return;
-            // The control tried least often so far, frontmost first: a person does not press the same one for ever.
-            const ScreenContents screen = _phone.Look();
-            QString choice;
-            for (auto item = screen.items.rbegin(); item != screen.items.rend(); ++item) {
-                if (item->enabled && wayOut.match(item->name).hasMatch() &&
-                    (choice.isEmpty() || tried[item->name] < tried[choice]) &&
-                    _phone.Try("ready " + item->name + " 0.5")["ok"])
-                    choice = item->name;
-            }
-            const bool tapped = !choice.isEmpty();
-            if (tapped) {
-                ++tried[choice];
-                Run("tap " + choice);
-            }
-            Run(tapped ? "wait 1" : "wait 3");
-        }
-        QStringList names;
-        for (const ScreenContents::Item& item : _phone.Look().items)
-            names.append(item.name);
-        Fault("no way back to the menu from: " + names.join(", "));
+        if (const QString stuck = FindTheWayBack(_phone, _recent); !stuck.isEmpty())
+            Fault("no way back to the menu from: " + stuck);
     }
 
     void Fault(const QString& problem) {
