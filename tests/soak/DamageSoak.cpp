@@ -190,8 +190,12 @@ TEST_F(Damage, BadSocketMessagesBreakNothing) {
 
     for (int alert = 0; alert < 20 && phone.TapIfThere("alertYes"); ++alert)
         phone.Wait(1);
-    // Whatever it carries, this one ends the session; the same device then finds its account again.
-    server.Control("push", {{"socket", "gameplay"}, {"event", "new_login_detected"}, {"data", typed}});
+    // Unreadable, it is ignored; readable, it ends the session, and the same device then finds its account again.
+    for (const QJsonValue& data : {QJsonValue(typed), nested})
+        server.Control("push", {{"socket", "gameplay"}, {"event", "new_login_detected"}, {"data", data}});
+    phone.Wait(2);
+    EXPECT_FALSE(phone.Has("alertText"));
+    server.Control("push", {{"socket", "gameplay"}, {"event", "new_login_detected"}, {"data", huge}});
     phone.UntilText("alertText", "Another device login detected");
     phone.Tap("alertYes");
     LogInAsGuest(phone);

@@ -179,11 +179,16 @@ void PlayHumans(std::mt19937& choices) {
 TEST(Soak, OfflineMatchesReachTheirResultThroughLegalTurns) {
     PexaroApp::Boot();
     ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("guestLogin") && !Screen::Find("transition"); }));
+    // PEXARO_SOAK_SHARD "k/n" plays every n-th match from the k-th, so that n processes share the count.
+    const QStringList shard = qEnvironmentVariable("PEXARO_SOAK_SHARD", "0/1").split('/');
+    const int first = shard.value(0).toInt();
+    const int step = std::max(1, shard.value(1).toInt());
     Budget budget("matches", 300, 25);
+    budget.Share(first, step);
     qint64 allTurns = 0;
     int failures = 0;
 
-    for (int number = 0; budget.Left() && failures < 5; ++number, budget.Done()) {
+    for (int number = first; budget.Left() && failures < 5; number += step, budget.Done()) {
         const MatchSetup setup = SetupNumber(number);
         SCOPED_TRACE(QString("match %1 (seed %2): %3").arg(number).arg(number + 1).arg(setup.Name()).toStdString());
         const Rules rules = Rules::Of(setup.game);
