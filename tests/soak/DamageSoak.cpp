@@ -37,6 +37,13 @@ void Settle(Phone& phone) {
     }
 }
 
+/// Whether a balance as shown ("2500", "10.5k") is that amount.
+bool Shows(const QString& shown, int amount) {
+    const bool isShort = shown.endsWith('k');
+    const double value = (isShort ? shown.chopped(1) : shown).toDouble() * (isShort ? 1000 : 1);
+    return !shown.isEmpty() && std::abs(value - amount) < (isShort ? 50 : 0.5);
+}
+
 /// The routes that the app called, with the ids in them left out.
 QStringList RoutesCalled(const LocalServer& server) {
     static const QRegularExpression id("/\\d+(/|$)");
@@ -68,12 +75,12 @@ protected:
     /// What the app shows agrees with the server's account.
     void ExpectTheTruth(const QString& when) {
         const QJsonObject account = Account();
-        const QString coins = QString::number(account["balances"]["coin"].toInt());
-        const QString gems = QString::number(account["balances"]["gem"].toInt());
+        const int coins = account["balances"]["coin"].toInt();
+        const int gems = account["balances"]["gem"].toInt();
         phone.UntilTrue(
             when + ": the balances are the server's",
             [&](const ScreenContents& screen) {
-                return screen.Text("coinBalance") == coins && screen.Text("gemBalance") == gems;
+                return Shows(screen.Text("coinBalance"), coins) && Shows(screen.Text("gemBalance"), gems);
             },
             20);
         EXPECT_EQ(phone.Text("playerName"), account["name"].toString()) << when.toStdString();
@@ -97,9 +104,10 @@ protected:
         phone.Wait(1);
         const ScreenContents screen = phone.Look();
         if (screen.Has("coinBalance")) {
-            EXPECT_THAT(screen.Text("coinBalance").toStdString(),
-                        testing::AnyOf(std::to_string(coinsBefore), std::to_string(coinsNow)))
-                << when.toStdString();
+            const QString shown = screen.Text("coinBalance");
+            EXPECT_TRUE(Shows(shown, coinsBefore) || Shows(shown, coinsNow))
+                << when.toStdString() << ": " << shown.toStdString() << " coins shown, the server had " << coinsBefore
+                << " and then " << coinsNow;
         }
     }
 
@@ -129,7 +137,7 @@ TEST_F(Damage, BadRepliesToEveryRouteBreakNothing) {
         const QString when = how + " from " + route;
         SCOPED_TRACE(when.toStdString());
         try {
-            server.Control("player", {{"id", server.NewestAccountId()}, {"rewardsReady", true}});
+            server.Control("player", {{"id", server.NewestAccountId()}, {"rewardsReady", true}, {"coin", 2500}});
             const int coinsBefore = Coins();
             server.Control("fail", {{"route", route}, {"how", how}, {"times", 1000}});
             phone.Restart();
