@@ -137,7 +137,7 @@ TEST_F(Damage, BadRepliesToEveryRouteBreakNothing) {
         const QString when = how + " from " + route;
         SCOPED_TRACE(when.toStdString());
         try {
-            server.Control("player", {{"id", server.NewestAccountId()}, {"rewardsReady", true}, {"coin", 2500}});
+            server.Control("player", {{"id", server.NewestAccountId()}, {"rewardsReady", true}});
             const int coinsBefore = Coins();
             server.Control("fail", {{"route", route}, {"how", how}, {"times", 1000}});
             phone.Restart();
@@ -212,20 +212,42 @@ TEST_F(Damage, BadSocketMessagesBreakNothing) {
 }
 
 TEST_F(Damage, EveryDamagedStoredKeyBreaksNothing) {
+    // A match under way and a bought item leave their keys too.
+    phone.Tap("inventoryTab");
+    phone.Tap("inventoryCategory_0");
+    for (const char* control : {"item_rocket.pawn", "itemBuy", "itemRewardOk", "itemUse", "itemPreviewClose"})
+        phone.Tap(control);
+    phone.Tap("homeTab");
+    StartComputerMatch(phone, Game::Ludo, 2, 1);
+    for (int glance = 0; glance < 12; ++glance) {
+        TakeTurnStep(phone, phone.Look());
+        phone.Wait(1);
+    }
     phone.Quit();
+
     const QString file = QDir(phone.DataFolder()).filePath("preferences.ini");
+    QFile good(file);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray goodText = good.readAll();
+    good.close();
     QStringList keys;
     {
         QSettings settings(file, QSettings::IniFormat);
         keys = settings.allKeys();
     }
-    Budget budget("keys", int(keys.size()), 20);
     const QStringList damage{"", "{\"half\": [of", "-1", "99999999999999999999", "[" + QString(5000, '[') + "]",
                              QString(200'000, 'x'), "\u0000\u0001", "true"};
-    for (int index = 0; index < keys.size() && budget.Left(); ++index, budget.Done()) {
-        const QString& key = keys[index];
-        const QString bad = damage[index % damage.size()];
+    Budget budget("keys", int(keys.size() * damage.size()), 20);
+    budget.Note("keys", keys.size());
+    for (int round = 0; budget.Left(); ++round, budget.Done()) {
+        const QString& key = keys[round % keys.size()];
+        const QString bad = damage[(round / keys.size() + round) % damage.size()];
         SCOPED_TRACE(QString("%1 = \"%2\"").arg(key, bad.left(20)).toStdString());
+        {
+            QFile restored(file);
+            ASSERT_TRUE(restored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            restored.write(goodText);
+        }
         {
             QSettings settings(file, QSettings::IniFormat);
             settings.setValue(key, bad);
@@ -239,6 +261,11 @@ TEST_F(Damage, EveryDamagedStoredKeyBreaksNothing) {
                 LogInAsGuest(phone);
             Settle(phone);
             ExpectTheTruth("with " + key + " damaged");
+            // The saved match goes on, or is offered no more; either way a match can be played.
+            OpenComputerSetup(phone, Game::Ludo);
+            phone.Wait(1);
+            phone.TapIfThere("resumeGame") || phone.TapIfThere("play");
+            ReachMatch(phone);
             phone.Quit();
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();

@@ -76,13 +76,6 @@ private:
         Run("wait 0.3");
     }
 
-    /// A person's way back: the menu's home page, or the login screen before there is an account.
-    bool AtHome() {
-        const ScreenContents screen = _phone.Look();
-        const QString home = screen.scene == 1 ? "guestLogin" : screen.scene == 2 ? "gameSwitch" : "";
-        return !home.isEmpty() && _phone.Try("ready " + home + " 1")["ok"];
-    }
-
     void FindTheMenu() {
         ++ways;
         Run("network on");
