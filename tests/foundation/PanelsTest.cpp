@@ -135,7 +135,8 @@ TEST_F(Panels, AnAlertShownByAnAnswerStaysOpenAndTheNextSceneGetsItsOwn) {
 }
 
 TEST_F(Panels, AnAlertOrToastShowsOnlyTheStartOfAHugeMessage) {
-    const QString huge(2'000'000, 'x'); // As a server may send it. Laid out whole, it would hold the screen for minutes.
+    // As a server may send it. Laid out whole, it would hold the screen for minutes.
+    const QString huge(2'000'000, 'x');
     DialougeManager::ShowAlertDialog("Error", huge, true, false);
     DialougeManager::ShowToastDialog(huge);
     Advance(0.5);

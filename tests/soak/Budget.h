@@ -19,8 +19,8 @@ public:
 
     ~Budget() {
         std::cout << "soak " << _name.toStdString() << ": " << _done << " of " << _count << " in "
-                  << _timer.elapsed() / 1000 << " s" << (_done < _count ? " (time ran out)" : "") << _figures.toStdString()
-                  << std::endl;
+                  << _timer.elapsed() / 1000 << " s" << (_done < _count ? " (time ran out)" : "")
+                  << _figures.toStdString() << std::endl;
     }
 
     int Count() const { return _count; }

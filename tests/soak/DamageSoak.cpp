@@ -160,24 +160,43 @@ TEST_F(Damage, BadRepliesToEveryRouteBreakNothing) {
 
 TEST_F(Damage, BadSocketMessagesBreakNothing) {
     Budget budget("messages", 400, 15);
-    const QStringList gameplay{"bet_constant", "maintenance", "room", "no_room", "kicked",
-                               "validate_room", "invite", "reject_invite", "emoji", "message", "on_game_started",
-                               "on_turn_started", "on_dice_rolled", "on_pawn_moved", "on_turn_finished",
-                               "on_game_finished", "on_game_complete", "on_reconnected", "room_check",
-                               "bot_dice_roll_data", "bot_pawn_move_data", "pong"};
-    const QStringList presence{"se_presence_list", "se_presence_updated", "se_friend_joined", "se_friend_received",
-                               "se_friend_accepted", "se_friend_rejected", "se_friend_blocked", "se_friend_removed",
-                               "se_friend_request_cancelled", "se_invite_requested", "se_invite_accepted",
-                               "se_invite_rejected", "se_achievement_claimed"};
+    const QStringList gameplay{"bet_constant",
+                               "maintenance",
+                               "room",
+                               "no_room",
+                               "kicked",
+                               "validate_room",
+                               "invite",
+                               "reject_invite",
+                               "emoji",
+                               "message",
+                               "on_game_started",
+                               "on_turn_started",
+                               "on_dice_rolled",
+                               "on_pawn_moved",
+                               "on_turn_finished",
+                               "on_game_finished",
+                               "on_game_complete",
+                               "on_reconnected",
+                               "room_check",
+                               "bot_dice_roll_data",
+                               "bot_pawn_move_data",
+                               "pong"};
+    const QStringList presence{"se_presence_list",      "se_presence_updated", "se_friend_joined",
+                               "se_friend_received",    "se_friend_accepted",  "se_friend_rejected",
+                               "se_friend_blocked",     "se_friend_removed",   "se_friend_request_cancelled",
+                               "se_invite_requested",   "se_invite_accepted",  "se_invite_rejected",
+                               "se_achievement_claimed"};
     QJsonValue nested = QJsonArray();
     for (int depth = 0; depth < 400; ++depth)
         nested = QJsonArray{nested};
     const QJsonValue huge = QString(2 * 1024 * 1024, 'x');
-    const QJsonObject typed{{"index", "one"}, {"dice", QJsonArray{}}, {"players", 7}, {"roomPlayers", "x"},
-                            {"playerData", QJsonObject{}}, {"pawnPos", "x"}, {"id", QJsonObject{}},
-                            {"roomId", -1},     {"seat", 99},       {"actionIndex", "a"}};
-    const QList<QJsonValue> shapes{QJsonValue(), "", 0, -1, 2147483647, "text", QJsonArray{}, QJsonObject{},
-                                   typed, QJsonArray{typed, typed}, nested, huge};
+    const QJsonObject typed{
+        {"index", "one"}, {"dice", QJsonArray{}}, {"players", 7}, {"roomPlayers", "x"}, {"playerData", QJsonObject{}},
+        {"pawnPos", "x"}, {"id", QJsonObject{}},  {"roomId", -1}, {"seat", 99},         {"actionIndex", "a"}};
+    const QList<QJsonValue> shapes{
+        QJsonValue(), "",  0, -1, 2147483647, "text", QJsonArray{}, QJsonObject{}, typed, QJsonArray{typed, typed},
+        nested,       huge};
 
     for (const auto& [socket, events] : {std::pair{QString("gameplay"), gameplay}, {QString("presence"), presence}}) {
         for (const QString& event : events) {
@@ -235,8 +254,14 @@ TEST_F(Damage, EveryDamagedStoredKeyBreaksNothing) {
         QSettings settings(file, QSettings::IniFormat);
         keys = settings.allKeys();
     }
-    const QStringList damage{"", "{\"half\": [of", "-1", "99999999999999999999", "[" + QString(5000, '[') + "]",
-                             QString(200'000, 'x'), "\u0000\u0001", "true"};
+    const QStringList damage{"",
+                             "{\"half\": [of",
+                             "-1",
+                             "99999999999999999999",
+                             "[" + QString(5000, '[') + "]",
+                             QString(200'000, 'x'),
+                             "\u0000\u0001",
+                             "true"};
     Budget budget("keys", int(keys.size() * damage.size()), 20);
     budget.Note("keys", keys.size());
     for (int round = 0; budget.Left(); ++round, budget.Done()) {
@@ -290,19 +315,44 @@ TEST(DamageInAMatch, BadGameplayMessagesNeitherBreakNorTrapAMatch) {
         return screen.scene > 2 && screen.Has("pause") && !screen.Has("transition");
     });
 
-    const QStringList events{"room", "no_room", "kicked", "emoji", "message", "on_game_started", "on_turn_started",
-                             "on_dice_rolled", "on_pawn_moved", "on_turn_finished", "on_game_finished",
-                             "on_game_complete", "on_reconnected", "room_check", "bot_dice_roll_data",
-                             "bot_pawn_move_data", "bet_constant"};
-    const QJsonObject typed{{"index", "one"}, {"dice", QJsonArray{}}, {"players", 7}, {"roomPlayers", "x"},
-                            {"playerData", QJsonObject{}}, {"pawnPos", "x"}, {"actionIndex", "a"},
-                            {"interactionState", 9}, {"coinPercentage", "x"}, {"pawnIndex", 99}};
-    const QJsonObject outOfRange{{"index", 99}, {"dice", 700}, {"actionIndex", -5}, {"pawnIndex", -3},
-                                 {"pawnBoardIndex", 1000}, {"players", QJsonArray{QJsonObject{{"id", "x"}}}},
+    const QStringList events{"room",
+                             "no_room",
+                             "kicked",
+                             "emoji",
+                             "message",
+                             "on_game_started",
+                             "on_turn_started",
+                             "on_dice_rolled",
+                             "on_pawn_moved",
+                             "on_turn_finished",
+                             "on_game_finished",
+                             "on_game_complete",
+                             "on_reconnected",
+                             "room_check",
+                             "bot_dice_roll_data",
+                             "bot_pawn_move_data",
+                             "bet_constant"};
+    const QJsonObject typed{{"index", "one"},     {"dice", QJsonArray{}},        {"players", 7},
+                            {"roomPlayers", "x"}, {"playerData", QJsonObject{}}, {"pawnPos", "x"},
+                            {"actionIndex", "a"}, {"interactionState", 9},       {"coinPercentage", "x"},
+                            {"pawnIndex", 99}};
+    const QJsonObject outOfRange{{"index", 99},
+                                 {"dice", 700},
+                                 {"actionIndex", -5},
+                                 {"pawnIndex", -3},
+                                 {"pawnBoardIndex", 1000},
+                                 {"players", QJsonArray{QJsonObject{{"id", "x"}}}},
                                  {"playerData", QJsonArray{QJsonObject{{"pawnPos", QJsonArray{-9, 900}}}}},
                                  {"roomPlayers", QJsonArray{"1", "2", "3", "4", "5", "6"}}};
-    const QList<QJsonValue> shapes{QJsonValue(), "", 7, QJsonArray{}, QJsonObject{}, typed, outOfRange,
-                                   QJsonArray{outOfRange}, QString(1024 * 1024, 'x')};
+    const QList<QJsonValue> shapes{QJsonValue(),
+                                   "",
+                                   7,
+                                   QJsonArray{},
+                                   QJsonObject{},
+                                   typed,
+                                   outOfRange,
+                                   QJsonArray{outOfRange},
+                                   QString(1024 * 1024, 'x')};
     for (int round = 0; budget.Left(); ++round) {
         for (const QString& event : events) {
             for (const QJsonValue& data : shapes) {

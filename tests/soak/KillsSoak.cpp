@@ -187,15 +187,14 @@ private:
     static bool TakeTurnsUntilResult(Phone& phone, int turns) {
         for (int turn = 0; turn < turns; ++turn) {
             PlayUntil(
-                phone, [](const ScreenContents& screen) { return screen.Has("resultPanel") || screen.IsEnabled("die"); },
-                600);
+                phone,
+                [](const ScreenContents& screen) { return screen.Has("resultPanel") || screen.IsEnabled("die"); }, 600);
             if (phone.Has("resultPanel"))
                 return true;
             phone.Tap("die");
             PlayUntil(
                 phone,
-                [](const ScreenContents& screen) { return screen.Has("resultPanel") || screen.IsEnabled("die"); },
-                600);
+                [](const ScreenContents& screen) { return screen.Has("resultPanel") || screen.IsEnabled("die"); }, 600);
         }
         return phone.Has("resultPanel");
     }

@@ -169,7 +169,8 @@ void PlayHumans(std::mt19937& choices) {
             pawns.append(item);
     }
     if (!pawns.isEmpty())
-        return Screen::Tap(Screen::Bounds(pawns[std::uniform_int_distribution<qsizetype>(0, pawns.size() - 1)(choices)]).center());
+        return Screen::Tap(
+            Screen::Bounds(pawns[std::uniform_int_distribution<qsizetype>(0, pawns.size() - 1)(choices)]).center());
     if (QQuickItem* die = Screen::Find("die"); die && Screen::IsEnabled(die) && !Screen::IsCovered(die))
         Screen::Tap(Screen::Bounds(die).center());
 }

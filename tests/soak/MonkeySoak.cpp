@@ -66,7 +66,8 @@ private:
         } else if (roll < 88) {
             Run(Chance(2) ? "network on" : "network off");
         } else if (roll < 91) {
-            static const QStringList words{"Asha", "  ", "<b>bold</b>", "123456", "%s%n", "\u0928\u092e\u0938\u094d\u0924\u0947"};
+            static const QStringList words{"Asha",   "  ",   "<b>bold</b>",
+                                           "123456", "%s%n", "\u0928\u092e\u0938\u094d\u0924\u0947"};
             Run("type " + words[Chance(int(words.size()))]);
         } else if (roll < 92) {
             Run(Chance(2) ? "background on" : "background off");

@@ -8,8 +8,9 @@
 /// the controls that lead away from a screen, trying the least tried first. Returns the names on the screen where it
 /// got stuck, or nothing once it is home. Notes what it taps in `taps`.
 inline QString FindTheWayBack(Phone& phone, QStringList& taps) {
-    static const QRegularExpression wayOut("(Close|close|Back|back|Cancel|cancel|Home|home|No|Ok|Collect|Done|Later|"
-                                           "Skip|skip|exitYes|exitMatch|pause|Yes|exit|classicWindowButton)[A-Za-z_0-9]*$");
+    static const QRegularExpression wayOut(
+        "(Close|close|Back|back|Cancel|cancel|Home|home|No|Ok|Collect|Done|Later|"
+        "Skip|skip|exitYes|exitMatch|pause|Yes|exit|classicWindowButton)[A-Za-z_0-9]*$");
     const auto isHome = [&] {
         const ScreenContents screen = phone.Look();
         const QString home = screen.scene == 1 ? "guestLogin" : screen.scene == 2 ? "gameSwitch" : "";
