@@ -12,6 +12,13 @@
 
 namespace {
 
+/// What the gameplay server sends, bar the notice of another login, which ends the session.
+const QStringList gameplayEvents =
+    QString("bet_constant maintenance room no_room kicked validate_room invite reject_invite emoji message "
+            "on_game_started on_turn_started on_dice_rolled on_pawn_moved on_turn_finished on_game_finished "
+            "on_game_complete on_reconnected room_check bot_dice_roll_data bot_pawn_move_data pong")
+        .split(' ');
+
 const QStringList badReplies{"empty", "garble", "cut", "typed", "nested", "huge", "status", "drop"};
 
 /// Visits the pages that talk to the server.
@@ -160,28 +167,6 @@ TEST_F(Damage, BadRepliesToEveryRouteBreakNothing) {
 
 TEST_F(Damage, BadSocketMessagesBreakNothing) {
     Budget budget("messages", 400, 15);
-    const QStringList gameplay{"bet_constant",
-                               "maintenance",
-                               "room",
-                               "no_room",
-                               "kicked",
-                               "validate_room",
-                               "invite",
-                               "reject_invite",
-                               "emoji",
-                               "message",
-                               "on_game_started",
-                               "on_turn_started",
-                               "on_dice_rolled",
-                               "on_pawn_moved",
-                               "on_turn_finished",
-                               "on_game_finished",
-                               "on_game_complete",
-                               "on_reconnected",
-                               "room_check",
-                               "bot_dice_roll_data",
-                               "bot_pawn_move_data",
-                               "pong"};
     const QStringList presence{"se_presence_list",      "se_presence_updated", "se_friend_joined",
                                "se_friend_received",    "se_friend_accepted",  "se_friend_rejected",
                                "se_friend_blocked",     "se_friend_removed",   "se_friend_request_cancelled",
@@ -198,7 +183,8 @@ TEST_F(Damage, BadSocketMessagesBreakNothing) {
         QJsonValue(), "",  0, -1, 2147483647, "text", QJsonArray{}, QJsonObject{}, typed, QJsonArray{typed, typed},
         nested,       huge};
 
-    for (const auto& [socket, events] : {std::pair{QString("gameplay"), gameplay}, {QString("presence"), presence}}) {
+    for (const auto& [socket, events] :
+         {std::pair{QString("gameplay"), gameplayEvents}, {QString("presence"), presence}}) {
         for (const QString& event : events) {
             for (const QJsonValue& data : shapes) {
                 if (!budget.Left())
@@ -315,23 +301,6 @@ TEST(DamageInAMatch, BadGameplayMessagesNeitherBreakNorTrapAMatch) {
         return screen.scene > 2 && screen.Has("pause") && !screen.Has("transition");
     });
 
-    const QStringList events{"room",
-                             "no_room",
-                             "kicked",
-                             "emoji",
-                             "message",
-                             "on_game_started",
-                             "on_turn_started",
-                             "on_dice_rolled",
-                             "on_pawn_moved",
-                             "on_turn_finished",
-                             "on_game_finished",
-                             "on_game_complete",
-                             "on_reconnected",
-                             "room_check",
-                             "bot_dice_roll_data",
-                             "bot_pawn_move_data",
-                             "bet_constant"};
     const QJsonObject typed{{"index", "one"},     {"dice", QJsonArray{}},        {"players", 7},
                             {"roomPlayers", "x"}, {"playerData", QJsonObject{}}, {"pawnPos", "x"},
                             {"actionIndex", "a"}, {"interactionState", 9},       {"coinPercentage", "x"},
@@ -354,7 +323,7 @@ TEST(DamageInAMatch, BadGameplayMessagesNeitherBreakNorTrapAMatch) {
                                    QJsonArray{outOfRange},
                                    QString(1024 * 1024, 'x')};
     for (int round = 0; budget.Left(); ++round) {
-        for (const QString& event : events) {
+        for (const QString& event : gameplayEvents) {
             for (const QJsonValue& data : shapes) {
                 if (!budget.Left())
                     break;
