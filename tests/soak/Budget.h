@@ -5,6 +5,11 @@
 
 #include <iostream>
 
+/// Where the random runs start, PEXARO_SOAK_SEED (0 by default): another seed plays other matches, taps and kills.
+inline std::uint32_t SoakSeed() {
+    return qEnvironmentVariableIntValue("PEXARO_SOAK_SEED");
+}
+
 /// How much of one kind of soak to do: a count and a time cap, both of which the environment may lower or raise
 /// (PEXARO_SOAK_<NAME> and PEXARO_SOAK_<NAME>_MINUTES). It prints its figures when it ends.
 class Budget {

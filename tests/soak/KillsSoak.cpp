@@ -208,10 +208,10 @@ private:
 
 TEST(Soak, AKilledAppStartsAgainAndLosesAtMostTheTurnUnderWay) {
     Budget budget("kills", 100, 30);
-    Killer killer(7);
+    Killer killer(SoakSeed() + 7);
     QStringList faults;
     {
-        Phone phone;
+        Phone phone({.seed = int(SoakSeed()) + 1});
         LogInAsGuest(phone);
         faults += killer.KillMatches(phone, budget, budget.Count() * 4 / 5);
     }

@@ -191,10 +191,11 @@ TEST(Soak, OfflineMatchesReachTheirResultThroughLegalTurns) {
 
     for (int number = first; budget.Left() && failures < 5; number += step, budget.Done()) {
         const MatchSetup setup = SetupNumber(number);
-        SCOPED_TRACE(QString("match %1 (seed %2): %3").arg(number).arg(number + 1).arg(setup.Name()).toStdString());
+        const std::uint32_t seed = SoakSeed() + number + 1;
+        SCOPED_TRACE(QString("match %1 (seed %2): %3").arg(number).arg(seed).arg(setup.Name()).toStdString());
         const Rules rules = Rules::Of(setup.game);
-        Random::Seed(number + 1);
-        std::mt19937 choices(number + 1);
+        Random::Seed(seed);
+        std::mt19937 choices(seed);
         GameStateSaver::ClearSave(setup.mode, setup.game);
         auto match = std::make_shared<PlayerData>(setup.pawns, setup.seats, setup.mode, setup.game);
         for (int seat = 0; seat < setup.seats; ++seat)

@@ -117,8 +117,9 @@ TEST(Soak, RandomTapsNeitherBreakNorTrapTheApp) {
         std::optional<LocalServer> server;
         if (online)
             server.emplace();
-        Phone phone({.server = online ? server->Url() : QString(), .seed = online ? 2 : 1});
-        Monkey monkey(phone, online ? 2 : 1, budget);
+        const std::uint32_t seed = SoakSeed() + (online ? 2 : 1);
+        Phone phone({.server = online ? server->Url() : QString(), .seed = int(seed)});
+        Monkey monkey(phone, seed, budget);
         faults += monkey.Play(budget.Count() / 2);
         restarts += monkey.restarts;
         ways += monkey.ways;
