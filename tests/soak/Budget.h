@@ -32,7 +32,8 @@ public:
     /// Leaves this process the rounds first, first + step, ... of the count, another process doing the rest.
     void Share(int first, int step) {
         _count = std::max(0, (_count - first + step - 1) / step);
-        _name += QString(" (share %1 of %2)").arg(first + 1).arg(step);
+        if (step > 1)
+            _name += QString(" (share %1 of %2)").arg(first + 1).arg(step);
     }
     /// Whether another round may start.
     bool Left() const { return _done < _count && _timer.elapsed() < _minutes * 60'000; }
