@@ -47,6 +47,11 @@ test('test controls spoil just the next reply, change documents and record reque
   assert.equal((await spoiled({ how: 'garble' })).body, undefined);
   assert.equal((await spoiled({ how: 'empty' })).text, '');
   await assert.rejects(spoiled({ how: 'drop' }));
+  assert.match((await spoiled({ how: 'cut' })).text, /^\d{5}$/);
+  const shop = (fault) =>
+    control(server, 'fail', { route: '/store/products', ...fault }).then(() => call(server, 'GET', '/store/products'));
+  assert.equal(typeof (await shop({ how: 'typed' })).body[0].price, 'string');
+  assert.equal((await shop({ how: 'nested' })).text.length, 200000);
   assert.ok(Math.abs((await time()).body - Date.now() / 1000) < 60);
 
   await control(server, 'ad-rule', { offline: { start: { show: true } } });

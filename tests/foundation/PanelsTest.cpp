@@ -134,6 +134,16 @@ TEST_F(Panels, AnAlertShownByAnAnswerStaysOpenAndTheNextSceneGetsItsOwn) {
     EXPECT_EQ(Shown("alertText"), "later");
 }
 
+TEST_F(Panels, AnAlertOrToastShowsOnlyTheStartOfAHugeMessage) {
+    // As a server may send it. Laid out whole, it would hold the screen for minutes.
+    const QString huge(2'000'000, 'x');
+    DialougeManager::ShowAlertDialog("Error", huge, true, false);
+    DialougeManager::ShowToastDialog(huge);
+    Advance(0.5);
+    EXPECT_EQ(Shown("alertText"), QString(500, 'x') + QChar(0x2026));
+    EXPECT_EQ(Shown("toast"), QString(200, 'x') + QChar(0x2026));
+}
+
 TEST_F(Panels, AToastReplacesTheLastOneAndStaysTwoSeconds) {
     DialougeManager::ShowToastDialog("one");
     Advance(1.5);

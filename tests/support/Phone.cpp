@@ -56,6 +56,20 @@ void Phone::Kill() {
     _process.waitForFinished();
 }
 
+void Phone::KillDuring(const QString& line, int milliseconds) {
+    _process.write(line.toUtf8() + '\n');
+    _process.waitForBytesWritten();
+    _process.waitForReadyRead(milliseconds);
+    Kill();
+    _process.readAll();
+}
+
+std::optional<int> Phone::ExitCode() {
+    if (_process.state() != QProcess::NotRunning && !_process.waitForFinished(0))
+        return std::nullopt;
+    return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1;
+}
+
 void Phone::Restart() {
     Quit();
     Start();

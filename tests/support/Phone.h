@@ -86,6 +86,12 @@ public:
 
     /// Any command of pexaro-drive.
     nlohmann::json Command(const QString& line);
+    /// Any command, whose reply is returned also when it says that the command failed.
+    nlohmann::json Try(const QString& line) { return Exchange(line); }
+    /// Gives the app a command and kills it that many true milliseconds later, or once it answers.
+    void KillDuring(const QString& line, int milliseconds);
+    /// The exit code once the app has ended by itself, else nothing.
+    std::optional<int> ExitCode();
 
 private:
     nlohmann::json Exchange(const QString& line);

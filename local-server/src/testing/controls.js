@@ -56,11 +56,50 @@ const FAULTS = {
     response.status(Number(status)).send(body);
   },
   garble: (response) => response.type('json').send('{"half": [of a'),
+  // The true reply, cut off halfway.
+  cut: (response, _fault, next) => {
+    reshape(response, (text) => text.slice(0, Math.floor(text.length / 2)));
+    next();
+  },
+  // The true reply with every value of the wrong type.
+  typed: (response, _fault, next) => {
+    reshape(response, (text) => {
+      try {
+        return JSON.stringify(mistype(JSON.parse(text)));
+      } catch {
+        return '{"wrong": true}';
+      }
+    });
+    next();
+  },
+  nested: (response) => response.type('json').send('['.repeat(100000) + ']'.repeat(100000)),
+  huge: (response) => response.type('json').send(`{"message": "${'x'.repeat(20 * 1024 * 1024)}", "id": 1}`),
   empty: (response) => response.end(),
   drop: (response) => response.socket.destroy(),
   delay: (_response, { ms }, next) => setTimeout(next, ms).unref(),
   hang() {},
 };
+
+/** Makes `change` apply to the text of whatever the route sends. */
+function reshape(response, change) {
+  const send = response.send.bind(response);
+  response.send = (body) => {
+    const text = Buffer.isBuffer(body) ? body.toString() : typeof body === 'string' ? body : JSON.stringify(body);
+    response.type('json');
+    return send(change(text ?? ''));
+  };
+}
+
+/** Numbers become texts, texts numbers and lists objects; objects keep their keys, so that readers find them. */
+function mistype(value) {
+  if (Array.isArray(value)) return Object.fromEntries(value.map((item, index) => [index, mistype(item)]));
+  if (value && typeof value === 'object')
+    return Object.fromEntries(Object.entries(value).map(([key, item]) => [key, mistype(item)]));
+  if (typeof value === 'string') return value.length;
+  if (typeof value === 'number') return String(value);
+  if (typeof value === 'boolean') return value ? 'yes' : 0;
+  return [];
+}
 
 function withoutSecrets(body) {
   if (Array.isArray(body)) return body;

@@ -1,10 +1,12 @@
 #include "foundation/dialogs/AlertDialog.h"
 
+#include "foundation/helpers/StringExtension.h"
+
 void AlertDialog::Set(const QString& title, const QString& content, bool showYesBtn, bool showCanelBtn,
                       Callback<> onClickYes, Callback<> onClickCancel, const QString& yesBtnTxt,
                       const QString& noBtnText) {
-    _title = title;
-    _content = content;
+    _title = StringExtension::Shortened(title, 100);
+    _content = StringExtension::Shortened(content);
     _showYes = showYesBtn;
     _showCancel = showCanelBtn;
     onClickYesBtn = std::move(onClickYes);

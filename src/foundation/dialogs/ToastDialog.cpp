@@ -1,13 +1,14 @@
 #include "foundation/dialogs/ToastDialog.h"
 
 #include "engine/scene/SceneObjects.h"
+#include "foundation/helpers/StringExtension.h"
 #include "foundation/localisation/LocalizationManager.h"
 #include "foundation/panels/AnchoredPosition.h"
 
 void ToastDialog::ShowToast(const QString& message) {
     _panelAnimator = GetComponent<TweenPanelAnimator>(Item());
     AnchoredPosition::Of(Item()).Set(Qt::Vertical, _panelAnimator->openPoint);
-    LocalizationManager::SetTextToTextView(textMessage, message);
+    LocalizationManager::SetTextToTextView(textMessage, StringExtension::Shortened(message, 200));
     StartRoutine(StayAndClose());
 }
 

@@ -16,6 +16,12 @@ inline void CopyToClipboard(const QString& str) {
     Device::CopyToClipboard(str);
 }
 
+/// The text, or its start and an ellipsis when it is longer than `most`. Text from outside can be of any length, and
+/// laying out megabytes of it would hold the screen for minutes.
+inline QString Shortened(const QString& text, qsizetype most = 500) {
+    return text.size() <= most ? text : text.left(most) + QChar(0x2026);
+}
+
 inline QString FirstLetterToUpper(const QString& str) {
     return str.left(1).toUpper() + str.mid(1);
 }
