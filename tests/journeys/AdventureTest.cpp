@@ -36,6 +36,35 @@ TEST(Adventure, APickedCharacterPlaysTheComputerToTheResultAndLudoStillStartsAft
     EXPECT_EQ(phone.Look().scene, 4);
 }
 
+TEST(Adventure, ASwipeThroughTheCharactersPicksTheOneInTheMiddle) {
+    Phone phone;
+    LogInAsGuest(phone);
+    OpenAdventure(phone, "adventureComputerMode");
+    phone.Until("showcase_bolt.character");
+    phone.Wait(2); // The window slides in.
+    // A swipe of a quarter of the carousel's width, leftwards, brings the next character to the middle.
+    const auto swipe = [&phone] {
+        const QRect carousel = phone.Look().Find("characterCarousel")->bounds;
+        const QPoint quarter(carousel.width() / 8, 0);
+        phone.Drag(carousel.center() + quarter, carousel.center() - quarter);
+        phone.Wait(3);
+    };
+    swipe();
+    EXPECT_EQ(phone.Text("characterDescription"), "A cheerful robot");
+    EXPECT_TRUE(phone.Look().Find("pick_bolt.character")->checked);
+    swipe();
+    EXPECT_EQ(phone.Text("characterDescription"), "A clever fox");
+
+    phone.Tap("pick_mira.character");
+    phone.Wait(3);
+    const QRect mira = phone.Look().Find("showcase_mira.character")->bounds;
+    EXPECT_NEAR(mira.center().x(), phone.Look().Find("characterCarousel")->bounds.center().x(), 2);
+
+    swipe();
+    Play(phone);
+    EXPECT_EQ(phone.Text("character_0_1"), "bolt.character");
+}
+
 TEST(Adventure, TwoPeopleLeaveAndResumeWithTheirNamesCharactersAndPlaces) {
     Phone phone;
     LogInAsGuest(phone);
