@@ -1,5 +1,6 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { fingerprint } from '../src/accounts/tokens.js';
 import { call, control, logIn, serverFor, TestSocket } from './support.js';
 
 const linked = ({ linkedAccounts }) => Object.fromEntries(linkedAccounts.map(({ source, linked }) => [source, linked]));
@@ -31,6 +32,10 @@ test('a refresh token can be used again, and only tokens of the right kind and a
   for (const token of [expired, refresh, 'constructor', '']) assert.equal(await statusWith(token), 401);
   assert.deepEqual((await exchange(player.token)).body, { message: 'Unauthorized', errors: ['Unauthorized'] });
   await assert.rejects(TestSocket.connect(server, 'presence', { access_token: expired }), /Unauthorized/);
+
+  const fingerprints = (kind) => control(server, 'fingerprints', { kind });
+  assert.deepEqual(await fingerprints('refresh'), [fingerprint(refresh)]);
+  assert.deepEqual((await fingerprints('access')).sort(), [player.token, renewed].map(fingerprint).sort());
 });
 
 test('a profile takes a sensible name or avatar and nothing else', async (t) => {

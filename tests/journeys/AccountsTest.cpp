@@ -1,7 +1,9 @@
 #include "journeys/Steps.h"
 #include "support/LocalServer.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -39,6 +41,27 @@ protected:
         return content;
     }
 
+    /// Whether the app keeps one of the server's valid refresh tokens as plain text. The server shows each token sent
+    /// to it as "*" and gives out only hashes of the tokens it issued, so every stretch of 32 token characters (24
+    /// random bytes in base64url) is hashed and looked up.
+    bool StoresARefreshTokenInTheClear() const {
+        QSet<QByteArray> issued;
+        for (const QJsonValue& hash : server.Control("fingerprints", {{"kind", "refresh"}}).toArray())
+            issued.insert(hash.toString().toLatin1());
+        EXPECT_FALSE(issued.isEmpty()) << "The server knows of no refresh token";
+        constexpr int tokenLength = 32;
+        static const QRegularExpression tokenText(QString("[A-Za-z0-9_-]{%1,}").arg(tokenLength));
+        const QString stored = QString::fromLatin1(StoredData());
+        for (const QRegularExpressionMatch& run : tokenText.globalMatch(stored)) {
+            for (qsizetype start = 0; start + tokenLength <= run.capturedLength(); ++start) {
+                const QByteArray candidate = run.capturedView().mid(start, tokenLength).toLatin1();
+                if (issued.contains(QCryptographicHash::hash(candidate, QCryptographicHash::Sha256).toHex()))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     QJsonObject NewestAccount() const { return server.Control("accounts").toArray().last().toObject(); }
 
     LocalServer server;
@@ -59,7 +82,7 @@ TEST_F(Accounts, AGuestComesBackAsTheSamePlayerWithoutLoggingIn) {
     EXPECT_TRUE(server.Received({{"path", "/api/login/guest"}}).isEmpty());
     const QJsonArray exchanges = server.Received({{"path", "/api/login/refresh"}});
     ASSERT_FALSE(exchanges.isEmpty());
-    EXPECT_FALSE(StoredData().contains(exchanges[0]["body"]["refresh_token"].toString().toUtf8()));
+    EXPECT_FALSE(StoresARefreshTokenInTheClear());
 
     server.Stop();
     RestartIntoMenu();

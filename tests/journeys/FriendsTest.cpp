@@ -123,6 +123,8 @@ TEST(Rankings, ShowMedalsAndKeepTheOwnRowInView) {
 
     player.Tap("rankingsTab");
     player.Until("medal_3");
+    // The page slides in; a swipe is only a swipe of the list once the page has come to rest.
+    player.UntilReady("ownRow");
     EXPECT_EQ(player.Text("ownRank"), "61");
     for (int swipe = 0; swipe < 40 && player.Has("ownRow"); ++swipe) {
         player.Drag({270, 700}, {270, 300});

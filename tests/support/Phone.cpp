@@ -92,7 +92,7 @@ QString Phone::Text(const QString& name) {
 }
 
 void Phone::Tap(const QString& name, double seconds) {
-    Command(QStringLiteral("ready %1 %2").arg(name).arg(Limit(seconds)));
+    UntilReady(name, seconds);
     TapNow(name);
 }
 
@@ -129,6 +129,10 @@ void Phone::Wait(double seconds) {
 
 void Phone::Until(const QString& name, double seconds) {
     Command(QStringLiteral("until %1 %2").arg(name).arg(Limit(seconds)));
+}
+
+void Phone::UntilReady(const QString& name, double seconds) {
+    Command(QStringLiteral("ready %1 %2").arg(name).arg(Limit(seconds)));
 }
 
 void Phone::UntilGone(const QString& name, double seconds) {

@@ -79,6 +79,8 @@ public:
     void Wait(double seconds);
     void Until(const QString& name, double seconds = patience);
     void UntilGone(const QString& name, double seconds = patience);
+    /// Until the item could be tapped: shown, enabled, uncovered and at rest, as after a page has slid in.
+    void UntilReady(const QString& name, double seconds = patience);
     void UntilText(const QString& name, const QString& text, double seconds = patience);
     void UntilScene(int index, double seconds = patience);
     void UntilTrue(const QString& what, const std::function<bool(const ScreenContents&)>& condition,

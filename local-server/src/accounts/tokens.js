@@ -36,6 +36,13 @@ export class Tokens {
     return grant?.kind === kind && grant.expires > unixTime() ? this.#players.byId(grant.player) : undefined;
   }
 
+  /** The fingerprints of the valid tokens of that kind: a test can tell a token by them, and learns no token. */
+  fingerprints(kind) {
+    return Object.entries(this.#issued)
+      .filter(([, grant]) => grant.kind === kind && grant.expires > unixTime())
+      .map(([key]) => key);
+  }
+
   /** Withdraws every token whose `{player, kind, expires}` the predicate accepts. */
   revoke(predicate) {
     for (const [key, grant] of Object.entries(this.#issued)) {

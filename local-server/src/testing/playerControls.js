@@ -33,6 +33,8 @@ export function attachPlayerControls({ controls, players, tokens, store }) {
     tokens.revoke(({ kind }) => revoke === kind || revoke === 'all');
     return tokens.lifetimes;
   });
+
+  controls.add('fingerprints', ({ kind }) => tokens.fingerprints(kind));
 }
 
 function assignGiven(target, values) {
