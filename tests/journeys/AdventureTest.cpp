@@ -40,8 +40,7 @@ TEST(Adventure, ASwipeThroughTheCharactersPicksTheOneInTheMiddle) {
     Phone phone;
     LogInAsGuest(phone);
     OpenAdventure(phone, "adventureComputerMode");
-    phone.Until("showcase_bolt.character");
-    phone.Wait(2); // The window slides in.
+    phone.UntilReady("characterCarousel");
     // A swipe of a quarter of the carousel's width, leftwards, brings the next character to the middle.
     const auto swipe = [&phone] {
         const QRect carousel = phone.Look().Find("characterCarousel")->bounds;
