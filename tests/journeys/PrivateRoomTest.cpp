@@ -1,4 +1,4 @@
-#include "journeys/Steps.h"
+#include "journeys/MatchSteps.h"
 #include "support/BuildPaths.h"
 #include "support/LocalServer.h"
 
@@ -10,7 +10,31 @@ protected:
         for (Phone* phone : {&host, &guest}) {
             LogInAsGuest(*phone);
             phone->UntilGone("connectButton");
+            ids.append(server.NewestAccountId());
         }
+    }
+
+    /// The guest and the host become friends; the host sees the guest online.
+    void Befriend() {
+        server.Control("friend-action", {{"player", ids[1]}, {"action", "send"}, {"other", ids[0]}});
+        host.Tap("friendsTab");
+        host.Tap("friendsFilter_4");
+        host.Tap("accept_" + ids[1]);
+        host.Tap("friendsFilter_0");
+        host.UntilText("presence_" + ids[1], "Online");
+        host.Tap("homeTab");
+    }
+
+    /// From a room that the host has just made.
+    void InviteTheGuest() {
+        if (!host.Has("inviteFriendList")) // It stays open for more invitations.
+            host.Tap("inviteToRoom");
+        host.Tap("invite_" + ids[1]);
+        host.Until("inviting_" + ids[1]);
+        guest.Until("invitation");
+        host.Shot("/tmp/rooms-invite-list.png");
+        guest.Shot("/tmp/rooms-invitation.png");
+        EXPECT_THAT(guest.Text("invitationText").toStdString(), testing::HasSubstr("has invited you to"));
     }
 
     QString CreateRoom() {
@@ -25,6 +49,7 @@ protected:
     }
 
     LocalServer server;
+    QStringList ids;
     Phone host{{.server = server.Url(), .speed = 2}};
     Phone guest{{.server = server.Url(), .seed = 2, .speed = 2}};
 };
@@ -99,4 +124,160 @@ TEST_F(PrivateRoom, AnAdventureCodeOpensItsOwnLobbyWhereEachHasACharacter) {
     host.UntilScene(5);
     guest.UntilScene(5);
     EXPECT_TRUE(server.Received({{"event", "character_hange"}}).size() >= 3);
+}
+
+TEST_F(PrivateRoom, AnInvitedFriendIsSeatedOnlyWhenTheyAccept) {
+    Befriend();
+    CreateRoom();
+
+    InviteTheGuest();
+    guest.Tap("invitationCancel");
+    guest.UntilGone("invitation");
+    host.UntilTrue("the refusal is back", [&](const ScreenContents&) {
+        return server.Received({{"event", "reject_invite"}}).size() == 1;
+    });
+    EXPECT_FALSE(host.Has("lobbySeat1Name"));
+
+    // Unanswered, the invitation goes by itself.
+    host.UntilGone("inviting_" + ids[1], 10);
+    InviteTheGuest();
+    guest.Wait(10.5);
+    EXPECT_FALSE(guest.Has("invitation"));
+    EXPECT_FALSE(host.Has("lobbySeat1Name"));
+
+    host.UntilGone("inviting_" + ids[1], 10);
+    InviteTheGuest();
+    guest.Tap("invitationAccept");
+    guest.UntilText("lobbyStatus", "Waiting for host to begin");
+    host.Until("lobbySeat1Name");
+    EXPECT_EQ(server.Received({{"event", "invite"}}).size(), 3);
+}
+
+TEST_F(PrivateRoom, AnAdventureInvitationOpensTheAdventureLobby) {
+    Befriend();
+    host.Tap("adventureWindowButton");
+    host.Tap("adventureFriendsMode");
+    host.Tap("createRoom");
+    host.Until("roomCode");
+    InviteTheGuest();
+    EXPECT_THAT(guest.Text("invitationText").toStdString(), testing::HasSubstr("Adventure Room"));
+    guest.Tap("invitationAccept");
+    guest.Until("pick_finn.character");
+    host.Until("lobbySeat1Name");
+    EXPECT_FALSE(host.Has("inviteToRoom"));
+}
+
+TEST_F(PrivateRoom, AnEmojiPopsUpAtTheSendersSeatOnBothScreens) {
+    const QString hostName = host.Text("playerName");
+    const QString code = CreateRoom();
+    guest.Tap("friendsMode");
+    Join(code);
+    guest.Tap("roomColor_2");
+    host.Tap("roomColor_0");
+    host.Tap("startRoom");
+    ReachMatch(host);
+    ReachMatch(guest);
+
+    host.Tap("emojiButton");
+    host.Tap("emoji_wink");
+    for (Phone* phone : {&host, &guest}) {
+        const ScreenContents screen = phone->Look();
+        int hostSeat = -1;
+        for (int seat = 0; seat < 4; ++seat) {
+            if (screen.Text(QString("playerName_%1").arg(seat)) == hostName)
+                hostSeat = seat;
+        }
+        ASSERT_GE(hostSeat, 0);
+        phone->Until(QString("emojiPopup_%1_wink").arg(hostSeat), 3);
+    }
+    host.Shot("/tmp/rooms-emoji-host.png");
+    guest.Shot("/tmp/rooms-emoji-guest.png");
+}
+
+TEST_F(PrivateRoom, ThreeFriendsPlayLudoInColoursOfTheirChoosingAndMeetAgainInTheLobby) {
+    Phone third{{.server = server.Url(), .seed = 3, .speed = 2}};
+    LogInAsGuest(third);
+    third.UntilGone("connectButton");
+    // Seats go by colour: red, then yellow, then blue. Red and yellow each finish with their first roll.
+    server.Control("positions", {{"pawns", QJsonArray{QJsonArray{999, 999, 999, 56}, QJsonArray{999, 999, 999, 56},
+                                                      QJsonArray{10, 20, 30, 40}}}});
+    server.Control("dice", {{"values", QJsonArray{1, 1}}});
+
+    const QString code = CreateRoom();
+    for (Phone* friendPhone : {&guest, &third}) {
+        friendPhone->Tap("friendsMode");
+        friendPhone->Fill("roomCodeField", code);
+        friendPhone->Tap("joinRoom");
+        friendPhone->UntilText("lobbyStatus", "Waiting for host to begin");
+    }
+    host.Tap("roomColor_3");
+    guest.Tap("roomColor_0");
+    third.Tap("roomColor_2");
+    host.Tap("startRoom");
+
+    QSet<QString> names;
+    for (Phone* phone : {&host, &guest, &third}) {
+        ReachMatch(*phone);
+        const ScreenContents screen = phone->Look();
+        QSet<QString> shown;
+        for (int seat = 0; seat < 4; ++seat) {
+            if (screen.Has(QString("playerName_%1").arg(seat)))
+                shown.insert(screen.Text(QString("playerName_%1").arg(seat)));
+        }
+        EXPECT_EQ(shown.size(), 3);
+        if (names.isEmpty())
+            names = shown;
+        EXPECT_EQ(shown, names);
+    }
+    host.Shot("/tmp/rooms-three-host.png");
+    third.Shot("/tmp/rooms-three-third.png");
+
+    host.UntilTrue(
+        "the match is over on every phone",
+        [&](const ScreenContents&) {
+            bool over = true;
+            for (Phone* phone : {&host, &guest, &third}) {
+                const ScreenContents screen = phone->Look();
+                over = over && screen.Has("resultPanel");
+                if (!screen.Has("resultPanel"))
+                    TakeTurnStep(*phone, screen);
+            }
+            return over;
+        },
+        120);
+    const QString winner = host.Text("resultName_0");
+    EXPECT_EQ(guest.Text("resultName_0"), winner);
+    EXPECT_EQ(third.Text("resultName_0"), winner);
+    host.Shot("/tmp/rooms-three-result.png");
+
+    host.Tap("resultRestart");
+    host.UntilText("roomCode", code);
+    guest.Tap("resultRestart");
+    host.Until("lobbySeat1Name");
+    guest.UntilText("lobbyStatus", "Waiting for host to begin");
+}
+
+TEST_F(PrivateRoom, AFullRoomTurnsAThirdAwayAndTheHostsLeavingHandsTheRoomOn) {
+    Phone third{{.server = server.Url(), .seed = 3, .speed = 2}};
+    LogInAsGuest(third);
+    third.UntilGone("connectButton");
+    host.Tap("adventureWindowButton");
+    host.Tap("adventureFriendsMode");
+    host.Tap("createRoom");
+    const QString code = host.Text("roomCode").remove(' ');
+    for (Phone* phone : {&guest, &third}) {
+        phone->Tap("friendsMode");
+        phone->Fill("roomCodeField", code);
+        phone->Tap("joinRoom");
+    }
+    guest.Until("lobbySeat1Name");
+    third.UntilText("alertText", "Room is full");
+    third.Shot("/tmp/rooms-full.png");
+    third.Tap("alertYes");
+    third.Until("createRoom");
+
+    host.Tap("lobbyBack");
+    guest.UntilGone("lobbySeat1Name");
+    guest.UntilText("lobbyStatus", "Waiting for other players");
+    guest.Until("inviteToRoom");
 }

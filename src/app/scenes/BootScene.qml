@@ -90,6 +90,7 @@ Item {
         DonotDestroy {}
         ProfileInfoHolder {}
         SocketHandler {}
+        FriendInviteSystem {}
         // These hear of a found game in this order.
         NetworkIndexProvider {}
         RoomPlayerHandler {}

@@ -243,5 +243,7 @@ Item {
         key: "Loading"
     }
 
+    InviteDialog {}
+
     DialogLayer {}
 }

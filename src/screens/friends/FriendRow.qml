@@ -2,12 +2,14 @@ import QtQuick
 import Pexaro.Foundation
 import Pexaro.Screens
 
-// A friend or a request, with the buttons that fit. An `invitable` row offers to invite a friend who is online.
+// A friend or a request, with the buttons that fit. An `invitable` row offers to invite a friend who is online,
+// and shows a spinner in place of the button while `inviting`.
 PlayerRow {
     id: row
 
     property alias entry: view.entry
     property bool invitable
+    property bool inviting
 
     signal invited(string playerId)
 
@@ -68,11 +70,19 @@ PlayerRow {
             anchors.verticalCenter: parent.verticalCenter
             width: 240
             height: 108
-            visible: row.invitable && view.canInvite
+            visible: row.invitable && view.canInvite && !row.inviting
             size: Theme.body
             key: "Invite"
             tone: Theme.green
             onClicked: row.invited(view.playerId)
+        }
+
+        Spinner {
+            objectName: row.nameOf("inviting")
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.invitable && row.inviting
+            size: 80
+            tint: Theme.purple
         }
 
         IconButton {

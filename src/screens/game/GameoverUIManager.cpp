@@ -58,12 +58,14 @@ void GameoverUIManager::OnCreate() {
         connect(socket, &SocketHandler::roomNotFoundEvent, this, &GameoverUIManager::OnNoRoomFound);
         connect(socket, &SocketHandler::gameOverRewardEvent, this, &GameoverUIManager::SetRewards);
     }
+    // The players leave the finished room soon after the end, before anyone asks for a rematch.
+    connect(GameManager::Events(), &GameManager::onGameComplete, this, [this] { _canRematch = CanRematch(); });
     if (!CanRematch())
         CrashLog::SetKeyValueLog("rematch", "Couldn't rematch ,multiplayerStatus has no room");
 }
 
 void GameoverUIManager::Restart() {
-    CanRematch() ? emit rematchRequested() : emit restartRequested();
+    _canRematch || CanRematch() ? emit rematchRequested() : emit restartRequested();
 }
 
 void GameoverUIManager::ContinueGame() {

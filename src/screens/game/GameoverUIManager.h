@@ -50,6 +50,8 @@ private:
     void SetRewards(const Networking::GameFinishReward& reward);
     void OnNoRoomFound();
 
+    /// Whether the match was in a room, known before the room is left.
+    bool _canRematch = false;
     QList<QQuickItem*> _rows;
     QList<QQuickItem*> _footerButtons;
     QQuickItem* _gameOverPanel = nullptr;

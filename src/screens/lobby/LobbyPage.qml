@@ -19,6 +19,7 @@ Page {
     closable: !room.starting
     closesItself: false
     onDismissed: room.LeaveRoom()
+    Component.onCompleted: room.inviteList = invites.list
 
     WindowFrame {
         y: 70
@@ -85,6 +86,17 @@ Page {
             }
         }
 
+        Button {
+            objectName: "inviteToRoom"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 560
+            visible: page.room.canInvite
+            key: "Invite Friends"
+            icon: "person-add"
+            tone: Theme.blue
+            onClicked: page.room.OpenInvitePanel()
+        }
+
         Column {
             id: choices
             width: parent.width
@@ -114,5 +126,9 @@ Page {
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter
         }
+    }
+
+    InviteFriendsPanel {
+        id: invites
     }
 }

@@ -2,6 +2,7 @@
 
 #include "board/adventure/AdventureCharacters.h"
 #include "engine/scene/SceneObjects.h"
+#include "online/invites/FriendInviteSystem.h"
 #include "online/rooms/GamePlayServerLoginSystem.h"
 #include "screens/lobby/PrivateRoomLobby.h"
 #include "screens/menu/UIManager.h"
@@ -29,7 +30,15 @@ signals:
     void roomArrived();
 
 protected:
+    void OnStart() override {
+        PrivateRoomLobby::OnStart();
+        if (const FriendInviteSystem* invites = FriendInviteSystem::ExistingInstance())
+            connect(invites, &FriendInviteSystem::AdventurePrivateRoomCreateRequestEvent, this,
+                    &PrivateRoomAdventure::CreatePrivateRoom);
+    }
+
     bool Serves(EGameName game) const override { return game == EGameName::SnakeAdventure; }
+    int SeatLimit() const override { return 2; }
 
     void ShowGame(EGameName) override {
         if (UIManager::instance()->currentMainWindowType() != EWindowType::AdventureWindow)

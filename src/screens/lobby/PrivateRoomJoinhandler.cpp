@@ -6,6 +6,7 @@
 #include "foundation/match/PlayerDetailsManager.h"
 #include "foundation/panels/TweenPanelManager.h"
 #include "foundation/telemetry/TelemetryInit.h"
+#include "online/invites/FriendInviteSystem.h"
 #include "online/rooms/GamePlayServerLoginSystem.h"
 #include "platform/device/Device.h"
 #include "screens/menu/UIManager.h"
@@ -46,6 +47,9 @@ bool IsServerOpen() {
 
 void PrivateRoomJoinhandler::OnStart() {
     PrivateRoomLobby::OnStart();
+    if (const FriendInviteSystem* invites = FriendInviteSystem::ExistingInstance())
+        connect(invites, &FriendInviteSystem::ClassicPrivateRoomCreateRequestEvent, this,
+                &PrivateRoomJoinhandler::CreatePrivateRoom);
     const SocketHandler* socket = SocketHandler::GetInstance();
     if (!socket)
         return;

@@ -22,6 +22,7 @@ signals:
 protected:
     void OnStart() override;
     bool Serves(EGameName game) const override { return game == EGameName::Ludo || game == EGameName::SnakeClassic; }
+    int SeatLimit() const override { return 4; }
     bool MayEnter() const override;
     void ShowGame(EGameName game) override;
     void Join(const QString& roomName, EGameName game) override;

@@ -5,6 +5,7 @@
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/match/PlayerDetailsManager.h"
 #include "foundation/panels/TweenPanelManager.h"
+#include "online/invites/FriendInviteSystem.h"
 #include "online/rooms/GamePlayServerLoginSystem.h"
 #include "online/rooms/Lobby.h"
 #include "platform/device/Device.h"
@@ -36,9 +37,21 @@ void PrivateRoomLobby::OnStart() {
     connect(socket, &SocketHandler::successRoomEvent, this, &PrivateRoomLobby::OpenLobbyPanel);
 }
 
+namespace {
+
+/// A friend who was to be invited to this room will not be.
+void ForgetWaitingInvite() {
+    if (FriendInviteSystem* invites = FriendInviteSystem::ExistingInstance())
+        invites->ForgetWaitingInvite();
+}
+
+} // namespace
+
 void PrivateRoomLobby::CreatePrivateRoom() {
-    if (!MayEnter() || !IsConnectedElseSaySo())
+    if (!MayEnter() || !IsConnectedElseSaySo()) {
+        ForgetWaitingInvite();
         return;
+    }
     SetUp().gameMode = EGameMode::Online;
     OpenEmptyLobby();
     Device::KeepScreenAwake(true);
@@ -92,6 +105,7 @@ void PrivateRoomLobby::OnRoomUpdate(const RoomInfo& record) {
     const bool allHaveChosen = ShowChoices(*room);
     RedrawSeats(room->players, isHost);
     _roomCode = FormatRoomName(room->roomName);
+    _canInvite = !_starting && players < SeatLimit();
     if (!_starting) {
         _canStart = isHost && players >= 2 && allHaveChosen;
         _waitingKey = isHost ? "Waiting for other players" : "Waiting for host to begin";
@@ -113,7 +127,7 @@ void PrivateRoomLobby::ProceedToRoom() {
 void PrivateRoomLobby::OpenEmptyLobby() {
     _roomCode.clear();
     _waitingKey = "Waiting for other players";
-    _canStart = _starting = false;
+    _canStart = _starting = _canInvite = false;
     _isLudo = SetUp().gameName == EGameName::Ludo;
     ClearChoices();
     RedrawSeats({}, false);
@@ -147,13 +161,18 @@ void PrivateRoomLobby::RedrawSeats(const QStringList& players, bool isHost) {
 }
 
 void PrivateRoomLobby::OnGameStarting() {
-    _canStart = false;
+    if (_invitableFriendListGenerator)
+        _invitableFriendListGenerator->CloseInviteFriendsList();
+    _canStart = _canInvite = false;
     _starting = true;
     _waitingKey = "Game is being started";
     emit changed();
 }
 
 void PrivateRoomLobby::LeaveRoom() {
+    ForgetWaitingInvite();
+    if (_invitableFriendListGenerator)
+        _invitableFriendListGenerator->CloseInviteFriendsList();
     setProperty("typedCode", QString());
     SocketHandler::GetInstance()->LeaveRoom();
     Device::KeepScreenAwake(false);
@@ -166,6 +185,15 @@ void PrivateRoomLobby::CopyToClipBoard() {
         Device::CopyToClipboard(room->roomName);
         DialougeManager::ShowToastDialog("Room Code Copied");
     }
+}
+
+void PrivateRoomLobby::OpenInvitePanel() {
+    if (!_canInvite)
+        return;
+    if (!_invitableFriendListGenerator)
+        _invitableFriendListGenerator = FindComponent<NewSystem::InviteSystem::InvitableFriendListGenerator>();
+    if (_invitableFriendListGenerator)
+        _invitableFriendListGenerator->OpenInviteFriendList();
 }
 
 } // namespace Networking

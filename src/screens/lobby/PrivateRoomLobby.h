@@ -2,6 +2,7 @@
 
 #include "foundation/panels/TweenPanelAnimator.h"
 #include "online/socket/SocketHandler.h"
+#include "screens/invites/InvitableFriendListGenerator.h"
 
 namespace Networking {
 
@@ -21,6 +22,9 @@ class PrivateRoomLobby : public SceneComponent {
     Q_PROPERTY(bool canStart MEMBER _canStart NOTIFY changed)
     Q_PROPERTY(bool starting MEMBER _starting NOTIFY changed)
     Q_PROPERTY(bool isLudo MEMBER _isLudo NOTIFY changed)
+    /// The room has arrived and has a free seat.
+    Q_PROPERTY(bool canInvite MEMBER _canInvite NOTIFY changed)
+    Q_PROPERTY(NewSystem::InviteSystem::InvitableFriendListGenerator* inviteList MEMBER _invitableFriendListGenerator)
 public:
     static QString FormatRoomName(QString name);
 
@@ -33,6 +37,7 @@ public:
     /// Also returns to the entry window.
     Q_INVOKABLE void LeaveRoom();
     Q_INVOKABLE void CopyToClipBoard();
+    Q_INVOKABLE void OpenInvitePanel();
 
     void OpenLobbyPanel(EGameName gameName, const QString& roomName);
     bool IsOpen() const { return roomLobbyAnimator->IsOpen(); }
@@ -47,6 +52,7 @@ protected:
     void OnStart() override;
 
     virtual bool Serves(EGameName game) const = 0;
+    virtual int SeatLimit() const = 0;
     /// Tells the player why not.
     virtual bool MayEnter() const { return true; }
     /// Brings the menu to the room's game.
@@ -70,6 +76,8 @@ private:
     bool _canStart = false;
     bool _starting = false;
     bool _isLudo = true;
+    bool _canInvite = false;
+    QPointer<NewSystem::InviteSystem::InvitableFriendListGenerator> _invitableFriendListGenerator;
     int _currentIndex = -1;
 };
 
