@@ -1,6 +1,8 @@
 #include "journeys/MatchSteps.h"
 #include "support/LocalServer.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr double speed = 4;
@@ -134,6 +136,37 @@ TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestart) {
     phone.Tap("alertYes");
     PlayToWin();
     EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({95, 96}));
+}
+
+TEST_F(OnlineMatch, ASilentServerOffersRetryUntilItAnswersAndExitLeavesTheMatch) {
+    // The phone gives up on a server that has said nothing for a turn and a second. A request for the computer seat
+    // that the mute swallows is soon answered by the server itself.
+    server.Control("timing", {{"turnTime", 8000}, {"answerWait", 2000}});
+    Start(Game::Classic, {{20, 30}, {10}}, {});
+    const auto rolls = [&] { return server.Received({{"event", "on_dice_rolled"}}).size(); };
+    const auto untilSilenceIsNoticed = [&] {
+        phone.UntilText("alertText", "No response from server", 20);
+        phone.Shot(QDir::temp().filePath("online-silent-server.png"));
+    };
+    phone.Until("die");
+    server.Control("mute");
+    untilSilenceIsNoticed();
+    phone.Tap("alertYes");
+    phone.UntilGone("alertText");
+    EXPECT_EQ(server.Received({{"event", "reconnect_to_game"}}).size(), 1) << "Retry asks to rejoin";
+    untilSilenceIsNoticed();
+
+    server.Control("mute", {{"on", false}});
+    phone.Tap("alertYes");
+    const auto before = rolls();
+    PlayUntil(
+        phone, [&](const ScreenContents&) { return rolls() > before; }, 60);
+
+    server.Control("mute");
+    untilSilenceIsNoticed();
+    phone.Tap("alertCancel");
+    ReachMenu(phone);
+    EXPECT_FALSE(server.Received({{"event", "leave"}}).isEmpty());
 }
 
 TEST_F(OnlineMatch, AnIdleSeatIsPlayedUntilATapTakesItBack) {
