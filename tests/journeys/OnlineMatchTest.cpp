@@ -138,6 +138,33 @@ TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestart) {
     EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({95, 96}));
 }
 
+TEST_F(OnlineMatch, PlayGoesOnAfterCutsWhileWaitingToRollWhileWalkingAndWhileWatching) {
+    server.Control("timing", {{"answerWait", 2000}});
+    // The first pawn rolls onto the ladder at 30, a long walk.
+    Start(Game::Classic, {{26, 40}, {10}}, {4, 2});
+    const auto count = [&](const QString& event) { return server.Received({{"event", event}}).size(); };
+    const auto cut = [&](qsizetype rejoinsBefore) {
+        server.Control("drop");
+        phone.UntilTrue("the phone has rejoined", [&](const ScreenContents&) {
+            return count("reconnect_to_game") > rejoinsBefore;
+        });
+    };
+
+    phone.UntilTrue("the phone may roll",
+                    [](const ScreenContents& screen) { return screen.Has("turnSeat_0") && screen.IsEnabled("die"); });
+    cut(0);
+    phone.Tap("die");
+    phone.Tap("pawn_0_0");
+    phone.UntilTrue("the move is reported", [&](const ScreenContents&) { return count("on_pawn_moved") == 1; });
+    cut(1);
+    phone.Until("turnSeat_1");
+    cut(2);
+
+    PlayUntil(
+        phone, [&](const ScreenContents&) { return count("on_pawn_moved") >= 2; }, 120);
+    EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({26, 52})) << "The next move starts at the top of the ladder";
+}
+
 TEST_F(OnlineMatch, ASilentServerOffersRetryUntilItAnswersAndExitLeavesTheMatch) {
     // The phone gives up on a server that has said nothing for a turn and a second. A request for the computer seat
     // that the mute swallows is soon answered by the server itself.
