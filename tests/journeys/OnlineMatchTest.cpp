@@ -196,6 +196,42 @@ TEST_F(OnlineMatch, ASilentServerOffersRetryUntilItAnswersAndExitLeavesTheMatch)
     EXPECT_FALSE(server.Received({{"event", "leave"}}).isEmpty());
 }
 
+struct ComputerRoom {
+    Game game;
+    int seats;
+    Cells cells;
+    QList<int> dice;
+};
+
+void PrintTo(const ComputerRoom& room, std::ostream* out) {
+    *out << (room.game == Game::Ludo ? "Ludo" : "Classic") << " of " << room.seats;
+}
+
+/// The phone against the server's computer seats, which the phone plays when the server asks it to.
+class AgainstComputerSeats : public OnlineMatch, public testing::WithParamInterface<ComputerRoom> {};
+
+TEST_P(AgainstComputerSeats, EverySeatIsRankedWhenThePhoneWins) {
+    const ComputerRoom& room = GetParam();
+    Start(room.game, room.cells, room.dice, room.seats);
+    const QString own = phone.Text("playerName_0");
+    PlayToWin();
+    phone.Wait(3);
+    phone.Shot(QDir::temp().filePath(QString("online-computer-seats-%1.png").arg(room.seats)));
+    EXPECT_EQ(phone.Text("resultName_0"), own);
+    for (int place = 1; place < 4; ++place)
+        EXPECT_EQ(phone.Has(QString("resultName_%1").arg(place)), place < room.seats) << "place " << place;
+    EXPECT_EQ(server.Received({{"event", "on_bot_moved_pawn"}}).size(), room.seats - 1)
+        << "The phone moves for each computer seat";
+}
+
+// Ludo seats take turns downwards. The others enter the board by a six.
+INSTANTIATE_TEST_SUITE_P(
+    OnlineMatch, AgainstComputerSeats,
+    testing::Values(ComputerRoom{Game::Ludo, 2, {{lastCell, lastCell, lastCell, 49}, {10}}, {4, 2, 4}},
+                    ComputerRoom{Game::Classic, 3, {{lastCell, 95}, {10}, {20}}, {1, 1, 1, 4}},
+                    ComputerRoom{Game::Ludo, 3, {{lastCell, lastCell, lastCell, 49}, {10}, {10}}, {4, 2, 2, 4}},
+                    ComputerRoom{Game::Ludo, 4, {{lastCell, lastCell, lastCell, 49}, {10}, {10}, {10}}, {4, 2, 2, 2, 4}}));
+
 TEST_F(OnlineMatch, AnIdleSeatIsPlayedUntilATapTakesItBack) {
     server.Control("timing", {{"turnTime", 4500}});
     Start(Game::Classic, {{10, 20}, {home, home}}, {});
