@@ -126,6 +126,54 @@ TEST_F(OnlineMatch, ThreePlayersOfLudoAgreeOnACapture) {
     EXPECT_EQ(MovesSent("on_pawn_moved").first(4), QList<int>({4, 7, home, 1}));
 }
 
+TEST_F(OnlineMatch, ThreePlayersOfLudoPlayToTheEndAndAgreeOnTheRanking) {
+    server.Control("timing", {{"fillWait", never}, {"quickFillWait", never}});
+    // Each has one pawn left to bring home, by an exact throw.
+    Script({{lastCell, lastCell, lastCell, 46}, {lastCell, lastCell, lastCell, 47}, {lastCell, lastCell, lastCell, 48}},
+           {});
+    Phone second{{.server = server.Url(), .speed = speed}}, third{{.server = server.Url(), .speed = speed}};
+    LogInAsGuest(second);
+    LogInAsGuest(third);
+    const QList<Phone*> players = {&phone, &second, &third};
+    const QJsonArray before = server.Control("accounts").toArray();
+    for (Phone* player : players) {
+        player->UntilGone("connectButton");
+        Search(*player, Game::Ludo, 3);
+        player->Until("matchmaking");
+    }
+    phone.UntilTrue(
+        "all three see the result",
+        [&](const ScreenContents&) {
+            bool over = true;
+            for (Phone* player : players) {
+                const ScreenContents screen = player->Look();
+                over = over && screen.Has("resultPanel");
+                TakeTurnStep(*player, screen);
+            }
+            return over;
+        },
+        600);
+    phone.Wait(3);
+    phone.Shot(QDir::temp().filePath("online-three-phones.png"));
+    const int stake = server.Received({{"event", "join"}}).first()["data"]["coins"].toInt();
+    const auto ranking = [](Phone& player) {
+        QStringList names;
+        for (int place = 0; place < 3; ++place)
+            names.append(player.Text(QString("resultName_%1").arg(place)));
+        return names;
+    };
+    EXPECT_EQ(ranking(second), ranking(phone));
+    EXPECT_EQ(ranking(third), ranking(phone));
+    // The winner alone gains, by the stakes of the other two.
+    const QJsonArray after = server.Control("accounts").toArray();
+    ASSERT_EQ(after.size(), 3);
+    for (int account = 0; account < 3; ++account) {
+        const QString name = after[account]["name"].toString();
+        const int change = after[account]["balances"]["coin"].toInt() - before[account]["balances"]["coin"].toInt();
+        EXPECT_EQ(change, name == ranking(phone).first() ? 2 * stake : -stake) << name.toStdString();
+    }
+}
+
 TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestart) {
     Start(Game::Classic, {{lastCell, 95}, {10}, {20}, {32}}, {1, 1, 1, 1, 4}, 4);
     PlayUntil(
