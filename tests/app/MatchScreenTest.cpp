@@ -201,3 +201,21 @@ TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
     EXPECT_EQ(Named("resultCoins_1")->property("markup"), "+20 <sprite=0>");
     EXPECT_FALSE(GameManager::settingsOpen);
 }
+
+TEST_F(MatchScreen, AnOnlineMatchThatEndsWithoutAResultNamesNoWinner) {
+    PlayerData match = Humans(Ludo, 2);
+    match.gameMode = EGameMode::Online;
+    match.playerInfos[0].playerId = "11";
+    match.playerInfos[1].playerId = "22";
+    PlayerDataHandler::SetPlayerData(std::make_shared<PlayerData>(match));
+    SceneManager::LoadScene(int(Ludo));
+    Advance(2);
+    DialougeManager::CloseDialog(); // This device has no network, and says so.
+    Advance(1);
+
+    emit SocketHandler::GetInstance()->gameCompleteEvent({}, {});
+    ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("roomNotFoundHome"); }, 10));
+    Advance(5);
+    EXPECT_FALSE(Screen::Find("resultPanel"));
+    EXPECT_TRUE(GameManager::GameOver());
+}
