@@ -114,6 +114,20 @@ TEST_F(OnlineTurns, ARollThatTheTurnFinishOvertakesMovesNothing) {
     EXPECT_TRUE(reportedPawns.isEmpty());
 }
 
+TEST_F(OnlineTurns, ARequestToRollForAnotherSeatCountsOnlyInTheTurnBeingPlayed) {
+    Join({{10, 20}});
+    StartTurn(opponent, 2);
+    const auto dice = [] { return OnlineTurnHandler::Current()->GetTurnData()->Dice(); };
+    emit Server()->botDiceRollRequested({.index = opponent, .dice = 5, .actionIndex = 7});
+    EXPECT_EQ(dice(), 2) << "for another turn";
+    emit Server()->botDiceRollRequested({.index = opponent, .dice = 5, .actionIndex = 0});
+    EXPECT_EQ(dice(), 5);
+
+    StartTurn(own, 3);
+    emit Server()->botDiceRollRequested({.index = own, .dice = 6, .actionIndex = 0});
+    EXPECT_EQ(dice(), 3) << "the player's own turn";
+}
+
 TEST_F(OnlineTurns, OnlyARollOfThePlayersOwnMayBeUndone) {
     MultiplayerStatus::SetServerConstant({.RerollPrice = {5, 10}});
     Join({{10, 20}});
