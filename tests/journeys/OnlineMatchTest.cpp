@@ -95,12 +95,17 @@ TEST_F(OnlineMatch, APawnChoiceInLudoOutlivesALostConnection) {
 
 TEST_F(OnlineMatch, AnAdventureIsPlayedToTheResult) {
     Script({{lastCell, 35}, {10, 20}}, {3, 2, 6, 5});
+    // A size picked for the other games does not carry over.
+    phone.Tap("onlineMode");
+    phone.Tap("players_4");
+    phone.Tap("onlineSetupBack");
     phone.Tap("adventureWindowButton");
     phone.Tap("adventureOnlineMode");
     phone.Tap("play");
     ReachMatch(phone);
     PlayToWin();
     EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({35, 49, 55}));
+    EXPECT_EQ(server.Received({{"event", "join"}}).first()["data"]["maxPlayers"].toInt(), 2);
 }
 
 TEST_F(OnlineMatch, ThreePlayersOfLudoAgreeOnACapture) {
