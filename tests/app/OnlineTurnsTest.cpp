@@ -128,6 +128,19 @@ TEST_F(OnlineTurns, ARequestToRollForAnotherSeatCountsOnlyInTheTurnBeingPlayed) 
     EXPECT_EQ(dice(), 3) << "the player's own turn";
 }
 
+TEST_F(OnlineTurns, WithoutThePricesOfTheServerNoRollMayBeUndone) {
+    Join({{10, 20}});
+    EXPECT_FALSE(MultiplayerStatus::RerollActive);
+    int windows = 0;
+    QObject::connect(OnlineMoveValidator::Current(), &OnlineMoveValidator::OnDiceRerollAvaialble, Server(),
+                     [&](bool open) { windows += open; });
+    StartTurn(own, 4);
+    Advance(0.5);
+    Tap("die");
+    ASSERT_TRUE(AdvanceUntil([] { return State() == InteractPawn; }, 3));
+    EXPECT_EQ(windows, 0);
+}
+
 TEST_F(OnlineTurns, OnlyARollOfThePlayersOwnMayBeUndone) {
     MultiplayerStatus::SetServerConstant({.RerollPrice = {5, 10}});
     Join({{10, 20}});
