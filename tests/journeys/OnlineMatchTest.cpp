@@ -216,6 +216,13 @@ TEST_F(OnlineMatch, PlayGoesOnAfterCutsWhileWaitingToRollWhileWalkingAndWhileWat
     PlayUntil(
         phone, [&](const ScreenContents&) { return count("on_pawn_moved") >= 2; }, 120);
     EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({26, 52})) << "The next move starts at the top of the ladder";
+
+    // Back from the background, the match waits a moment to be sure of its connection.
+    phone.Command("background on");
+    phone.Wait(2);
+    phone.Command("background off");
+    phone.Until("reconnectingPanel", 2);
+    phone.UntilGone("reconnectingPanel", 10);
 }
 
 TEST_F(OnlineMatch, ASilentServerOffersRetryUntilItAnswersAndExitLeavesTheMatch) {
