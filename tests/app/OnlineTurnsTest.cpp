@@ -128,6 +128,22 @@ TEST_F(OnlineTurns, ARequestToRollForAnotherSeatCountsOnlyInTheTurnBeingPlayed) 
     EXPECT_EQ(dice(), 3) << "the player's own turn";
 }
 
+TEST_F(OnlineTurns, ASeatWithoutAPlayerTakesTheOneThatTheServerSeatsThere) {
+    // The player has server seat 1 of 3: the next seats on the screen are server seats 2 and 0.
+    room->roomName = "1";
+    room->roomPlayers = QStringList{"first", ProfileInfoHolder::GetPlayerId(), "third"};
+    MultiplayerStatus::SetCurrentRoomInfo(room);
+    NetworkIndexProvider::GetInstance()->CalculatePlayersIndex(*room);
+    PlayerData match = Humans(EGameName::SnakeClassic, 3);
+    match.gameMode = EGameMode::Online;
+    for (PlayerInfo& seat : match.playerInfos)
+        seat.playerId.clear();
+    Open(match);
+    Advance(2);
+    EXPECT_EQ(Seat(1).GetInfo().playerId, "third");
+    EXPECT_EQ(Seat(2).GetInfo().playerId, "first");
+}
+
 TEST_F(OnlineTurns, WithoutThePricesOfTheServerNoRollMayBeUndone) {
     Join({{10, 20}});
     EXPECT_FALSE(MultiplayerStatus::RerollActive);
