@@ -198,9 +198,8 @@ TEST_F(OnlineMatch, PlayGoesOnAfterCutsWhileWaitingToRollWhileWalkingAndWhileWat
     const auto count = [&](const QString& event) { return server.Received({{"event", event}}).size(); };
     const auto cut = [&](qsizetype rejoinsBefore) {
         server.Control("drop");
-        phone.UntilTrue("the phone has rejoined", [&](const ScreenContents&) {
-            return count("reconnect_to_game") > rejoinsBefore;
-        });
+        phone.UntilTrue("the phone has rejoined",
+                        [&](const ScreenContents&) { return count("reconnect_to_game") > rejoinsBefore; });
     };
 
     phone.UntilTrue("the phone may roll",
@@ -290,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ComputerRoom{Game::Ludo, 2, {{lastCell, lastCell, lastCell, 49}, {10}}, {4, 2, 4}},
                     ComputerRoom{Game::Classic, 3, {{lastCell, 95}, {10}, {20}}, {1, 1, 1, 4}},
                     ComputerRoom{Game::Ludo, 3, {{lastCell, lastCell, lastCell, 49}, {10}, {10}}, {4, 2, 2, 4}},
-                    ComputerRoom{Game::Ludo, 4, {{lastCell, lastCell, lastCell, 49}, {10}, {10}, {10}}, {4, 2, 2, 2, 4}}));
+                    ComputerRoom{
+                        Game::Ludo, 4, {{lastCell, lastCell, lastCell, 49}, {10}, {10}, {10}}, {4, 2, 2, 2, 4}}));
 
 TEST_F(OnlineMatch, AnIdleSeatIsPlayedUntilATapTakesItBack) {
     server.Control("timing", {{"turnTime", 4500}});

@@ -41,8 +41,8 @@ struct Player : Phone {
 class OnlineOpponents : public testing::Test {
 protected:
     OnlineOpponents() {
-        server.Control("timing", {{"turnTime", never}, {"fillWait", never}, {"quickFillWait", never},
-                                  {"absentWait", never}});
+        server.Control("timing",
+                       {{"turnTime", never}, {"fillWait", never}, {"quickFillWait", never}, {"absentWait", never}});
     }
 
     void Meet(const QList<QList<int>>& cells, const QList<int>& dice) {
@@ -132,8 +132,8 @@ TEST_F(OnlineOpponents, SeeTheSameBoardAfterEveryTurnAndOnlyTheWinnerIsPaid) {
         const QMap<QString, QPoint> anaNow = Pawns(first, anaSeat), benNow = Pawns(second, 1 - anaSeat);
         const bool atRest = anaNow == std::exchange(anaBefore, anaNow) && benNow == std::exchange(benBefore, benNow);
         const int turn = TurnOf(first, anaSeat);
-        const bool mayRoll = turn >= 0 && turn == TurnOf(second, 1 - anaSeat) &&
-                             (turn == anaSeat ? first : second).IsEnabled("die");
+        const bool mayRoll =
+            turn >= 0 && turn == TurnOf(second, 1 - anaSeat) && (turn == anaSeat ? first : second).IsEnabled("die");
         const auto actions = server.Received({{"event", "on_dice_rolled"}}).size();
         if (mayRoll && actions != compared) {
             if (atRest) {
@@ -227,6 +227,23 @@ TEST_F(OnlineOpponents, ALoginOnAnotherDeviceSendsTheFirstOneBackToTheStart) {
     first.UntilText("alertText", "Another device login detected", 60);
     first.Tap("alertYes");
     first.Until("guestLogin", 60);
+}
+
+TEST(Results, AWinThatIsAnnouncedInTheMenuIsStillPaidAndCounted) {
+    LocalServer server{{.speed = speed}};
+    Player ana{server};
+    const int coins = ana.Text("coinBalance").toInt();
+    const QJsonObject reward{{"players", QJsonArray{ana.id, "1002"}},
+                             {"totalMoney", 200},
+                             {"coinPercentage", QJsonArray{0.75, 0.25}},
+                             {"winnerXP", 40}};
+    server.Control(
+        "push",
+        {{"socket", "gameplay"}, {"event", "on_game_complete"}, {"data", QJsonObject{{"gameFinishReward", reward}}}});
+    ana.UntilText("coinBalance", QString::number(coins + 150));
+    ana.Tap("profileButton");
+    ana.UntilText("ownGamesWon", "1");
+    EXPECT_EQ(ana.Text("ownGamesPlayed"), "1");
 }
 
 TEST(Stakes, TooFewCoinsForTheStakeOfferCoinsInsteadOfASearch) {
