@@ -28,6 +28,19 @@ protected:
         ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("resultHome") && Named("resultHome")->scale() == 1; }, 60));
     }
 
+    /// Ludo online between the player, "11", and "22", with no server behind it.
+    void OpenOnlineLudo() {
+        PlayerData match = Humans(Ludo, 2);
+        match.gameMode = EGameMode::Online;
+        match.playerInfos[0].playerId = "11";
+        match.playerInfos[1].playerId = "22";
+        PlayerDataHandler::SetPlayerData(std::make_shared<PlayerData>(match));
+        SceneManager::LoadScene(int(Ludo));
+        Advance(2);
+        DialougeManager::CloseDialog(); // This device has no network, and says so.
+        Advance(1);
+    }
+
     static QStringList Moods() {
         static const QStringList happy{"reaction_smile", "reaction_laugh", "reaction_cool", "reaction_starry"};
         QStringList moods;
@@ -171,15 +184,7 @@ TEST_F(MatchScreen, ARoomLinkOffersToLeaveTheMatch) {
 
 TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
     OnBoardingChecker::Instance()->ProvideOnBoardingReward();
-    PlayerData match = Humans(Ludo, 2);
-    match.gameMode = EGameMode::Online;
-    match.playerInfos[0].playerId = "11";
-    match.playerInfos[1].playerId = "22";
-    PlayerDataHandler::SetPlayerData(std::make_shared<PlayerData>(match));
-    SceneManager::LoadScene(int(Ludo));
-    Advance(2);
-    DialougeManager::CloseDialog(); // This device has no network, and says so.
-    Advance(1);
+    OpenOnlineLudo();
 
     Press("pause");
     EXPECT_FALSE(GameManager::GamePaused());
@@ -203,15 +208,7 @@ TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
 }
 
 TEST_F(MatchScreen, AnOnlineMatchThatEndsWithoutAResultNamesNoWinner) {
-    PlayerData match = Humans(Ludo, 2);
-    match.gameMode = EGameMode::Online;
-    match.playerInfos[0].playerId = "11";
-    match.playerInfos[1].playerId = "22";
-    PlayerDataHandler::SetPlayerData(std::make_shared<PlayerData>(match));
-    SceneManager::LoadScene(int(Ludo));
-    Advance(2);
-    DialougeManager::CloseDialog(); // This device has no network, and says so.
-    Advance(1);
+    OpenOnlineLudo();
 
     emit SocketHandler::GetInstance()->gameCompleteEvent({}, {});
     ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("roomNotFoundHome"); }, 10));

@@ -30,6 +30,13 @@ protected:
     }
 
     static SocketHandler* Server() { return SocketHandler::GetInstance(); }
+
+    /// How often the player has been offered to undo a roll.
+    const int& CountRerollWindows() {
+        QObject::connect(OnlineMoveValidator::Current(), &OnlineMoveValidator::OnDiceRerollAvaialble, Server(),
+                         [this](bool open) { rerollWindows += open; });
+        return rerollWindows;
+    }
     static EInteractionState State() { return Seat(0).GetCurrentInteractionState(); }
 
     static void StartTurn(int seat, int dice) {
@@ -43,6 +50,7 @@ protected:
 
     const std::shared_ptr<RoomInfo> room = std::make_shared<RoomInfo>();
     QList<int> reportedPawns;
+    int rerollWindows = 0;
 };
 
 TEST_F(OnlineTurns, AnIdlePlayersDieIsRolledAndThenTheFirstPawnMoved) {
@@ -147,9 +155,7 @@ TEST_F(OnlineTurns, ASeatWithoutAPlayerTakesTheOneThatTheServerSeatsThere) {
 TEST_F(OnlineTurns, WithoutThePricesOfTheServerNoRollMayBeUndone) {
     Join({{10, 20}});
     EXPECT_FALSE(MultiplayerStatus::RerollActive);
-    int windows = 0;
-    QObject::connect(OnlineMoveValidator::Current(), &OnlineMoveValidator::OnDiceRerollAvaialble, Server(),
-                     [&](bool open) { windows += open; });
+    const int& windows = CountRerollWindows();
     StartTurn(own, 4);
     Advance(0.5);
     Tap("die");
@@ -161,9 +167,7 @@ TEST_F(OnlineTurns, OnlyARollOfThePlayersOwnMayBeUndone) {
     MultiplayerStatus::SetServerConstant({.RerollPrice = {5, 10}});
     Join({{10, 20}});
     ASSERT_TRUE(MultiplayerStatus::RerollActive);
-    int windows = 0;
-    QObject::connect(OnlineMoveValidator::Current(), &OnlineMoveValidator::OnDiceRerollAvaialble, Server(),
-                     [&](bool open) { windows += open; });
+    const int& windows = CountRerollWindows();
 
     StartTurn(own, 4);
     Advance(0.5);
