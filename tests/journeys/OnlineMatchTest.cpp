@@ -293,6 +293,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ComputerRoom{
                         Game::Ludo, 4, {{lastCell, lastCell, lastCell, 49}, {10}, {10}, {10}}, {4, 2, 2, 2, 4}}));
 
+TEST_F(OnlineMatch, AMatchThatTheServerNoLongerHasEndsWithoutAWinner) {
+    Start(Game::Classic, {{10, 20}, {30}}, {});
+    server.Control("push", {{"socket", "gameplay"}, {"event", "on_reconnected"}, {"data", QJsonValue::Null}});
+    phone.Until("roomNotFoundHome");
+    phone.Wait(2);
+    phone.Shot(QDir::temp().filePath("online-match-gone.png"));
+    EXPECT_FALSE(phone.Has("resultPanel"));
+    phone.Tap("roomNotFoundHome");
+    ReachMenu(phone);
+}
+
 TEST_F(OnlineMatch, AnIdleSeatIsPlayedUntilATapTakesItBack) {
     server.Control("timing", {{"turnTime", 4500}});
     Start(Game::Classic, {{10, 20}, {home, home}}, {});
