@@ -272,7 +272,16 @@ class AgainstComputerSeats : public OnlineMatch, public testing::WithParamInterf
 
 TEST_P(AgainstComputerSeats, EverySeatIsRankedWhenThePhoneWins) {
     const ComputerRoom& room = GetParam();
-    Start(room.game, room.cells, room.dice, room.seats);
+    Script(room.cells, room.dice);
+    Search(phone, room.game, room.seats);
+    // The search shows what the winner will take: every seat's stake.
+    phone.UntilTrue("the search has a room", [&](const ScreenContents&) {
+        return !server.Received({{"event", "join"}}).isEmpty();
+    });
+    const int stake = server.Received({{"event", "join"}}).first()["data"]["coins"].toInt();
+    phone.UntilText("pot", QString::number(room.seats * stake));
+    phone.Shot(QDir::temp().filePath(QString("online-matchmaking-%1.png").arg(room.seats)));
+    ReachMatch(phone);
     const QString own = phone.Text("playerName_0");
     PlayToWin();
     phone.Wait(3);
