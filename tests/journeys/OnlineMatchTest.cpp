@@ -302,6 +302,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ComputerRoom{
                         Game::Ludo, 4, {{lastCell, lastCell, lastCell, 49}, {10}, {10}, {10}}, {4, 2, 2, 2, 4}}));
 
+TEST_F(OnlineMatch, NonsenseFromTheServerIsPassedOverAndTheMatchGoesOn) {
+    Start(Game::Classic, {{lastCell, 95}, {10}}, {1, 1, 4});
+    const auto push = [&](const char* event, const QJsonObject& data) {
+        server.Control("push", {{"socket", "gameplay"}, {"event", event}, {"data", data}});
+    };
+    push("on_pawn_moved", {{"index", 7}, {"pawnIndex", 9}, {"dice", 9}, {"pawnBoardIndex", 500}});
+    push("on_dice_rolled", {{"index", 5}, {"dice", 0}});
+    push("on_pawn_moved", {{"index", 1}, {"pawnIndex", 0}, {"dice", 3}, {"pawnBoardIndex", 250}});
+    PlayToWin();
+    EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({95, 96}));
+}
+
 TEST_F(OnlineMatch, AMatchThatTheServerNoLongerHasEndsWithoutAWinner) {
     Start(Game::Classic, {{10, 20}, {30}}, {});
     server.Control("push", {{"socket", "gameplay"}, {"event", "on_reconnected"}, {"data", QJsonValue::Null}});
