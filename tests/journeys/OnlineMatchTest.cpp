@@ -54,12 +54,8 @@ protected:
         ReachMatch(phone);
     }
 
-    /// The phone and others, new players all, look for a Ludo match of their number. `ready` runs once all are in.
-    void SearchTogether(const QList<Phone*>& players, const std::function<void()>& ready = {}) {
-        for (Phone* player : players.mid(1))
-            LogInAsGuest(*player);
-        if (ready)
-            ready();
+    /// Players who have logged in look for a Ludo match of their number.
+    static void SearchTogether(const QList<Phone*>& players) {
         for (Phone* player : players) {
             player->UntilGone("connectButton");
             Search(*player, Game::Ludo, int(players.size()));
@@ -126,6 +122,8 @@ TEST_F(OnlineMatch, ThreePlayersOfLudoAgreeOnACapture) {
     // The second seat's cell 20 is the first seat's cell 7. The third seat rolls in between.
     Script({{4, lastCell, lastCell, lastCell}, {20}, {}}, {3, 1, 2, 6, 2});
     Phone second{{.server = server.Url(), .speed = speed}}, third{{.server = server.Url(), .speed = speed}};
+    LogInAsGuest(second);
+    LogInAsGuest(third);
     SearchTogether({&phone, &second, &third});
     phone.UntilTrue(
         "the captured pawn has entered and moved again",
@@ -140,13 +138,15 @@ TEST_F(OnlineMatch, ThreePlayersOfLudoAgreeOnACapture) {
 
 TEST_F(OnlineMatch, ThreePlayersOfLudoPlayToTheEndAndAgreeOnTheRanking) {
     server.Control("timing", {{"fillWait", never}, {"quickFillWait", never}});
-    QJsonArray before;
     // Each has one pawn left to bring home, by an exact throw.
     Script({{lastCell, lastCell, lastCell, 46}, {lastCell, lastCell, lastCell, 47}, {lastCell, lastCell, lastCell, 48}},
            {});
     Phone second{{.server = server.Url(), .speed = speed}}, third{{.server = server.Url(), .speed = speed}};
+    LogInAsGuest(second);
+    LogInAsGuest(third);
+    const QJsonArray before = server.Control("accounts").toArray();
     const QList<Phone*> players = {&phone, &second, &third};
-    SearchTogether(players, [&] { before = server.Control("accounts").toArray(); });
+    SearchTogether(players);
     phone.UntilTrue(
         "all three see the result",
         [&](const ScreenContents&) {
@@ -175,7 +175,7 @@ TEST_F(OnlineMatch, ThreePlayersOfLudoPlayToTheEndAndAgreeOnTheRanking) {
     ASSERT_EQ(after.size(), 3);
     for (int account = 0; account < 3; ++account) {
         const QString name = after[account]["name"].toString();
-        const int change = after[account]["balances"]["coin"].toInt() - before.at(account)["balances"]["coin"].toInt();
+        const int change = after[account]["balances"]["coin"].toInt() - before[account]["balances"]["coin"].toInt();
         EXPECT_EQ(change, name == ranking(phone).first() ? 2 * stake : -stake) << name.toStdString();
     }
 }
