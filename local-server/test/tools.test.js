@@ -76,3 +76,18 @@ test('test controls silence and drop a socket', async (t) => {
   await control(server, 'drop', { socket: 'presence' });
   await socket.closed;
 });
+
+test('a muted server still hears its socket but answers nothing until the mute ends', async (t) => {
+  const server = await serverFor(t);
+  const socket = await TestSocket.connect(server, 'gameplay', { token: (await logIn(server, 'a')).token });
+  await socket.next('bet_constant');
+
+  await control(server, 'mute', { socket: 'gameplay' });
+  socket.emit('ping', { time: 1 });
+  const heard = async () => (await control(server, 'received', { event: 'ping' })).length > 0;
+  while (!(await heard())) await new Promise((resolve) => setTimeout(resolve, 10));
+  await control(server, 'mute', { on: false });
+  socket.emit('ping', { time: 2 });
+  assert.deepEqual(await socket.next('pong'), { time: 2 });
+  assert.deepEqual(socket.inbox, [], 'the first pong was never sent');
+});

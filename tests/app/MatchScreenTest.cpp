@@ -28,6 +28,19 @@ protected:
         ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("resultHome") && Named("resultHome")->scale() == 1; }, 60));
     }
 
+    /// Ludo online between the player, "11", and "22", with no server behind it.
+    void OpenOnlineLudo() {
+        PlayerData match = Humans(Ludo, 2);
+        match.gameMode = EGameMode::Online;
+        match.playerInfos[0].playerId = "11";
+        match.playerInfos[1].playerId = "22";
+        PlayerDataHandler::SetPlayerData(std::make_shared<PlayerData>(match));
+        SceneManager::LoadScene(int(Ludo));
+        Advance(2);
+        DialougeManager::CloseDialog(); // This device has no network, and says so.
+        Advance(1);
+    }
+
     static QStringList Moods() {
         static const QStringList happy{"reaction_smile", "reaction_laugh", "reaction_cool", "reaction_starry"};
         QStringList moods;
@@ -171,15 +184,7 @@ TEST_F(MatchScreen, ARoomLinkOffersToLeaveTheMatch) {
 
 TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
     OnBoardingChecker::Instance()->ProvideOnBoardingReward();
-    PlayerData match = Humans(Ludo, 2);
-    match.gameMode = EGameMode::Online;
-    match.playerInfos[0].playerId = "11";
-    match.playerInfos[1].playerId = "22";
-    PlayerDataHandler::SetPlayerData(std::make_shared<PlayerData>(match));
-    SceneManager::LoadScene(int(Ludo));
-    Advance(2);
-    DialougeManager::CloseDialog(); // This device has no network, and says so.
-    Advance(1);
+    OpenOnlineLudo();
 
     Press("pause");
     EXPECT_FALSE(GameManager::GamePaused());
@@ -200,4 +205,14 @@ TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
     EXPECT_EQ(Named("resultCoins_0")->property("markup"), "+180 <sprite=0>");
     EXPECT_EQ(Named("resultCoins_1")->property("markup"), "+20 <sprite=0>");
     EXPECT_FALSE(GameManager::settingsOpen);
+}
+
+TEST_F(MatchScreen, AnOnlineMatchThatEndsWithoutAResultNamesNoWinner) {
+    OpenOnlineLudo();
+
+    emit SocketHandler::GetInstance()->gameCompleteEvent({}, {});
+    ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("roomNotFoundHome"); }, 10));
+    Advance(5);
+    EXPECT_FALSE(Screen::Find("resultPanel"));
+    EXPECT_TRUE(GameManager::GameOver());
 }

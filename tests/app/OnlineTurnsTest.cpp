@@ -30,6 +30,13 @@ protected:
     }
 
     static SocketHandler* Server() { return SocketHandler::GetInstance(); }
+
+    /// How often the player has been offered to undo a roll.
+    const int& CountRerollWindows() {
+        QObject::connect(OnlineMoveValidator::Current(), &OnlineMoveValidator::OnDiceRerollAvaialble, Server(),
+                         [this](bool open) { rerollWindows += open; });
+        return rerollWindows;
+    }
     static EInteractionState State() { return Seat(0).GetCurrentInteractionState(); }
 
     static void StartTurn(int seat, int dice) {
@@ -43,6 +50,7 @@ protected:
 
     const std::shared_ptr<RoomInfo> room = std::make_shared<RoomInfo>();
     QList<int> reportedPawns;
+    int rerollWindows = 0;
 };
 
 TEST_F(OnlineTurns, AnIdlePlayersDieIsRolledAndThenTheFirstPawnMoved) {
@@ -114,13 +122,52 @@ TEST_F(OnlineTurns, ARollThatTheTurnFinishOvertakesMovesNothing) {
     EXPECT_TRUE(reportedPawns.isEmpty());
 }
 
+TEST_F(OnlineTurns, ARequestToRollForAnotherSeatCountsOnlyInTheTurnBeingPlayed) {
+    Join({{10, 20}});
+    StartTurn(opponent, 2);
+    const auto dice = [] { return OnlineTurnHandler::Current()->GetTurnData()->Dice(); };
+    emit Server()->botDiceRollRequested({.index = opponent, .dice = 5, .actionIndex = 7});
+    EXPECT_EQ(dice(), 2) << "for another turn";
+    emit Server()->botDiceRollRequested({.index = opponent, .dice = 5, .actionIndex = 0});
+    EXPECT_EQ(dice(), 5);
+
+    StartTurn(own, 3);
+    emit Server()->botDiceRollRequested({.index = own, .dice = 6, .actionIndex = 0});
+    EXPECT_EQ(dice(), 3) << "the player's own turn";
+}
+
+TEST_F(OnlineTurns, ASeatWithoutAPlayerTakesTheOneThatTheServerSeatsThere) {
+    // The player has server seat 1 of 3: the next seats on the screen are server seats 2 and 0.
+    room->roomName = "1";
+    room->roomPlayers = QStringList{"first", ProfileInfoHolder::GetPlayerId(), "third"};
+    MultiplayerStatus::SetCurrentRoomInfo(room);
+    NetworkIndexProvider::GetInstance()->CalculatePlayersIndex(*room);
+    PlayerData match = Humans(EGameName::SnakeClassic, 3);
+    match.gameMode = EGameMode::Online;
+    for (PlayerInfo& seat : match.playerInfos)
+        seat.playerId.clear();
+    Open(match);
+    Advance(2);
+    EXPECT_EQ(Seat(1).GetInfo().playerId, "third");
+    EXPECT_EQ(Seat(2).GetInfo().playerId, "first");
+}
+
+TEST_F(OnlineTurns, WithoutThePricesOfTheServerNoRollMayBeUndone) {
+    Join({{10, 20}});
+    EXPECT_FALSE(MultiplayerStatus::RerollActive);
+    const int& windows = CountRerollWindows();
+    StartTurn(own, 4);
+    Advance(0.5);
+    Tap("die");
+    ASSERT_TRUE(AdvanceUntil([] { return State() == InteractPawn; }, 3));
+    EXPECT_EQ(windows, 0);
+}
+
 TEST_F(OnlineTurns, OnlyARollOfThePlayersOwnMayBeUndone) {
     MultiplayerStatus::SetServerConstant({.RerollPrice = {5, 10}});
     Join({{10, 20}});
     ASSERT_TRUE(MultiplayerStatus::RerollActive);
-    int windows = 0;
-    QObject::connect(OnlineMoveValidator::Current(), &OnlineMoveValidator::OnDiceRerollAvaialble, Server(),
-                     [&](bool open) { windows += open; });
+    const int& windows = CountRerollWindows();
 
     StartTurn(own, 4);
     Advance(0.5);

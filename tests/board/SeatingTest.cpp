@@ -7,6 +7,7 @@
 #include "platform/storage/Preferences.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -69,6 +70,7 @@ TEST_F(Seating, FinishersRankFirstAndATieInProgressDropsNobody) {
     for (int seat = 0; seat < seatCount; ++seat)
         Seat(seat).GetInfo().playerId = QChar('a' + seat);
     EXPECT_THAT(Indices(ranking->GetOnlineWinnerRank({{0.9f, 0.2f, 0.9f, 1}}, room)), ElementsAre(3, 2, 1, 0));
+    EXPECT_THAT(ranking->GetOnlineWinnerRank({}, {}), IsEmpty()) << "no result, no winner";
 }
 
 TEST_F(SavedGames, ResumeWithTheirSeatsPawnsRanksAndTurnAndAreNotCountedTwice) {

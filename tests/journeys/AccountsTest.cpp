@@ -163,10 +163,19 @@ TEST_F(Accounts, SocialLoginsAreLinkedSyncedUnlinkedAndUsedAfterALogout) {
     TapAll({"profileButton", "linkGoogle", "unlinkFacebook"});
     UntilOffered({"linkFacebook"});
 
-    TapAll({"logout", "googleLogin"});
+    // Logged out, the game neither keeps its gameplay socket nor opens another one.
+    const auto gameplaySockets = [&] { return server.Control("sockets", {{"socket", "gameplay"}}).toArray().size(); };
+    phone.UntilTrue("the gameplay socket is open", [&](const ScreenContents&) { return gameplaySockets() == 1; });
+    phone.Tap("logout");
+    phone.UntilTrue("the gameplay socket is closed", [&](const ScreenContents&) { return gameplaySockets() == 0; });
+    phone.Wait(15);
+    EXPECT_EQ(gameplaySockets(), 0);
+
+    phone.Tap("googleLogin");
     ReachMenu(phone);
     phone.UntilText("playerName", "Asha Tester");
     EXPECT_EQ(server.NewestAccountId(), id);
+    phone.UntilTrue("the gameplay socket is open again", [&](const ScreenContents&) { return gameplaySockets() == 1; });
 }
 
 TEST_F(Accounts, LinkingALoginThatAnotherPlayerOwnsOffersToSwitch) {

@@ -1,6 +1,8 @@
 #include "journeys/MatchSteps.h"
 #include "support/LocalServer.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr double speed = 4;
@@ -52,6 +54,15 @@ protected:
         ReachMatch(phone);
     }
 
+    /// Players who have logged in look for a Ludo match of their number.
+    static void SearchTogether(const QList<Phone*>& players) {
+        for (Phone* player : players) {
+            player->UntilGone("connectButton");
+            Search(*player, Game::Ludo, int(players.size()));
+            player->Until("matchmaking");
+        }
+    }
+
     /// The cells from which the moves that the phone sent as `event` began.
     QList<int> MovesSent(const QString& event) const {
         QList<int> cells;
@@ -93,12 +104,17 @@ TEST_F(OnlineMatch, APawnChoiceInLudoOutlivesALostConnection) {
 
 TEST_F(OnlineMatch, AnAdventureIsPlayedToTheResult) {
     Script({{lastCell, 35}, {10, 20}}, {3, 2, 6, 5});
+    // A size picked for the other games does not carry over.
+    phone.Tap("onlineMode");
+    phone.Tap("players_4");
+    phone.Tap("onlineSetupBack");
     phone.Tap("adventureWindowButton");
     phone.Tap("adventureOnlineMode");
     phone.Tap("play");
     ReachMatch(phone);
     PlayToWin();
     EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({35, 49, 55}));
+    EXPECT_EQ(server.Received({{"event", "join"}}).first()["data"]["maxPlayers"].toInt(), 2);
 }
 
 TEST_F(OnlineMatch, ThreePlayersOfLudoAgreeOnACapture) {
@@ -108,11 +124,7 @@ TEST_F(OnlineMatch, ThreePlayersOfLudoAgreeOnACapture) {
     Phone second{{.server = server.Url(), .speed = speed}}, third{{.server = server.Url(), .speed = speed}};
     LogInAsGuest(second);
     LogInAsGuest(third);
-    for (Phone* player : {&phone, &second, &third}) {
-        player->UntilGone("connectButton");
-        Search(*player, Game::Ludo, 3);
-        player->Until("matchmaking");
-    }
+    SearchTogether({&phone, &second, &third});
     phone.UntilTrue(
         "the captured pawn has entered and moved again",
         [&](const ScreenContents&) {
@@ -122,6 +134,50 @@ TEST_F(OnlineMatch, ThreePlayersOfLudoAgreeOnACapture) {
         },
         120);
     EXPECT_EQ(MovesSent("on_pawn_moved").first(4), QList<int>({4, 7, home, 1}));
+}
+
+TEST_F(OnlineMatch, ThreePlayersOfLudoPlayToTheEndAndAgreeOnTheRanking) {
+    server.Control("timing", {{"fillWait", never}, {"quickFillWait", never}});
+    // Each has one pawn left to bring home, by an exact throw.
+    Script({{lastCell, lastCell, lastCell, 46}, {lastCell, lastCell, lastCell, 47}, {lastCell, lastCell, lastCell, 48}},
+           {});
+    Phone second{{.server = server.Url(), .speed = speed}}, third{{.server = server.Url(), .speed = speed}};
+    LogInAsGuest(second);
+    LogInAsGuest(third);
+    const QJsonArray before = server.Control("accounts").toArray();
+    const QList<Phone*> players = {&phone, &second, &third};
+    SearchTogether(players);
+    phone.UntilTrue(
+        "all three see the result",
+        [&](const ScreenContents&) {
+            bool over = true;
+            for (Phone* player : players) {
+                const ScreenContents screen = player->Look();
+                over = over && screen.Has("resultPanel");
+                TakeTurnStep(*player, screen);
+            }
+            return over;
+        },
+        600);
+    phone.Wait(3);
+    phone.Shot(QDir::temp().filePath("online-three-phones.png"));
+    const int stake = server.Received({{"event", "join"}}).first()["data"]["coins"].toInt();
+    const auto ranking = [](Phone& player) {
+        QStringList names;
+        for (int place = 0; place < 3; ++place)
+            names.append(player.Text(QString("resultName_%1").arg(place)));
+        return names;
+    };
+    EXPECT_EQ(ranking(second), ranking(phone));
+    EXPECT_EQ(ranking(third), ranking(phone));
+    // The winner alone gains, by the stakes of the other two.
+    const QJsonArray after = server.Control("accounts").toArray();
+    ASSERT_EQ(after.size(), 3);
+    for (int account = 0; account < 3; ++account) {
+        const QString name = after[account]["name"].toString();
+        const int change = after[account]["balances"]["coin"].toInt() - before[account]["balances"]["coin"].toInt();
+        EXPECT_EQ(change, name == ranking(phone).first() ? 2 * stake : -stake) << name.toStdString();
+    }
 }
 
 TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestart) {
@@ -134,6 +190,139 @@ TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestart) {
     phone.Tap("alertYes");
     PlayToWin();
     EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({95, 96}));
+}
+
+TEST_F(OnlineMatch, PlayGoesOnAfterCutsWhileWaitingToRollWhileWalkingAndWhileWatching) {
+    server.Control("timing", {{"answerWait", 2000}});
+    // The first pawn rolls onto the ladder at 30, a long walk.
+    Start(Game::Classic, {{26, 40}, {10}}, {4, 2});
+    const auto count = [&](const QString& event) { return server.Received({{"event", event}}).size(); };
+    const auto cut = [&](qsizetype rejoinsBefore) {
+        server.Control("drop");
+        phone.UntilTrue("the phone has rejoined",
+                        [&](const ScreenContents&) { return count("reconnect_to_game") > rejoinsBefore; });
+    };
+
+    phone.UntilTrue("the phone may roll",
+                    [](const ScreenContents& screen) { return screen.Has("turnSeat_0") && screen.IsEnabled("die"); });
+    cut(0);
+    phone.Tap("die");
+    phone.Tap("pawn_0_0");
+    phone.UntilTrue("the move is reported", [&](const ScreenContents&) { return count("on_pawn_moved") == 1; });
+    cut(1);
+    phone.Until("turnSeat_1");
+    cut(2);
+
+    PlayUntil(
+        phone, [&](const ScreenContents&) { return count("on_pawn_moved") >= 2; }, 120);
+    EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({26, 52})) << "The next move starts at the top of the ladder";
+
+    // Back from the background, the match waits a moment to be sure of its connection.
+    phone.Command("background on");
+    phone.Wait(2);
+    phone.Command("background off");
+    phone.Until("reconnectingPanel", 2);
+    phone.UntilGone("reconnectingPanel", 10);
+}
+
+TEST_F(OnlineMatch, ASilentServerOffersRetryUntilItAnswersAndExitLeavesTheMatch) {
+    // The phone gives up on a server that has said nothing for a turn and a second. A request for the computer seat
+    // that the mute swallows is soon answered by the server itself.
+    server.Control("timing", {{"turnTime", 8000}, {"answerWait", 2000}});
+    Start(Game::Classic, {{20, 30}, {10}}, {});
+    const auto rolls = [&] { return server.Received({{"event", "on_dice_rolled"}}).size(); };
+    const auto untilSilenceIsNoticed = [&] {
+        phone.UntilText("alertText", "No response from server", 20);
+        phone.Shot(QDir::temp().filePath("online-silent-server.png"));
+    };
+    phone.Until("die");
+    server.Control("mute");
+    untilSilenceIsNoticed();
+    phone.Tap("alertYes");
+    phone.UntilGone("alertText");
+    EXPECT_EQ(server.Received({{"event", "reconnect_to_game"}}).size(), 1) << "Retry asks to rejoin";
+    untilSilenceIsNoticed();
+
+    server.Control("mute", {{"on", false}});
+    phone.Tap("alertYes");
+    const auto before = rolls();
+    PlayUntil(
+        phone, [&](const ScreenContents&) { return rolls() > before; }, 60);
+
+    server.Control("mute");
+    untilSilenceIsNoticed();
+    phone.Tap("alertCancel");
+    ReachMenu(phone);
+    EXPECT_FALSE(server.Received({{"event", "leave"}}).isEmpty());
+}
+
+struct ComputerRoom {
+    Game game;
+    int seats;
+    Cells cells;
+    QList<int> dice;
+};
+
+void PrintTo(const ComputerRoom& room, std::ostream* out) {
+    *out << (room.game == Game::Ludo ? "Ludo" : "Classic") << " of " << room.seats;
+}
+
+/// The phone against the server's computer seats, which the phone plays when the server asks it to.
+class AgainstComputerSeats : public OnlineMatch, public testing::WithParamInterface<ComputerRoom> {};
+
+TEST_P(AgainstComputerSeats, EverySeatIsRankedWhenThePhoneWins) {
+    const ComputerRoom& room = GetParam();
+    Script(room.cells, room.dice);
+    Search(phone, room.game, room.seats);
+    // The search shows what the winner will take: every seat's stake.
+    phone.UntilTrue("the search has a room", [&](const ScreenContents&) {
+        return !server.Received({{"event", "join"}}).isEmpty();
+    });
+    const int stake = server.Received({{"event", "join"}}).first()["data"]["coins"].toInt();
+    phone.UntilText("pot", QString::number(room.seats * stake));
+    phone.Shot(QDir::temp().filePath(QString("online-matchmaking-%1.png").arg(room.seats)));
+    ReachMatch(phone);
+    const QString own = phone.Text("playerName_0");
+    PlayToWin();
+    phone.Wait(3);
+    phone.Shot(QDir::temp().filePath(QString("online-computer-seats-%1.png").arg(room.seats)));
+    EXPECT_EQ(phone.Text("resultName_0"), own);
+    for (int place = 1; place < 4; ++place)
+        EXPECT_EQ(phone.Has(QString("resultName_%1").arg(place)), place < room.seats) << "place " << place;
+    EXPECT_EQ(server.Received({{"event", "on_bot_moved_pawn"}}).size(), room.seats - 1)
+        << "The phone moves for each computer seat";
+}
+
+// Ludo seats take turns downwards. The others enter the board by a six.
+INSTANTIATE_TEST_SUITE_P(
+    OnlineMatch, AgainstComputerSeats,
+    testing::Values(ComputerRoom{Game::Ludo, 2, {{lastCell, lastCell, lastCell, 49}, {10}}, {4, 2, 4}},
+                    ComputerRoom{Game::Classic, 3, {{lastCell, 95}, {10}, {20}}, {1, 1, 1, 4}},
+                    ComputerRoom{Game::Ludo, 3, {{lastCell, lastCell, lastCell, 49}, {10}, {10}}, {4, 2, 2, 4}},
+                    ComputerRoom{
+                        Game::Ludo, 4, {{lastCell, lastCell, lastCell, 49}, {10}, {10}, {10}}, {4, 2, 2, 2, 4}}));
+
+TEST_F(OnlineMatch, NonsenseFromTheServerIsPassedOverAndTheMatchGoesOn) {
+    Start(Game::Classic, {{lastCell, 95}, {10}}, {1, 1, 4});
+    const auto push = [&](const char* event, const QJsonObject& data) {
+        server.Control("push", {{"socket", "gameplay"}, {"event", event}, {"data", data}});
+    };
+    push("on_pawn_moved", {{"index", 7}, {"pawnIndex", 9}, {"dice", 9}, {"pawnBoardIndex", 500}});
+    push("on_dice_rolled", {{"index", 5}, {"dice", 0}});
+    push("on_pawn_moved", {{"index", 1}, {"pawnIndex", 0}, {"dice", 3}, {"pawnBoardIndex", 250}});
+    PlayToWin();
+    EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({95, 96}));
+}
+
+TEST_F(OnlineMatch, AMatchThatTheServerNoLongerHasEndsWithoutAWinner) {
+    Start(Game::Classic, {{10, 20}, {30}}, {});
+    server.Control("push", {{"socket", "gameplay"}, {"event", "on_reconnected"}, {"data", QJsonValue::Null}});
+    phone.Until("roomNotFoundHome");
+    phone.Wait(2);
+    phone.Shot(QDir::temp().filePath("online-match-gone.png"));
+    EXPECT_FALSE(phone.Has("resultPanel"));
+    phone.Tap("roomNotFoundHome");
+    ReachMenu(phone);
 }
 
 TEST_F(OnlineMatch, AnIdleSeatIsPlayedUntilATapTakesItBack) {

@@ -41,16 +41,12 @@ struct Player : Phone {
 class OnlineOpponents : public testing::Test {
 protected:
     OnlineOpponents() {
-        server.Control("timing", {{"turnTime", never}, {"fillWait", never}, {"quickFillWait", never},
-                                  {"absentWait", never}});
+        server.Control("timing",
+                       {{"turnTime", never}, {"fillWait", never}, {"quickFillWait", never}, {"absentWait", never}});
     }
 
     void Meet(const QList<QList<int>>& cells, const QList<int>& dice) {
-        QJsonArray pawns;
-        for (const QList<int>& seat : cells)
-            pawns.append(ToJson(seat));
-        server.Control("positions", {{"pawns", pawns}});
-        server.Control("dice", {{"values", ToJson(dice)}});
+        Script(cells, dice);
         ana.Search();
         ana.Until("matchmaking");
         ben.Search();
@@ -58,6 +54,27 @@ protected:
         ReachMatch(ben);
         const QJsonArray order = server.Control("rooms")[0]["room"]["roomPlayers"].toArray();
         anaSeat = order[0].toString() == ana.id ? 0 : 1;
+    }
+
+    /// Both play until both see the result.
+    void PlayBothToResult() {
+        for (double played = 0; played < 300; played += 0.5) {
+            const ScreenContents first = ana.Look(), second = ben.Look();
+            if (first.Has("resultPanel") && second.Has("resultPanel"))
+                return;
+            TakeTurnStep(ana, first);
+            TakeTurnStep(ben, second);
+            ana.Wait(0.5);
+        }
+        throw std::runtime_error("The match did not end in time");
+    }
+
+    void Script(const QList<QList<int>>& cells, const QList<int>& dice) const {
+        QJsonArray pawns;
+        for (const QList<int>& seat : cells)
+            pawns.append(ToJson(seat));
+        server.Control("positions", {{"pawns", pawns}});
+        server.Control("dice", {{"values", ToJson(dice)}});
     }
 
     int ServerCoins(const Player& player) const {
@@ -115,8 +132,8 @@ TEST_F(OnlineOpponents, SeeTheSameBoardAfterEveryTurnAndOnlyTheWinnerIsPaid) {
         const QMap<QString, QPoint> anaNow = Pawns(first, anaSeat), benNow = Pawns(second, 1 - anaSeat);
         const bool atRest = anaNow == std::exchange(anaBefore, anaNow) && benNow == std::exchange(benBefore, benNow);
         const int turn = TurnOf(first, anaSeat);
-        const bool mayRoll = turn >= 0 && turn == TurnOf(second, 1 - anaSeat) &&
-                             (turn == anaSeat ? first : second).IsEnabled("die");
+        const bool mayRoll =
+            turn >= 0 && turn == TurnOf(second, 1 - anaSeat) && (turn == anaSeat ? first : second).IsEnabled("die");
         const auto actions = server.Received({{"event", "on_dice_rolled"}}).size();
         if (mayRoll && actions != compared) {
             if (atRest) {
@@ -149,6 +166,32 @@ TEST_F(OnlineOpponents, SeeTheSameBoardAfterEveryTurnAndOnlyTheWinnerIsPaid) {
     winner.UntilText("coinBalance", QString::number(won));
     loser.UntilText("coinBalance", QString::number(lost));
     EXPECT_EQ(ServerCoins(winner), won) << "paid once";
+}
+
+TEST_F(OnlineOpponents, BothAskForARematchAndPlayAgainWithTheSameStake) {
+    // The first seat finishes on the third turn.
+    const QList<QList<int>> nearTheEnd = {{lastCell, 95}, {lastCell, 90}};
+    Meet(nearTheEnd, {1, 1, 4});
+    const QString firstRoom = server.Control("rooms")[0]["room"]["roomName"].toString();
+    const int stake = server.Received({{"event", "join"}}).first()["data"]["coins"].toInt();
+    PlayBothToResult();
+
+    Script(nearTheEnd, {1, 1, 4});
+    for (Player* player : {&ana, &ben})
+        player->Tap("resultRestart");
+    ana.Command("ready matchmaking 30");
+    ana.Shot(QDir::temp().filePath("online-rematch.png"));
+    ReachMatch(ana);
+    ReachMatch(ben);
+    EXPECT_FALSE(ana.Has("rematchPanel"));
+    const QJsonArray rooms = server.Control("rooms").toArray();
+    ASSERT_EQ(rooms.size(), 1) << "The finished room is gone";
+    EXPECT_NE(rooms.first()["room"]["roomName"].toString(), firstRoom);
+    const QJsonArray joins = server.Received({{"event", "join"}});
+    ASSERT_EQ(joins.size(), 4);
+    for (const QJsonValue& join : joins)
+        EXPECT_EQ(join["data"]["coins"].toInt(), stake);
+    PlayBothToResult();
 }
 
 TEST_F(OnlineOpponents, ATapOnTheOpponentsSeatOpensTheirCard) {
@@ -184,6 +227,23 @@ TEST_F(OnlineOpponents, ALoginOnAnotherDeviceSendsTheFirstOneBackToTheStart) {
     first.UntilText("alertText", "Another device login detected", 60);
     first.Tap("alertYes");
     first.Until("guestLogin", 60);
+}
+
+TEST(Results, AWinThatIsAnnouncedInTheMenuIsStillPaidAndCounted) {
+    LocalServer server{{.speed = speed}};
+    Player ana{server};
+    const int coins = ana.Text("coinBalance").toInt();
+    const QJsonObject reward{{"players", QJsonArray{ana.id, "1002"}},
+                             {"totalMoney", 200},
+                             {"coinPercentage", QJsonArray{0.75, 0.25}},
+                             {"winnerXP", 40}};
+    server.Control(
+        "push",
+        {{"socket", "gameplay"}, {"event", "on_game_complete"}, {"data", QJsonObject{{"gameFinishReward", reward}}}});
+    ana.UntilText("coinBalance", QString::number(coins + 150));
+    ana.Tap("profileButton");
+    ana.UntilText("ownGamesWon", "1");
+    EXPECT_EQ(ana.Text("ownGamesPlayed"), "1");
 }
 
 TEST(Stakes, TooFewCoinsForTheStakeOfferCoinsInsteadOfASearch) {

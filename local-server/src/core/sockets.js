@@ -7,6 +7,7 @@ export class Sockets {
   #controls;
   #servers = new Map();
   #silences = [];
+  #mutes = [];
 
   constructor(http, tokens, controls, events) {
     this.#http = http;
@@ -23,6 +24,9 @@ export class Sockets {
     });
     controls.add('silence', ({ on = true, ...filter }) => {
       this.#silences = on ? [...this.#silences, filter] : [];
+    });
+    controls.add('mute', ({ on = true, ...filter }) => {
+      this.#mutes = on ? [...this.#mutes, filter] : [];
     });
   }
 
@@ -41,13 +45,14 @@ export class Sockets {
 
   #watch(socket) {
     const isSilent = () => this.#silences.some((filter) => matches(socket, filter));
+    const isMuted = () => isSilent() || this.#mutes.some((filter) => matches(socket, filter));
     socket.use(([event, data], next) => {
       this.#controls.record({ ...addressOf(socket), event, data });
       if (!isSilent()) next();
     });
-    // Heartbeats do not pass through `write`, so a silent connection stays open.
+    // Heartbeats do not pass through `write`, so a silent or muted connection stays open.
     const write = socket.conn.write.bind(socket.conn);
-    socket.conn.write = (...packet) => (isSilent() ? socket.conn : write(...packet));
+    socket.conn.write = (...packet) => (isMuted() ? socket.conn : write(...packet));
   }
 
   #matching(filter) {

@@ -78,9 +78,14 @@ void GameoverUIManager::OnGameComplete(const PlayerList& players) {
     ranked.removeIf([](const APlayer* seat) { return !seat || !seat->IsSeated(); });
     const APlayer* winner = ranked.value(0);
     const QString mode = EnumName(CurrentGame::GetCurrentGameMode());
+    if (!winner) {
+        // A match that the server ended without a result has no winner to show or to count.
+        Log::Info("Game complete without a result");
+        OnNoRoomFound();
+        return;
+    }
 
-    if (winner)
-        CheckForRatingPanel(*winner);
+    CheckForRatingPanel(*winner);
     Log::Info("Game complete , show Game over panel");
     TelemetryInit::AnalyticsLog("OnGameCompleted", Constant::GameMode, mode);
     if (GameStateEvent* events = GameStateEvent::GetInstance())
@@ -93,8 +98,8 @@ void GameoverUIManager::OnGameComplete(const PlayerList& players) {
     GameWait::Repeat(
         this, [this] { SpawnParticle(); }, 0, particleInterval, particleRepeats);
 
-    const EPlayerType winnerType = winner ? winner->GetInfo().playerType : EPlayerType::Empty;
-    TelemetryInit::AnalyticsLog("GAME_COMPLETED", {{"GAME_MODE", mode}, {"WINNER_TYPE", EnumName(winnerType)}});
+    TelemetryInit::AnalyticsLog("GAME_COMPLETED",
+                                {{"GAME_MODE", mode}, {"WINNER_TYPE", EnumName(winner->GetInfo().playerType)}});
 }
 
 void GameoverUIManager::FillRows(const PlayerList& ranked) {
