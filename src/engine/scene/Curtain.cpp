@@ -40,6 +40,8 @@ QQuickItem* Curtain::SceneParent(const QQuickItem* item) {
 void Curtain::componentComplete() {
     QQuickItem::componentComplete();
     Place();
+    if (_drawnOnce)
+        emit drawnChanged();
 }
 
 void Curtain::Follow() {
@@ -55,6 +57,7 @@ void Curtain::Follow() {
 void Curtain::Place() {
     setPosition({});
     if (_drawn && _stage) {
+        _drawnOnce = true;
         setParentItem(_stage);
         Follow();
     } else {

@@ -13,6 +13,8 @@ class Curtain : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* stage READ Stage WRITE SetStage NOTIFY stageChanged)
     Q_PROPERTY(bool drawn READ IsDrawn WRITE SetDrawn NOTIFY drawnChanged)
+    /// Set from the first time that it is drawn on: what only the eye needs can wait for it.
+    Q_PROPERTY(bool drawnOnce READ WasDrawnOnce NOTIFY drawnChanged)
 public:
     explicit Curtain(QQuickItem* parent = nullptr);
 
@@ -20,6 +22,7 @@ public:
     void SetStage(QQuickItem* stage);
     bool IsDrawn() const { return _drawn; }
     void SetDrawn(bool drawn);
+    bool WasDrawnOnce() const { return _drawnOnce; }
 
     /// The item that `item` is drawn in, also when it is a curtain that has left the window.
     static QQuickItem* SceneParent(const QQuickItem* item);
@@ -38,4 +41,5 @@ private:
     QPointer<QQuickItem> _stage;
     QMetaObject::Connection _followed[4];
     bool _drawn = true;
+    bool _drawnOnce = false;
 };

@@ -11,6 +11,8 @@ Item {
     readonly property alias animator: animator
     // Not an alias, which would report every change of the animator's state as its own.
     readonly property bool isOpen: animator.isOpen
+    // Set from the first opening on: content that only the eye needs can wait for it.
+    readonly property bool openedOnce: curtain.drawnOnce
     default property alias content: curtain.data
 
     function open() {
