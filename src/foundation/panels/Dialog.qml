@@ -16,7 +16,6 @@ Item {
     property bool closesItself: true
     readonly property alias animator: panel.animator
     readonly property alias isOpen: panel.isOpen
-    readonly property alias openedOnce: panel.openedOnce
     default property alias content: frame.content
 
     // The player pressed the close button.
