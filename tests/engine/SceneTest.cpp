@@ -85,6 +85,54 @@ TEST_F(Scene, AHiddenComponentIsCreatedWhenFirstShownAndStartsOnce) {
     EXPECT_THAT(TakeEvents(), ElementsAre("a disable", "b disable", "a enable", "b enable"));
 }
 
+TEST_F(Scene, ACurtainThatIsNotDrawnLeavesTheWindowButKeepsItsComponentsActiveOnItsStage) {
+    Load(R"(Item {
+        id: stage
+        objectName: "stage"
+        width: 300
+        height: 200
+        resources: Curtain {
+            objectName: "curtain"
+            stage: stage
+            drawn: false
+            Probe { objectName: "a" }
+            Item { objectName: "inner"; Probe { objectName: "b" } }
+        }
+    })");
+    auto* stage = Named("stage");
+    auto* curtain = Named<Curtain>("curtain");
+    auto* inner = Named("inner");
+    Advance(0);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a create", "a enable", "b create", "b enable", "a start", "b start"));
+    EXPECT_EQ(inner->window(), nullptr);
+    EXPECT_EQ(curtain->size(), stage->size());
+    EXPECT_EQ(Named<Probe>("a")->Item(), stage);
+    EXPECT_EQ(GetComponent<Probe>(stage), Named<Probe>("a"));
+    EXPECT_EQ(GetComponentInParent<Probe>(inner)->objectName(), "b");
+    EXPECT_EQ(GetComponentsInChildren<Probe>(stage).size(), 2);
+
+    // Out of the window it still follows the stage.
+    SetActive(stage, false);
+    stage->setEnabled(false);
+    EXPECT_FALSE(inner->isEnabled());
+    SetActive(stage, true);
+    stage->setEnabled(true);
+    stage->setWidth(400);
+    EXPECT_EQ(curtain->width(), 400);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a disable", "b disable", "a enable", "b enable"));
+
+    curtain->SetDrawn(true);
+    EXPECT_EQ(inner->window(), stage->window());
+    EXPECT_EQ(curtain->parentItem(), stage);
+    curtain->SetDrawn(false);
+    Advance(0);
+    EXPECT_THAT(TakeEvents(), ElementsAre());
+
+    Destroy(stage);
+    Advance(0);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a disable", "a destroy", "b disable", "b destroy"));
+}
+
 TEST_F(Scene, LateHooksFollowAllFrameHooksAndBothCanBeSwitchedOff) {
     Load(R"(FrameProbe { objectName: "a" } FrameProbe { objectName: "b" })");
     TakeEvents();

@@ -1,6 +1,7 @@
 #include "support/TestScene.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Curtain.h"
 
 #include <stdexcept>
 
@@ -14,6 +15,13 @@ QObject* Search(QQuickItem* item, const QString& name) {
     for (QQuickItem* child : item->childItems()) {
         if (QObject* found = Search(child, name))
             return found;
+    }
+    // A curtain that is not drawn has left the item tree but still belongs to its stage.
+    for (auto* curtain : item->findChildren<Curtain*>(Qt::FindDirectChildrenOnly)) {
+        if (!curtain->parentItem()) {
+            if (QObject* found = Search(curtain, name))
+                return found;
+        }
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneComponent.h"
 
+#include "engine/scene/Curtain.h"
 #include "engine/scene/Lifecycle.h"
 
 #include <QQmlComponent>
@@ -16,6 +17,8 @@ SceneComponent::~SceneComponent() {
 
 QQuickItem* SceneComponent::Item() const {
     for (QObject* holder = parent(); holder; holder = holder->parent()) {
+        if (auto* curtain = qobject_cast<Curtain*>(holder); curtain && curtain->Stage())
+            return curtain->Stage();
         if (auto* item = qobject_cast<QQuickItem*>(holder))
             return item;
     }

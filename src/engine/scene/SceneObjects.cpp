@@ -78,5 +78,11 @@ void DestroyImmediately(QObject* object) {
 }
 
 bool IsInside(const QQuickItem* item, const QQuickItem* ancestor) {
-    return item && ancestor && (item == ancestor || ancestor->isAncestorOf(item));
+    if (!ancestor)
+        return false;
+    for (; item; item = Curtain::SceneParent(item)) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
 }

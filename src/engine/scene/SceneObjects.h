@@ -3,6 +3,7 @@
 // Making, finding, showing and destroying scene objects and their components.
 // A searched type may be a component class or an interface that components implement.
 
+#include "engine/scene/Curtain.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneComponent.h"
 
@@ -33,7 +34,7 @@ void Destroy(QObject* object);
 /// The same at once. Only for when none of its code can be on the stack.
 void DestroyImmediately(QObject* object);
 
-/// Whether `item` is `ancestor` or is drawn inside it.
+/// Whether `item` is `ancestor` or is drawn inside it, also behind a curtain that is not drawn.
 bool IsInside(const QQuickItem* item, const QQuickItem* ancestor);
 
 /// Adds a new component to `item` and, if the item is visible, runs its create hook.
@@ -94,7 +95,8 @@ T* FindInstance(Inactive inactive = Inactive::Skip) {
     return instance;
 }
 
-/// The component of a type on `item` itself, active or not. Null for a null item.
+/// The component of a type on `item` itself, active or not, including those declared in its curtains. Null for a
+/// null item.
 template <class T>
 T* GetComponent(const QQuickItem* item) {
     if (!item)
@@ -103,13 +105,22 @@ T* GetComponent(const QQuickItem* item) {
         if (auto* match = dynamic_cast<T*>(qobject_cast<SceneComponent*>(child)))
             return match;
     }
+    for (QObject* child : item->children()) {
+        const auto* curtain = qobject_cast<Curtain*>(child);
+        if (curtain && curtain->Stage() == item) {
+            for (QObject* held : curtain->children()) {
+                if (auto* match = dynamic_cast<T*>(qobject_cast<SceneComponent*>(held)))
+                    return match;
+            }
+        }
+    }
     return nullptr;
 }
 
 /// The component of a type on `item` or on its nearest ancestor that has one.
 template <class T>
 T* GetComponentInParent(const QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
+    for (; item; item = Curtain::SceneParent(item)) {
         if (T* match = GetComponent<T>(item))
             return match;
     }

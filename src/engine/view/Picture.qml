@@ -1,7 +1,7 @@
 import QtQuick
 import Pexaro.Engine
 
-// A picture drawn sharp at its size on screen. Give it a size; it is loaded when it is first visible.
+// A picture drawn sharp at its size on screen. Give it a size; it is loaded when it is first visible in a window.
 Item {
     id: picture
 
@@ -25,8 +25,10 @@ Item {
         readonly property real density: Viewport.pixelRatio * picture.oversample
         readonly property size pixels: Qt.size(Math.ceil(picture.width * density), Math.ceil(picture.height * density))
 
-        function wantIfVisible() {
-            if (visible && !wanted)
+        readonly property bool seen: visible && Window.window !== null
+
+        function wantIfSeen() {
+            if (seen && !wanted)
                 wanted = true;
         }
 
@@ -34,7 +36,7 @@ Item {
         fillMode: Image.PreserveAspectFit
         sourceSize: pixels
         source: wanted && pixels.width > 0 && pixels.height > 0 ? picture.source : ""
-        onVisibleChanged: wantIfVisible()
-        Component.onCompleted: wantIfVisible()
+        onSeenChanged: wantIfSeen()
+        Component.onCompleted: wantIfSeen()
     }
 }

@@ -1,12 +1,19 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // Something that opens and closes; by default it slides in from the right. A closed panel is unseen and deaf but
-// stays active, so the components in it start with the scene and can open it.
+// stays active, so the components in it start with the scene and can open it. Its children leave the window while
+// it is closed, so that a closed panel costs no drawing and its pictures load when it is first opened.
 Item {
+    id: panel
+
     readonly property alias animator: animator
     // Not an alias, which would report every change of the animator's state as its own.
     readonly property bool isOpen: animator.isOpen
+    // Set from the first opening on: content that only the eye needs can wait for it.
+    readonly property bool openedOnce: curtain.drawnOnce
+    default property alias content: curtain.data
 
     function open() {
         animator.Open();
@@ -24,5 +31,12 @@ Item {
         closePoint: 1080
         animationTime: 0.25
         isPopup: true
+    }
+
+    // Not a child, so that a closed panel's content never joins the window while the scene is built.
+    resources: Curtain {
+        id: curtain
+        stage: panel
+        drawn: animator.shown
     }
 }

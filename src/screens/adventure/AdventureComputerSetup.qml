@@ -16,34 +16,42 @@ Page {
     AdventureSelectionManager { id: setup; characterSelection: characters }
     ListenerAdventureComputer { id: listener; panel: page.animator; characterSelection: characters }
 
-    CharacterShowcase { picker: characters }
+    // Built when it is first opened.
+    Loader {
+        anchors.fill: parent
+        active: page.openedOnce
 
-    WindowFrame {
-        y: 550
-        width: parent.width
-        spacing: 36
+        sourceComponent: Item {
+            CharacterShowcase { picker: characters }
 
-        Paragraph {
-            key: "Your character"
-            color: Theme.softInk
-        }
+            WindowFrame {
+                y: 550
+                width: parent.width
+                spacing: 36
 
-        CharacterRow { picker: characters }
+                Paragraph {
+                    key: "Your character"
+                    color: Theme.softInk
+                }
 
-        PawnCountPicker {
-            objectName: "adventurePawns"
-            most: 2
-            count: setup.numberOfPawns
-            onPicked: count => setup.OnSelectPawn(count)
-        }
-    }
+                CharacterRow { picker: characters }
 
-    PlayButton {
-        onClicked: {
-            setup.saveCharacter();
-            characters.ClearAdventureSaveComputer();
-            setup.OnPressedPlayAdventureBot();
-            characters.LoadAdventureScene();
+                PawnCountPicker {
+                    objectName: "adventurePawns"
+                    most: 2
+                    count: setup.numberOfPawns
+                    onPicked: count => setup.OnSelectPawn(count)
+                }
+            }
+
+            PlayButton {
+                onClicked: {
+                    setup.saveCharacter();
+                    characters.ClearAdventureSaveComputer();
+                    setup.OnPressedPlayAdventureBot();
+                    characters.LoadAdventureScene();
+                }
+            }
         }
     }
 }

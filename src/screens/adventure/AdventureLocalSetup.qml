@@ -25,39 +25,47 @@ Item {
         closesItself: false
         onDismissed: listener.HandlePanelClose()
 
-        WindowFrame {
-            y: 130
-            width: parent.width
-            spacing: 36
+        // Built when it is first opened.
+        Loader {
+            anchors.fill: parent
+            active: page.openedOnce
 
-            Repeater {
-                model: 2
+            sourceComponent: Item {
+                WindowFrame {
+                    y: 130
+                    width: parent.width
+                    spacing: 36
 
-                AdventurerCard {
-                    required property int index
+                    Repeater {
+                        model: 2
 
-                    seat: index
-                    setup: match
-                    onCharacterClicked: {
-                        match.setPlayerIndex(seat);
-                        choice.open();
+                        AdventurerCard {
+                            required property int index
+
+                            seat: index
+                            setup: match
+                            onCharacterClicked: {
+                                match.setPlayerIndex(seat);
+                                choice.open();
+                            }
+                        }
+                    }
+
+                    PawnCountPicker {
+                        objectName: "adventurePawns"
+                        most: 2
+                        count: match.numberOfPawns
+                        onPicked: count => match.OnSelectPawn(count)
                     }
                 }
-            }
 
-            PawnCountPicker {
-                objectName: "adventurePawns"
-                most: 2
-                count: match.numberOfPawns
-                onPicked: count => match.OnSelectPawn(count)
-            }
-        }
-
-        PlayButton {
-            enabled: match.canPlay
-            onClicked: {
-                characters.ClearAdventureSaveLocal();
-                match.LoadAdventureScene();
+                PlayButton {
+                    enabled: match.canPlay
+                    onClicked: {
+                        characters.ClearAdventureSaveLocal();
+                        match.LoadAdventureScene();
+                    }
+                }
             }
         }
     }

@@ -32,61 +32,69 @@ Item {
         objectName: "settings"
         anchors.fill: parent
         animator.isVerticalAnimation: true
-        animator.closePoint: 5 * frame.width
+        animator.closePoint: 5 * 940 // Five times the width of its window.
         animator.animationTime: 0.3
 
-        WindowFrame {
-            id: frame
-            anchors.centerIn: parent
-            titleKey: "Settings"
-            closable: true
-            closeName: "settingsClose"
-            onCloseClicked: {
-                settings.OnCloseBtnSettings();
-                root.dismissed();
-            }
+        // Built when it is first opened.
+        Loader {
+            anchors.fill: parent
+            active: panel.openedOnce
 
-            ToggleRow { name: "musicToggle"; icon: "music"; key: "Music"; checked: settings.musicOn; onToggled: settings.ToggleMusic() }
-            ToggleRow { name: "soundToggle"; icon: "sound"; key: "Sound"; checked: settings.soundOn; onToggled: settings.ToggleSound() }
+            sourceComponent: Item {
+                WindowFrame {
+                    id: frame
+                    anchors.centerIn: parent
+                    titleKey: "Settings"
+                    closable: true
+                    closeName: "settingsClose"
+                    onCloseClicked: {
+                        settings.OnCloseBtnSettings();
+                        root.dismissed();
+                    }
 
-            ToggleRow {
-                name: "vibrationToggle"
-                icon: "vibration"
-                key: "Vibration"
-                checked: settings.vibrationOn
-                onToggled: {
-                    settings.ToggleVibration();
-                    settings.VibrateOnSet();
+                    ToggleRow { name: "musicToggle"; icon: "music"; key: "Music"; checked: settings.musicOn; onToggled: settings.ToggleMusic() }
+                    ToggleRow { name: "soundToggle"; icon: "sound"; key: "Sound"; checked: settings.soundOn; onToggled: settings.ToggleSound() }
+
+                    ToggleRow {
+                        name: "vibrationToggle"
+                        icon: "vibration"
+                        key: "Vibration"
+                        checked: settings.vibrationOn
+                        onToggled: {
+                            settings.ToggleVibration();
+                            settings.VibrateOnSet();
+                        }
+                    }
+
+                    ToggleRow {
+                        name: "notificationToggle"
+                        icon: "bell"
+                        key: "Notifications"
+                        checked: settings.notificationOn
+                        onToggled: settings.ToggleNotification()
+                    }
+
+                    Grid {
+                        columns: 2
+                        spacing: Theme.gap
+                        topPadding: 12
+
+                        Link { objectName: "languageButton"; icon: "globe"; key: "Language"; tone: Theme.green; onClicked: settings.OnChangeLang() }
+                        Link { objectName: "accountSettings"; icon: "person"; key: "Account"; tone: Theme.orange; onClicked: settings.onAccountSettingsClicked() }
+                        Link { objectName: "feedbackLink"; icon: "chat"; key: "Feedback"; onClicked: settings.OnClickSendFeedback() }
+                        Link { objectName: "privacyPolicyLink"; icon: "shield"; key: "Privacy"; onClicked: settings.OnclickPrivacyPolicy() }
+                        Link { objectName: "aboutLink"; icon: "info"; key: "About us"; onClicked: settings.OnClickKelvoGames() }
+                        Link { objectName: "moreGamesLink"; icon: "dice"; key: "More games"; onClicked: settings.MoreGames() }
+                    }
+
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 16
+
+                        Label { key: "Player ID"; color: Theme.softInk }
+                        Label { objectName: "playerId"; text: root.playerId }
+                    }
                 }
-            }
-
-            ToggleRow {
-                name: "notificationToggle"
-                icon: "bell"
-                key: "Notifications"
-                checked: settings.notificationOn
-                onToggled: settings.ToggleNotification()
-            }
-
-            Grid {
-                columns: 2
-                spacing: Theme.gap
-                topPadding: 12
-
-                Link { objectName: "languageButton"; icon: "globe"; key: "Language"; tone: Theme.green; onClicked: settings.OnChangeLang() }
-                Link { objectName: "accountSettings"; icon: "person"; key: "Account"; tone: Theme.orange; onClicked: settings.onAccountSettingsClicked() }
-                Link { objectName: "feedbackLink"; icon: "chat"; key: "Feedback"; onClicked: settings.OnClickSendFeedback() }
-                Link { objectName: "privacyPolicyLink"; icon: "shield"; key: "Privacy"; onClicked: settings.OnclickPrivacyPolicy() }
-                Link { objectName: "aboutLink"; icon: "info"; key: "About us"; onClicked: settings.OnClickKelvoGames() }
-                Link { objectName: "moreGamesLink"; icon: "dice"; key: "More games"; onClicked: settings.MoreGames() }
-            }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 16
-
-                Label { key: "Player ID"; color: Theme.softInk }
-                Label { objectName: "playerId"; text: root.playerId }
             }
         }
     }

@@ -21,89 +21,97 @@ Page {
         id: colors
     }
 
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 700
-        height: 400
-        art: setup.isLudo ? "logos/ludo" : "logos/classic"
-    }
+    // Built when the page is first opened.
+    Loader {
+        anchors.fill: parent
+        active: page.openedOnce
 
-    WindowFrame {
-        y: 450
-        width: parent.width
-        spacing: 44
+        sourceComponent: Item {
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 700
+                height: 400
+                art: setup.isLudo ? "logos/ludo" : "logos/classic"
+            }
 
-        SetupSection {
-            key: "Players"
+            WindowFrame {
+                y: 450
+                width: parent.width
+                spacing: 44
 
-            Repeater {
-                model: 3
+                SetupSection {
+                    key: "Players"
 
-                Choice {
-                    id: players
+                    Repeater {
+                        model: 3
 
-                    required property int index
-                    readonly property int count: index + 2
+                        Choice {
+                            id: players
 
-                    objectName: "players_" + count
-                    width: 256
-                    height: 200
-                    text: count
-                    selected: setup.noOfPlayers === count
-                    onClicked: [setup.OnPressed2P, setup.OnPressed3P, setup.OnPressed4P][index]()
+                            required property int index
+                            readonly property int count: index + 2
 
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: 30
+                            objectName: "players_" + count
+                            width: 256
+                            height: 200
+                            text: count
+                            selected: setup.noOfPlayers === count
+                            onClicked: [setup.OnPressed2P, setup.OnPressed3P, setup.OnPressed4P][index]()
 
-                        Repeater {
-                            model: players.count
+                            Row {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 30
 
-                            Icon {
-                                required property int index
+                                Repeater {
+                                    model: players.count
 
-                                size: 54
-                                name: index ? "robot" : "person"
-                                tint: index ? Theme.softInk : Theme.seatColors[colors.colorIndex]
+                                    Icon {
+                                        required property int index
+
+                                        size: 54
+                                        name: index ? "robot" : "person"
+                                        tint: index ? Theme.softInk : Theme.seatColors[colors.colorIndex]
+                                    }
+                                }
+                            }
+
+                            Paragraph {
+                                y: 92
+                                text: players.count
+                                size: Theme.title
                             }
                         }
                     }
+                }
 
-                    Paragraph {
-                        y: 92
-                        text: players.count
-                        size: Theme.title
+                SetupSection {
+                    key: "Your colour"
+
+                    Repeater {
+                        model: 4
+
+                        ColorChoice {
+                            required property int index
+
+                            objectName: "color_" + index
+                            size: 160
+                            playerColor: index
+                            selected: colors.colorIndex === index
+                            onClicked: colors.PickColor(index)
+                        }
                     }
                 }
-            }
-        }
 
-        SetupSection {
-            key: "Your colour"
-
-            Repeater {
-                model: 4
-
-                ColorChoice {
-                    required property int index
-
-                    objectName: "color_" + index
-                    size: 160
-                    playerColor: index
-                    selected: colors.colorIndex === index
-                    onClicked: colors.PickColor(index)
+                PawnCountPicker {
+                    objectName: "pawns"
+                    count: setup.noOfPawns
+                    onPicked: count => setup.OnSelectPawn(count)
                 }
             }
-        }
 
-        PawnCountPicker {
-            objectName: "pawns"
-            count: setup.noOfPawns
-            onPicked: count => setup.OnSelectPawn(count)
+            PlayButton {
+                onClicked: setup.OnPressedPlayComp()
+            }
         }
-    }
-
-    PlayButton {
-        onClicked: setup.OnPressedPlayComp()
     }
 }
