@@ -131,7 +131,9 @@ Page {
 
     InviteFriendsPanel {
         id: invites
-        // Over the whole page, title and margins included.
+        // Over the whole page, title and margins included, and above its content, which rejoins the page on top
+        // of its other children whenever it is shown again.
         parent: page
+        z: 1
     }
 }
