@@ -149,7 +149,12 @@ Driver::Reply Driver::Execute(const QString& command, const QStringList& argumen
                 arguments[0] + " did not appear");
     else if (is("ready", 2))
         WaitUntilReady(arguments[0], Number(arguments[1]));
-    else if (command == "shot")
+    else if (is("size", 2)) {
+        const QSize size(int(Number(arguments[0])), int(Number(arguments[1])));
+        Require(size.width() >= 100 && size.height() >= 100 && size.width() <= 4000 && size.height() <= 4000,
+                "a size from 100 to 4000 pixels a side");
+        Screen::Resize(size);
+    } else if (command == "shot")
         Require(Screen::SaveShot(text), "cannot write " + text);
     else if (is("network", 1) && (text == "on" || text == "off"))
         Reachability::SetOverride(text == "on");

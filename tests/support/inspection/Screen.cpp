@@ -138,6 +138,11 @@ bool PressKey(const QString& name) {
     return true;
 }
 
+void Resize(QSize size) {
+    Window().resize(size);
+    QCoreApplication::processEvents();
+}
+
 bool SaveShot(const QString& file) {
     return Window().grabWindow().save(file);
 }

@@ -23,6 +23,8 @@ void Type(const QString& text);
 /// A key by its name, such as "Return" or "Ctrl+A". False for an unknown name.
 bool PressKey(const QString& name);
 bool SaveShot(const QString& file);
+/// Gives the window another size, as a person dragging its corner would.
+void Resize(QSize size);
 
 /// From now on the window is laid out in every frame but drawn only for a screenshot.
 void SkipDrawing();
