@@ -8,16 +8,26 @@ TEST(Start, OpeningTheAppLeadsToTheLoginScene) {
 
 TEST(Start, AWrongCommandLineGetsOneLineOfExplanation) {
     const QTemporaryDir folder;
-    const std::pair<QStringList, const char*> cases[] = {
-        {{"--fast"}, "Unknown option 'fast'"},
-        {{"--server", "ftp://127.0.0.1"}, "http or https"},
-        {{"--data-dir", "/proc/pexaro"}, "Cannot write"},
-        {{"--data-dir", folder.path()}, "no display"},
+    struct Case {
+        QStringList arguments;
+        QString display;
+        const char* explanation;
     };
-    for (const auto& [arguments, explanation] : cases) {
+    const Case cases[] = {
+        {{"--fast"}, "", "Unknown option 'fast'"},
+        {{"--server", "ftp://127.0.0.1"}, "", "http or https"},
+        {{"--data-dir", "/proc/pexaro"}, "", "Cannot write"},
+        {{"--data-dir", folder.path()}, "", "no display"},
+        // An X display that nobody serves, as after the virtual display of an earlier run has ended.
+        {{"--data-dir", folder.path()}, ":1999", "No display answers at DISPLAY=:1999"},
+    };
+    for (const auto& [arguments, display, explanation] : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("QT_QPA_PLATFORM");
         environment.remove("WAYLAND_DISPLAY");
+        environment.remove("DISPLAY");
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
         QProcess app;
         app.setProcessEnvironment(environment);
         app.start(QString(BuildPaths::programFolder) + "/pexaro", arguments);
