@@ -207,7 +207,11 @@ TEST_F(Accounts, AfterADeletionTheNextStartIsANewPlayer) {
     phone.Fill("deletionPhrase", "DELETE MY DATA");
     phone.Tap("deletionConfirm");
     phone.Until("deletionDone");
-    phone.Wait(10);
+    // The socket closes with the logout; that is no lost connection.
+    for (int look = 0; look < 20; ++look) {
+        phone.Wait(0.5);
+        EXPECT_NE(phone.Look().Text("toast"), "No internet connection");
+    }
     phone.Kill();
     EXPECT_EQ(server.NewestAccountId(), "");
     EXPECT_FALSE(StoredData().contains(id.toUtf8()));

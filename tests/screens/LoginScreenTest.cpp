@@ -72,6 +72,9 @@ TEST_F(LoginScreen, TheAutomaticLoginFallsBackOnAGuestAccountFromTheMenu) {
 }
 
 TEST_F(LoginScreen, OnlyALossOfConnectionThatLastsIsAnnounced) {
+    PrivacyPolicy::AcceptPrivacyPolicy();
+    Login::AuthenticateDevice();
+    ASSERT_TRUE(AdvanceUntil(Login::IsAuthenticated));
     GameManager::SetLoggedInToGameplayServer(true);
     GameManager::SetLoggedInToGameplayServer(false);
     Advance(1.5);
@@ -90,4 +93,22 @@ TEST_F(LoginScreen, OnlyALossOfConnectionThatLastsIsAnnounced) {
     GameManager::SetLoggedInToGameplayServer(false);
     Advance(2.5);
     EXPECT_FALSE(HasToast()) << "an offline match needs no network";
+}
+
+TEST_F(LoginScreen, ALostGameServerIsAnnouncedButALogoutIsNot) {
+    PrivacyPolicy::AcceptPrivacyPolicy();
+    Login::AuthenticateDevice();
+    ASSERT_TRUE(AdvanceUntil(Login::IsAuthenticated));
+    GameManager::SetLoggedInToGameplayServer(true);
+    Login::Logout();
+    GameManager::SetLoggedInToGameplayServer(false);
+    Advance(2.5);
+    EXPECT_FALSE(HasToast()) << "the logout closed the connection on purpose";
+
+    Login::AuthenticateDevice();
+    ASSERT_TRUE(AdvanceUntil(Login::IsAuthenticated));
+    GameManager::SetLoggedInToGameplayServer(true);
+    GameManager::SetLoggedInToGameplayServer(false);
+    Advance(2.5);
+    EXPECT_TRUE(HasToast());
 }

@@ -34,7 +34,9 @@ void AccountDeletion::DeleteMyData(Callback<> onSuccess, ErrorCallback onFailure
     }
     HttpRequest request = Rest::Request(HttpMethod::Get, Links::suffix_account_delete);
     request.timeLimit = timeLimit;
+    _deleting = true;
     Rest::Send(request, [=](const HttpResponse& response) {
+        _deleting = false;
         if (!response.Received())
             onFailure(DeviceError(response.reason));
         else if (response.IsSuccess() && response.body == "true")

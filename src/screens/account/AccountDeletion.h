@@ -18,6 +18,8 @@ class AccountDeletion : public SceneComponent {
 public:
     static QString Phrase() { return QStringLiteral("DELETE MY DATA"); }
     static void DeleteMyData(Callback<> onSuccess, KelvoPlugins::ErrorCallback onFailure);
+    /// A deletion has been asked for and not yet answered.
+    static bool IsDeleting() { return _deleting; }
 
     Q_INVOKABLE void HandleInputChanged() { emit inputChanged(); }
     Q_INVOKABLE void CheckAndSendForConfirmation();
@@ -38,6 +40,7 @@ private:
     QPointer<TweenPanelAnimator> successPanel;
     QPointer<TweenPanelAnimator> failurePanel;
     bool _loading = false;
+    static inline bool _deleting = false;
 };
 
 } // namespace GameScriptPackage::DeleteAccount

@@ -5,6 +5,7 @@
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/telemetry/TelemetryInit.h"
 #include "screens/lobby/PrivateRoomJoinhandler.h"
+#include "screens/notices/InternetConnectionDialogueManager.h"
 #include "tools/links/DeepLinkingManager.h"
 
 namespace Deeplinking {
@@ -19,7 +20,8 @@ void DeeplinkingHandler::OnStart() {
             checkDeeplink = true;
         CancelInvoke();
         setProperty("joining", false);
-        DialougeManager::ShowToastDialog(Constant::NO_INTERNET_MESSAGE);
+        if (!InternetConnection::InternetConnectionDialogueManager::IsClosedOnPurpose())
+            DialougeManager::ShowToastDialog(Constant::NO_INTERNET_MESSAGE);
     });
     ServeWaitingLink();
 }

@@ -6,6 +6,8 @@
 #include "foundation/match/CurrentGame.h"
 #include "foundation/net/InternetConnectionTester.h"
 #include "foundation/timing/GameWait.h"
+#include "screens/account/AccountDeletion.h"
+#include "services/login/Login.h"
 
 namespace InternetConnection {
 namespace {
@@ -21,10 +23,14 @@ void InternetConnectionDialogueManager::OnCreate() {
             &InternetConnectionDialogueManager::OnConnectionWithServerChanged);
 }
 
+bool InternetConnectionDialogueManager::IsClosedOnPurpose() {
+    return !KelvoPlugins::Login::IsLoggedIn() || GameScriptPackage::DeleteAccount::AccountDeletion::IsDeleting();
+}
+
 void InternetConnectionDialogueManager::OnConnectionWithServerChanged(bool connected) {
     if (connected)
         OnInternetAvailable();
-    else
+    else if (!IsClosedOnPurpose())
         OnInternetNotAvailable();
 }
 

@@ -8,6 +8,10 @@ namespace InternetConnection {
 class InternetConnectionDialogueManager : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+public:
+    /// The gameplay connection ends on purpose at a logout, and when the server erases the account.
+    static bool IsClosedOnPurpose();
+
 protected:
     void OnCreate() override;
 
