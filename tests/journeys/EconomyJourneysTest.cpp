@@ -190,6 +190,19 @@ TEST_F(Economy, OnlyAVideoWatchedToTheEndPays) {
     EXPECT_FALSE(phone.Look().IsEnabled("watchVideo"));
 }
 
+TEST_F(Economy, AVideoAskedForBeforeItHasLoadedPlaysWhenItArrives) {
+    LogInAsGuest(phone);
+    phone.Restart();
+    phone.UntilScene(2);
+    phone.Tap("shopTab");
+    phone.Tap("watchVideo"); // The first video is still loading.
+    phone.Until("testVideoEarned");
+    EXPECT_FALSE(phone.Has("toast"));
+    phone.Tap("testAdClose");
+    phone.Tap("rewardCollect");
+    ExpectCoins(2650);
+}
+
 TEST_F(Economy, AnAdHoldsTheStartOfAnOfflineMatch) {
     const QJsonObject show{{"show", true}};
     server.Control("ad-rule", {{"adCapping", 0}, {"offline", QJsonObject{{"start", show}, {"inGameBanner", show}}}});

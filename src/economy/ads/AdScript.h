@@ -39,6 +39,8 @@ public:
     /// Does nothing, and tells nobody, while no video is loaded.
     void ShowRewardedAd();
     void ShowNetworkRewarded();
+    /// Whether `ShowRewardedAd` would play a video now.
+    bool IsRewardedAdReady() const { return showAds && adScriptV8 && adScriptV8->IsRewardedAdReady(); }
 
     void CheckAndShowBannerAd(BannerAdsLocation location, EAdLoadType type);
     void StartBannerAdRefreshing();

@@ -27,6 +27,7 @@ public:
     void ShowInterstitialAd();
     /// Does nothing, and tells nobody, while no video is loaded.
     void ShowRewardedAd();
+    bool IsRewardedAdReady() const { return _rewarded.IsReady(); }
     void ShowBannerAd();
     void UnloadBannerAd();
 

@@ -16,6 +16,10 @@ using namespace KelvoPlugins;
 namespace Ads {
 namespace {
 
+const QString giveUpOnVideo = "GiveUpOnVideo";
+/// What is left of the loading panel's wait once the video is asked for.
+constexpr double videoWaitLimit = 4;
+
 void HideLoadingPanel() {
     WindowsManager::instance()->DisableLoadingPanel(false, {});
 }
@@ -25,6 +29,7 @@ void HideLoadingPanel() {
 void RewardedAdClaimer::OnStart() {
     if (const AdScript* ads = AdScript::GetInstance()) {
         connect(ads, &AdScript::onRewardAdOpened, this, HideLoadingPanel);
+        connect(ads, &AdScript::onRewardedAdLoaded, this, &RewardedAdClaimer::HandleVideoLoaded);
         connect(ads, &AdScript::onRewardAdComplete, this, &RewardedAdClaimer::HandleWatchComplete);
         connect(ads, &AdScript::onRewardClosed, this, &RewardedAdClaimer::HandleVideoEnded);
     }
@@ -46,12 +51,29 @@ void RewardedAdClaimer::WatchRewardedAdForCoin() {
         return;
     }
     WindowsManager::instance()->ShowRewardedVideo();
-    const auto play = [this] {
-        _startedVideo = true;
-        if (AdScript* ads = AdScript::GetInstance())
-            ads->ShowRewardedAd();
-    };
-    GameWait::Wait(this, "ShowRewardedAd", play, 1);
+    GameWait::Wait(this, "ShowRewardedAd", [this] { PlayVideo(); }, 1);
+}
+
+void RewardedAdClaimer::PlayVideo() {
+    _startedVideo = true;
+    AdScript* ads = AdScript::GetInstance();
+    if (!ads)
+        return;
+    if (ads->IsRewardedAdReady()) {
+        ads->ShowRewardedAd();
+        return;
+    }
+    // Shortly after the start no video has loaded yet: wait for it rather than let the panel time out.
+    _awaitingVideo = true;
+    GameWait::Wait(this, giveUpOnVideo, [this] { _awaitingVideo = false; }, videoWaitLimit);
+}
+
+void RewardedAdClaimer::HandleVideoLoaded() {
+    if (!std::exchange(_awaitingVideo, false))
+        return;
+    GameWait::CancleWait(this, giveUpOnVideo);
+    if (AdScript* ads = AdScript::GetInstance())
+        ads->ShowRewardedAd();
 }
 
 void RewardedAdClaimer::HandleWatchComplete() {

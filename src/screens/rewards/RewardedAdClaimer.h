@@ -16,6 +16,8 @@ protected:
     void OnStart() override;
 
 private:
+    void PlayVideo();
+    void HandleVideoLoaded();
     void HandleWatchComplete();
     void HandleVideoEnded();
     void HandleClaimSuccess();
@@ -23,6 +25,8 @@ private:
 
     QPointer<TimerUI> _timerUI;
     bool _startedVideo = false;
+    /// The player asked before the first video had loaded; it plays when it arrives, while the loading panel waits.
+    bool _awaitingVideo = false;
     bool _isClaiming = false;
 };
 
