@@ -104,6 +104,21 @@ TEST_F(Pawns, RideSnakesAndLaddersToTheirEndsAlsoOnTheRaisedBoard) {
     EXPECT_THAT(events, ElementsAre("-1"));
 }
 
+TEST_F(Pawns, ALadderGlowsDuringTheTurnOfASeatWithAPawnWithinOneRollOfItsFoot) {
+    Start(classic);
+    const auto glows = [](int foot) { return Screen::Find(QStringLiteral("ladderGlow_%1").arg(foot)) != nullptr; };
+    // Another seat's pawn just below the next ladder lights nothing in this seat's turn.
+    Pawn(1).SetCurrentBoardIndex(16);
+    for (const auto& [cell, lit] : {std::pair{1, false}, {2, true}, {7, true}, {8, false}}) {
+        Pawn(0).SetCurrentBoardIndex(cell);
+        Turns().Begin(&Seat(0), 1);
+        EXPECT_EQ(glows(8), lit) << cell;
+        EXPECT_FALSE(glows(17)) << cell;
+        Turns().FinishTurn(Turns().GetTurnData());
+        EXPECT_FALSE(glows(8)) << cell;
+    }
+}
+
 TEST_F(Pawns, ShareACellOnAGridAndTheLastOneGoesBackToItsMiddle) {
     Start(classic);
     for (int seat = 0; seat < 3; ++seat)

@@ -34,3 +34,22 @@ class GlowInteractionHighlighter : public IInteractionHighlighter {
 public:
     void EnableInteractionHighLight(bool) override {}
 };
+
+/// A marker that QML draws while it is on, such as the glow of a ladder within one roll of a pawn.
+class MarkerHighlighter : public IInteractionHighlighter {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
+public:
+    void EnableInteractionHighLight(bool value) override {
+        if (std::exchange(_shown, value) != value)
+            emit shownChanged();
+    }
+    bool IsShown() const { return _shown; }
+
+signals:
+    void shownChanged();
+
+private:
+    bool _shown = false;
+};

@@ -15,6 +15,13 @@ Item {
         return Qt.vector3d(point[0] / 100 - 5, 5 - point[1] / 100, 0);
     }
 
+    // The middle of a cell in the board's own pixels: rows run up from cell 1, every other one from the right.
+    function cellPoint(index) {
+        const row = Math.floor((index - 1) / 10);
+        const column = row % 2 === 0 ? (index - 1) % 10 : 9 - (index - 1) % 10;
+        return Qt.point((column - 4.5) * 100, (4.5 - row) * 100);
+    }
+
     SeatSpot { id: bottomLeft; localPosition: Qt.vector3d(-2.7, -2.75, 0) }
     SeatSpot { id: bottomRight; localPosition: Qt.vector3d(2.7, -2.75, 0); yaw: 180 }
     SeatSpot { id: topRight; localPosition: Qt.vector3d(2.7, 13.05, 0); yaw: 180 }
@@ -65,6 +72,7 @@ Item {
         Picture { x: -540; y: -528; width: 1080; height: 1100; source: board.skin?.boardShadow ?? "" }
         Picture { x: -528; y: -528; width: 1056; height: 1072; source: board.skin?.tileBase ?? "" }
         Item { id: tiles }
+        Item { id: glows }
         Picture { x: -500; y: -500; width: 1000; height: 1000; source: board.skin?.snakeAndLadderVisual ?? "" }
         Item { id: numbers }
 
@@ -75,10 +83,36 @@ Item {
                 model: view.table.ladders
 
                 Item {
+                    id: ladder
                     required property var modelData
+                    readonly property point footPoint: view.cellPoint(modelData.from)
+                    readonly property point topPoint: view.cellPoint(modelData.to)
+                    readonly property real rise: topPoint.y - footPoint.y
+                    readonly property real run: topPoint.x - footPoint.x
 
-                    Ladder { startPos: modelData.from; endPos: modelData.to }
-                    GlowInteractionHighlighter {}
+                    Ladder { startPos: ladder.modelData.from; endPos: ladder.modelData.to }
+                    MarkerHighlighter { id: marker }
+
+                    // Behind the ladder's art, so that the ladder itself seems to shine.
+                    Rectangle {
+                        objectName: "ladderGlow_" + ladder.modelData.from
+                        parent: glows
+                        visible: marker.shown
+                        width: Math.hypot(ladder.run, ladder.rise) + height
+                        height: 90
+                        radius: height / 2
+                        x: (ladder.footPoint.x + ladder.topPoint.x - width) / 2
+                        y: (ladder.footPoint.y + ladder.topPoint.y - height) / 2
+                        rotation: Math.atan2(ladder.rise, ladder.run) * 180 / Math.PI
+                        color: Theme.yellow
+
+                        SequentialAnimation on opacity {
+                            running: marker.shown
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 0.45; to: 0.9; duration: 500; easing.type: Easing.InOutSine }
+                            NumberAnimation { from: 0.9; to: 0.45; duration: 500; easing.type: Easing.InOutSine }
+                        }
+                    }
                 }
             }
         }
