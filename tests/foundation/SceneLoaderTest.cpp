@@ -1,8 +1,8 @@
 #include "foundation/scenes/SceneLoader.h"
-#include "foundation/hubs/GameManager.h"
-#include "foundation/scenes/TransitionUI.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/hubs/GameManager.h"
 #include "foundation/match/PlayerDataHandler.h"
+#include "foundation/scenes/TransitionUI.h"
 #include "platform/Platform.h"
 #include "support/TestScene.h"
 
