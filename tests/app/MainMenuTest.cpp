@@ -96,3 +96,90 @@ TEST_F(MainMenu, TheLocalScreenRefusesALonePlayerAndRecountsWhenItIsReopened) {
     EXPECT_EQ(Text("seatName_1"), "Empty") << "the second seat takes the type that was used last";
     EXPECT_EQ(Text("localPlayerCount"), "3 / 4");
 }
+
+TEST_F(MainMenu, EachWayToPlaySetsUpItsOwnSeats) {
+    using enum EPlayerType;
+    using Seats = std::array<EPlayerType, PlayerData::seatCount>;
+    using Names = std::array<QString, PlayerData::seatCount>;
+    struct Way {
+        const char* name;
+        void (UIManager::*choose)();
+        EGameName game;
+        EGameMode mode;
+        int pawns;
+        Seats types;
+        Names names;
+    };
+    const Way ways[] = {
+        {"local Ludo",
+         &UIManager::OnLocalBtnPressed,
+         EGameName::Ludo,
+         EGameMode::Local,
+         4,
+         {Human, Human, Human, Human},
+         {"Me", "", "", ""}},
+        {"local snakes",
+         &UIManager::OnLocalBtnPressed,
+         EGameName::SnakeClassic,
+         EGameMode::Local,
+         2,
+         {Human, Human, Human, Human},
+         {"Me", "", "", ""}},
+        {"computer Ludo",
+         &UIManager::OnVsCompPressed,
+         EGameName::Ludo,
+         EGameMode::Cpu,
+         4,
+         {Human, Bot, Empty, Human},
+         {"Me", "Old", "Old", "Old"}},
+        {"online",
+         &UIManager::OnOnlinePressed,
+         EGameName::Ludo,
+         EGameMode::Online,
+         2,
+         {Human, Bot, Empty, Empty},
+         {"Me", "Old", "Old", "Old"}},
+        {"adventure on one device",
+         &UIManager::OnAdventureLocalPressed,
+         EGameName::SnakeAdventure,
+         EGameMode::Local,
+         3,
+         {Human, Human, Empty, Empty},
+         {"Player0", "Player1", "", ""}},
+        {"adventure against the computer",
+         &UIManager::OnAdventureVsCompPressed,
+         EGameName::SnakeAdventure,
+         EGameMode::Cpu,
+         3,
+         {Human, Bot, Empty, Empty},
+         {"Player1", "Bot1", "", ""}},
+    };
+    for (const Way& way : ways) {
+        auto old = std::make_shared<PlayerData>(3, 4, EGameMode::Local, way.game);
+        old->playerInfos = {{"Me", Bot, EPlayerColor::Blue},
+                            {"Old", Bot, EPlayerColor::Blue},
+                            {"Old", Empty, EPlayerColor::Blue},
+                            {"Old", Human, EPlayerColor::Blue}};
+        PlayerDataHandler::SetPlayerData(old);
+        PlayerDetailsManager::SetPlayerData(old);
+        (UIManager::instance()->*way.choose)();
+
+        const PlayerData& match = *PlayerDetailsManager::PlayerData();
+        EXPECT_EQ(match.gameName, way.game) << way.name;
+        EXPECT_EQ(match.gameMode, way.mode) << way.name;
+        EXPECT_EQ(match.noOfPawns, way.pawns) << way.name;
+        for (int seat = 0; seat < PlayerData::seatCount; ++seat) {
+            EXPECT_EQ(match.playerInfos[seat].playerType, way.types[seat]) << way.name << " seat " << seat;
+            EXPECT_EQ(match.playerInfos[seat].playerName, way.names[seat]) << way.name << " seat " << seat;
+        }
+    }
+
+    // Online play keeps its record for the rooms, and a match on one device has its own colours.
+    EXPECT_EQ(PlayerDetailsLoader::LoadPlayerDetails()->gameMode, EGameMode::Online);
+    UIManager::instance()->OnLocalBtnPressed();
+    QList<EPlayerColor> colors;
+    for (const PlayerInfo& seat : PlayerDetailsManager::PlayerData()->playerInfos)
+        colors.append(seat.playerColor);
+    using enum EPlayerColor;
+    EXPECT_EQ(colors, (QList<EPlayerColor>{Green, Red, Yellow, Blue}));
+}

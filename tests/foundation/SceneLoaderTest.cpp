@@ -1,6 +1,8 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/hubs/GameManager.h"
 #include "foundation/match/PlayerDataHandler.h"
+#include "foundation/scenes/TransitionUI.h"
 #include "platform/Platform.h"
 #include "support/TestScene.h"
 
@@ -17,11 +19,14 @@ protected:
         scene.write("import QtQuick\nItem {}");
         scene.close();
         SceneManager::SetScenes(QList<SceneInfo>(6, {"Empty", QUrl::fromLocalFile(scene.fileName())}));
-        LoadTestScene("import Pexaro.Foundation\nItem { Item { SceneLoader {} } }");
+        LoadTestScene(
+            "import Pexaro.Foundation\nItem { Item { SceneLoader {} } Item { DonotDestroy {} TransitionUI {} } }");
         loader = SceneLoader::Instance();
+        overlay = FindComponent<TransitionUI>();
     }
 
     SceneLoader* loader;
+    TransitionUI* overlay;
 };
 
 } // namespace
@@ -54,4 +59,33 @@ TEST_F(SceneLoading, QuittingAnOnlineMatchLeavesItsRoomOnce) {
     EXPECT_EQ(SceneManager::ActiveIndex(), 2);
     EXPECT_EQ(leaves.size(), 1);
     EXPECT_EQ(returns.size(), 1);
+}
+
+TEST_F(SceneLoading, TheOverlayCoversALoadAndUncoversTheClassicBoardAtItsFirstTurn) {
+    loader->LoadScene(4);
+    EXPECT_TRUE(overlay->BlocksInput());
+    Advance(1.5); // Loaded a second after the request, to be uncovered a second later.
+    EXPECT_TRUE(overlay->BlocksInput());
+
+    // That close must not uncover the next load.
+    loader->LoadScene(3);
+    Advance(0.8);
+    EXPECT_TRUE(overlay->BlocksInput());
+    Advance(0.4); // The classic board has loaded.
+    EXPECT_TRUE(overlay->BlocksInput());
+    GameManager::StartGame();
+    EXPECT_FALSE(overlay->BlocksInput());
+
+    loader->LoadScene(2);
+    Advance(1.9);
+    EXPECT_TRUE(overlay->BlocksInput());
+    Advance(0.2);
+    EXPECT_FALSE(overlay->BlocksInput());
+
+    // Without a first turn, the classic board is uncovered two seconds after its request.
+    loader->LoadScene(3);
+    Advance(1.9);
+    EXPECT_TRUE(overlay->BlocksInput());
+    Advance(0.2);
+    EXPECT_FALSE(overlay->BlocksInput());
 }

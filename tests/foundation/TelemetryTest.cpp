@@ -1,3 +1,6 @@
+#include "foundation/match/PlayerDataHandler.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/settings/GameSettingManager.h"
 #include "foundation/telemetry/CrashLog.h"
 #include "platform/json/Json.h"
 #include "platform/storage/Files.h"
@@ -13,14 +16,20 @@ using testing::ElementsAre;
 struct Report {
     QString type;
     QString name;
-    JSON_RECORD(type, name)
+    TelemetryParameters parameters;
+    JSON_RECORD(type, name, parameters)
 };
 
+/// Each as its type and name, then every parameter as name=value.
 QStringList Reports() {
     QStringList reports;
     for (const QByteArray& line : Files::Read(FileTelemetry::Path()).value_or("").split('\n')) {
-        if (const auto report = Json::Read<Report>(line))
-            reports.append(report->type + " " + report->name);
+        if (const auto report = Json::Read<Report>(line)) {
+            QString text = report->type + " " + report->name;
+            for (const auto& [name, value] : report->parameters)
+                text += " " + name + "=" + value;
+            reports.append(text);
+        }
     }
     return reports;
 }
@@ -43,7 +52,33 @@ TEST(Telemetry, OnlyFailuresAreReportedBeforeItsOneStart) {
     Tap("leave");
     CrashLog::SetKeyValueLog("leaveRoom", "why");
     EXPECT_THAT(Reports(), ElementsAre("nonFatal CustomCrashLog => \n boom", "breadcrumb Clicked: leave",
-                                       "event leaveRoom", "breadcrumb why"));
+                                       "event leaveRoom leaveRoom=why", "breadcrumb why"));
+}
+
+TEST(Telemetry, SettingChangesAndQuittingAMatchAreCounted) {
+    LoadTestScene(R"(import Pexaro.Foundation; Item {
+        TelemetryInit {}
+        GameSettingManager {}
+        Item { SceneLoader {} }
+    })");
+    TelemetryInit::GetInstance()->Initialize();
+    Advance(0.1);
+
+    GameSettingManager& settings = *GameSettingManager::Instance();
+    settings.ToggleSound();
+    settings.TogggeMusic();
+    settings.ToggleVibration();
+    settings.ToggleNotification();
+    settings.SetGameSpeed(0.5f);
+    settings.SetGameSpeedAdv(0.5f);
+    PlayerDataHandler::GetPlayerData()->gameMode = EGameMode::Cpu;
+    SceneLoader::Instance()->QuitGame();
+    EXPECT_THAT(Reports(),
+                ElementsAre("event SettingChanged type=SoundChanged", "event SettingChanged type=MusicChanged",
+                            "event SettingChanged type=VibrationChanged",
+                            "event SettingChanged type=NotificationChanged",
+                            "event SettingChanged type=GameSpeedChanged",
+                            "event SettingChanged type=AdvGameSpeedChanged", "event GameQuit GameMode=Cpu"));
 }
 
 } // namespace

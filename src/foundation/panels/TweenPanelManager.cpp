@@ -1,6 +1,7 @@
 #include "foundation/panels/TweenPanelManager.h"
 
 #include "engine/scene/SceneObjects.h"
+#include "foundation/helpers/CommonExtension.h"
 
 void TweenPanelManager::OnStart() {
     for (TweenPanelAnimator* panel : FindComponents<TweenPanelAnimator>())
@@ -13,12 +14,11 @@ bool TweenPanelManager::IsWindowOpening() {
 }
 
 void TweenPanelManager::RegisterPanels(TweenPanelAnimator* panel) {
-    if (!_allWindows.contains(panel))
-        _allWindows.append(panel);
+    CommonExtension::AddOnce(_allWindows, panel);
 }
 
 void TweenPanelManager::UnRegisterPanels(TweenPanelAnimator* panel) {
-    _allWindows.removeAll(panel);
+    CommonExtension::RemoveIfPresent(_allWindows, panel);
 }
 
 TweenPanelAnimator* TweenPanelManager::currentWindow() {
