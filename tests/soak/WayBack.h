@@ -10,7 +10,7 @@
 inline QString FindTheWayBack(Phone& phone, QStringList& taps) {
     static const QRegularExpression wayOut(
         "(Close|close|Back|back|Cancel|cancel|Home|home|No|Ok|Collect|Done|Later|"
-        "Skip|skip|exitYes|exitMatch|pause|Yes|exit|classicWindowButton)[A-Za-z_0-9]*$");
+        "Skip|skip|exitYes|exitMatch|pause|Yes|exit|discardGame|classicWindowButton)[A-Za-z_0-9]*$");
     const auto isHome = [&] {
         const ScreenContents screen = phone.Look();
         const QString home = screen.scene == 1 ? "guestLogin" : screen.scene == 2 ? "gameSwitch" : "";
