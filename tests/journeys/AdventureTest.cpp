@@ -13,7 +13,7 @@ void Play(Phone& phone) {
 }
 
 bool HasLeftTheStart(const ScreenContents& screen, int seat) {
-    return screen.Text(QString("progress_%1").arg(seat)).section(' ', 0, 0).toDouble() > 5;
+    return screen.Text(QString("progress_%1").arg(seat)).remove(u'%').toDouble() > 5;
 }
 
 } // namespace

@@ -38,6 +38,12 @@ Item {
         opacity: seat.searching ? 0.6 : 1
     }
 
+    Spinner {
+        anchors.centerIn: avatar
+        size: 110
+        visible: seat.searching
+    }
+
     Heading {
         objectName: "matchmakingName_" + card.index
         y: 276
