@@ -38,10 +38,19 @@ Item {
         opacity: seat.searching ? 0.6 : 1
     }
 
-    Spinner {
+    // On a dark disc, so that it shows over any face that spins by.
+    Well {
         anchors.centerIn: avatar
-        size: 110
+        width: 150
+        height: width
+        radius: width / 2
         visible: seat.searching
+        dark: true
+
+        Spinner {
+            anchors.centerIn: parent
+            size: 110
+        }
     }
 
     Heading {
