@@ -36,7 +36,9 @@ TEST_P(Rematch, IsNoLongerPendingOnceItCannotHappen) {
         return;
     }
     ASSERT_TRUE(RematchHandler::isRematchAvailable());
-    EXPECT_TRUE(Screen::Find("rematchPanel"));
+    const QQuickItem* waiting = Screen::Find("rematchPanel");
+    ASSERT_TRUE(waiting);
+    EXPECT_FALSE(Screen::IsCovered(waiting)) << "the wait says what it waits for, over any loading screen";
     if (GetParam() == Ending::Refused)
         emit SocketHandler::GetInstance()->roomNotFoundEvent("gone", "Error", false);
     else

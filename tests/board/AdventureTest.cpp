@@ -60,6 +60,23 @@ protected:
 
 } // namespace
 
+TEST_F(AdventureMap, EveryCellShowsItsNumberAsSoonAsTheMapIsThere) {
+    Start();
+    int cells = 0;
+    QStringList unnumbered;
+    for (const QQuickItem* cell : Named("1")->parentItem()->childItems()) {
+        bool isCell = false;
+        cell->objectName().toInt(&isCell);
+        if (!isCell || cell->childItems().isEmpty())
+            continue;
+        ++cells;
+        if (cell->childItems().first()->property("text").toString() != cell->objectName())
+            unnumbered << cell->objectName();
+    }
+    EXPECT_EQ(cells, 60);
+    EXPECT_TRUE(unnumbered.isEmpty()) << unnumbered.join(", ").toStdString();
+}
+
 TEST_F(AdventureMap, MoversCarryACharacterToTheirEndAndReportOnce) {
     Start();
     const struct {

@@ -13,7 +13,7 @@ void Play(Phone& phone) {
 }
 
 bool HasLeftTheStart(const ScreenContents& screen, int seat) {
-    return screen.Text(QString("progress_%1").arg(seat)).section(' ', 0, 0).toDouble() > 5;
+    return screen.Text(QString("progress_%1").arg(seat)).remove(u'%').toDouble() > 5;
 }
 
 } // namespace
@@ -68,6 +68,9 @@ TEST(Adventure, TwoPeopleLeaveAndResumeWithTheirNamesCharactersAndPlaces) {
     Phone phone;
     LogInAsGuest(phone);
     OpenAdventure(phone, "adventureLocalMode");
+    // People are counted from one, as on the other set-up screens.
+    EXPECT_EQ(phone.Text("adventurerName_0"), "Player 1");
+    EXPECT_EQ(phone.Text("adventurerName_1"), "Player 2");
     phone.Fill("adventurerName_1", "Asha");
     phone.Tap("adventurer_1");
     phone.Tap("pick_finn.character");

@@ -179,6 +179,14 @@ TEST_F(OnlineOpponents, BothAskForARematchAndPlayAgainWithTheSameStake) {
     Script(nearTheEnd, {1, 1, 4});
     for (Player* player : {&ana, &ben})
         player->Tap("resultRestart");
+    // The way back to the menu is covered; the cover says what it waits for, or the menu's own wait shows.
+    bool toldOfTheRematch = false;
+    ana.UntilTrue("the search for the rematch is shown", [&toldOfTheRematch](const ScreenContents& screen) {
+        toldOfTheRematch = toldOfTheRematch || screen.Text("transitionCaption") == "Preparing the rematch" ||
+                           (screen.Has("rematchPanel") && !screen.Has("transition"));
+        return screen.Has("matchmaking");
+    });
+    EXPECT_TRUE(toldOfTheRematch);
     ana.Command("ready matchmaking 30");
     ana.Shot(QDir::temp().filePath("online-rematch.png"));
     ReachMatch(ana);

@@ -245,6 +245,20 @@ TEST_F(PrivateRoom, AnEmojiPopsUpAtTheSendersSeatOnBothScreens) {
     ReachMatch(guest);
 
     host.Tap("emojiButton");
+    host.UntilReady("emoji_wink");
+    {
+        // The open panel leaves the sender's own card in view.
+        const ScreenContents screen = host.Look();
+        const ScreenContents::Item* panel = screen.Find("emojiPanel");
+        ASSERT_TRUE(panel);
+        for (int seat = 0; seat < 4; ++seat) {
+            for (const QString& plate : {QString("seat_%1").arg(seat), QString("turnSeat_%1").arg(seat)}) {
+                if (const ScreenContents::Item* card = screen.Find(plate)) {
+                    EXPECT_FALSE(panel->bounds.intersects(card->bounds)) << plate.toStdString();
+                }
+            }
+        }
+    }
     host.Tap("emoji_wink");
     for (Phone* phone : {&host, &guest}) {
         const ScreenContents screen = phone->Look();

@@ -243,6 +243,13 @@ Item {
         key: "Loading"
     }
 
+    // Over the loading screen, which the way back from the finished match may still show.
+    WaitScreen {
+        objectName: "rematchPanel"
+        visible: online.rematch.pending
+        key: "Preparing the rematch"
+    }
+
     InviteDialog {}
 
     DialogLayer {}

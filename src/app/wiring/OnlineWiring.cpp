@@ -4,6 +4,7 @@
 #include "economy/ads/AdScript.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/scenes/TransitionUI.h"
+#include "match/online/RematchHandler.h"
 #include "online/resume/StoredRoom.h"
 #include "online/socket/SocketHandler.h"
 
@@ -14,6 +15,7 @@ void WireOnline() {
     };
 
     TransitionUI::hasGameToResume = [] { return Networking::StoredRoom::Record().has_value(); };
+    TransitionUI::isRematchPending = [] { return RematchHandler::isRematchAvailable(); };
 
     // Both ends are made by the boot scene.
     const auto connectSocket = [] {

@@ -15,16 +15,6 @@ QList<QVector3D> MarkersOf(const QQuickItem* parent) {
     return positions;
 }
 
-QQuickItem* FirstLabelIn(QQuickItem* item) {
-    if (item->property("text").isValid())
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* label = FirstLabelIn(child))
-            return label;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 double GetAngleFromDirection(QVector2D direction) {
@@ -73,21 +63,4 @@ QVector3D AdventurePositionProvider::GetPawnSpawnPos(int /*index*/, int pawnInde
     if (!spot)
         Log::Error("pawn provider comented for adv mode");
     return spot.value_or(QVector3D());
-}
-
-void TextinPlatform::OnStart() {
-    QList<QPointer<QQuickItem>> allTexts;
-    for (QQuickItem* child : Item()->childItems()) {
-        if (QQuickItem* label = FirstLabelIn(child))
-            allTexts.append(label);
-    }
-    StartRoutine(Label(allTexts));
-}
-
-Routine TextinPlatform::Label(QList<QPointer<QQuickItem>> allTexts) {
-    for (const QPointer<QQuickItem>& label : std::as_const(allTexts)) {
-        if (label)
-            label->setProperty("text", label->parentItem()->objectName());
-        co_await Seconds(0.04);
-    }
 }

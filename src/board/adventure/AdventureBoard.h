@@ -59,13 +59,3 @@ public:
     QVector3D GetPawnSpawnPos(int index, int pawnIndex) override;
 };
 
-/// Numbers the cells inside its item one after another, each label with the name of the object that holds it.
-class TextinPlatform : public SceneComponent {
-    Q_OBJECT
-    QML_ELEMENT
-protected:
-    void OnStart() override;
-
-private:
-    static Routine Label(QList<QPointer<QQuickItem>> allTexts);
-};

@@ -47,8 +47,6 @@ Item {
     Item {
         id: cells
 
-        TextinPlatform {}
-
         WorldObject {}
 
         Repeater {
@@ -60,8 +58,10 @@ Item {
                 objectName: index + 1
                 localPosition: view.toUnits(modelData)
 
+                // Bound, not filled in later, so that every cell shows its number from the first frame on.
                 Text {
                     anchors.centerIn: parent
+                    text: index + 1
                     color: "#5a2d1e"
                     font { family: "Quicksand"; bold: true; pixelSize: 38 }
                 }

@@ -55,9 +55,25 @@ Item {
                     source: tile.sprite
                 }
 
-                // Above the snakes and ladders, with an edge that keeps it legible there.
-                Text {
+                // Above the snakes and ladders, on a faint chip in the cell's own contrast: it barely shows on a
+                // bare cell and keeps the number legible where a snake's head or a ladder crosses it.
+                Rectangle {
+                    readonly property bool lightText: number.color.hslLightness > 0.6
+
                     parent: numbers
+                    z: 0
+                    x: number.x - 6
+                    y: number.y + 1
+                    width: number.implicitWidth + 12
+                    height: number.implicitHeight - 2
+                    radius: height / 2
+                    color: lightText ? Qt.rgba(0.17, 0.11, 0.39, 0.26) : Qt.rgba(1, 0.97, 0.9, 0.72)
+                }
+
+                Text {
+                    id: number
+                    parent: numbers
+                    z: 1
                     x: cell.x - 40
                     y: cell.y - 48
                     text: tile.boardIndex

@@ -56,12 +56,54 @@ WorldObject {
             id: dieSpot
             localPosition: Qt.vector3d(1.63 * view.side, 0.06, 0)
 
+            // The die's rest: a paper tray while the die is here, else a sunken well with the die's imprint.
             Rectangle {
+                readonly property bool holding: view.seat.inTurn || timer.diceHolderShown
+
                 anchors.centerIn: parent
                 width: 150
                 height: 150
                 radius: 36
-                color: view.seat.inTurn || timer.diceHolderShown ? Theme.paper : Theme.shaded(view.tone)
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.darker(Theme.shaded(view.tone), 1.25) }
+                    GradientStop { position: 1; color: Theme.lit(view.tone) }
+                }
+
+                Rectangle {
+                    anchors { fill: parent; margins: 6; topMargin: 12 }
+                    radius: 30
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: parent.holding ? Theme.paperShade : Theme.shaded(view.tone) }
+                        GradientStop { position: 0.6; color: parent.holding ? Theme.paper : Qt.darker(view.tone, 1.08) }
+                    }
+                }
+
+                Rectangle {
+                    id: imprint
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: 3
+                    width: 84
+                    height: 84
+                    radius: 22
+                    visible: !parent.holding
+                    color: "transparent"
+                    border.width: 6
+                    border.color: Qt.rgba(1, 1, 1, 0.28)
+
+                    Repeater {
+                        model: [[0.28, 0.28], [0.72, 0.28], [0.5, 0.5], [0.28, 0.72], [0.72, 0.72]]
+
+                        Rectangle {
+                            required property var modelData
+                            x: imprint.width * modelData[0] - width / 2
+                            y: imprint.height * modelData[1] - height / 2
+                            width: 14
+                            height: 14
+                            radius: 7
+                            color: Qt.rgba(1, 1, 1, 0.28)
+                        }
+                    }
+                }
             }
 
             Loader {

@@ -8,7 +8,9 @@
 void ToastDialog::ShowToast(const QString& message) {
     _panelAnimator = GetComponent<TweenPanelAnimator>(Item());
     AnchoredPosition::Of(Item()).Set(Qt::Vertical, _panelAnimator->openPoint);
-    LocalizationManager::SetTextToTextView(textMessage, StringExtension::Shortened(message, 200));
+    // The app's own words in the player's language, as alerts have them; any other text as it is.
+    const QString shown = LocalizationManager::GetCurrentLanguageText(StringExtension::Shortened(message, 200));
+    LocalizationManager::SetTextToTextView(textMessage, shown);
     StartRoutine(StayAndClose());
 }
 

@@ -44,9 +44,10 @@ Item {
 
         Heading {
             id: caption
+            objectName: "transitionCaption"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1190
-            key: "Loading"
+            key: transition.captionKey
         }
 
         Heading {

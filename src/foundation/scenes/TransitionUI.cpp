@@ -31,6 +31,9 @@ void TransitionUI::HandleLoadRequested(int index) {
     GameWait::CancleWait(this, "LoadFallBackScene");
     // A close left over from the last load would uncover this one.
     GameWait::CancleWait(this, "SetAnimation");
+    // The menu's own wait for a rematch would lie under this cover for as long as the cover is up.
+    const bool rematch = index == Constant::MAIN_MENU_SCENE && isRematchPending && isRematchPending();
+    _captionKey = rematch ? QStringLiteral("Preparing the rematch") : QStringLiteral("Loading");
     SetAnimation(true);
     Log::Info(QStringLiteral("requested scene is : %1  and previous scene is : %2").arg(index).arg(previousScene));
 

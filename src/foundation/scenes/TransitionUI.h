@@ -7,14 +7,19 @@ class TransitionUI : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool blocksInput READ BlocksInput NOTIFY blocksInputChanged)
+    Q_PROPERTY(QString captionKey READ CaptionKey NOTIFY blocksInputChanged)
 public:
     /// Whether an unfinished online game is about to be resumed; plugged in at start-up.
     static inline std::function<bool()> hasGameToResume;
+    /// Whether the scene being loaded is the way to a rematch; plugged in at start-up.
+    static inline std::function<bool()> isRematchPending;
 
     void SetAnimation(bool state);
     /// Closes the overlay if it is still open.
     void LoadFallBackScene();
     bool BlocksInput() const { return _blocksInput; }
+    /// What the cover says while it waits.
+    QString CaptionKey() const { return _captionKey; }
 
     double Duration = 0.3;
     double maxSceneTransitionTime = 2;
@@ -35,5 +40,6 @@ private:
     int previousScene = 0;
     bool isTransitionOpen = false;
     bool _blocksInput = false;
+    QString _captionKey = QStringLiteral("Loading");
     TimerHandle _automaticClose;
 };

@@ -7,7 +7,7 @@ import Pexaro.Screens
 Item {
     id: root
 
-    // The panel opens from the button towards the middle of the screen.
+    // The panel opens on the button's side, in the middle of the screen: over the board, clear of every seat card.
     readonly property alias button: button
 
     component Face: EmojiData {
@@ -70,7 +70,7 @@ Item {
         id: panel
         objectName: "emojiPanel"
         x: button.x < root.width / 2 ? Theme.gap : root.width - width - Theme.gap
-        y: button.y < root.height / 2 ? button.y + button.height + Theme.gap : button.y - height - Theme.gap
+        y: (root.height - height) / 2
         width: faces.width + 2 * Theme.gap
         height: faces.height + 2 * Theme.gap
         animator.animationType: TweenPanelAnimator.Popup

@@ -118,10 +118,22 @@ Page {
         visible: !page.room.canStart
         dark: true
 
+        Spinner {
+            id: lobbyWait
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            size: 76
+            visible: parent.visible
+        }
+
         Label {
             objectName: "lobbyStatus"
             anchors.fill: parent
             anchors.margins: Theme.gap
+            // Centred on the well, clear of the spinner on either side.
+            anchors.leftMargin: lobbyWait.anchors.leftMargin + lobbyWait.width + Theme.gap
+            anchors.rightMargin: anchors.leftMargin
             key: page.room.waitingKey
             size: Theme.large
             color: Theme.white

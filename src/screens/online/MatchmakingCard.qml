@@ -38,6 +38,21 @@ Item {
         opacity: seat.searching ? 0.6 : 1
     }
 
+    // On a dark disc, so that it shows over any face that spins by.
+    Well {
+        anchors.centerIn: avatar
+        width: 150
+        height: width
+        radius: width / 2
+        visible: seat.searching
+        dark: true
+
+        Spinner {
+            anchors.centerIn: parent
+            size: 110
+        }
+    }
+
     Heading {
         objectName: "matchmakingName_" + card.index
         y: 276

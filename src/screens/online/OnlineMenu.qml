@@ -54,10 +54,4 @@ Item {
         matchmaker.classicOnlineWindow: setup.animator
         matchmaker.adventureOnlineWindow: adventure.animator
     }
-
-    WaitScreen {
-        objectName: "rematchPanel"
-        visible: rematch.pending
-        key: "Preparing the rematch"
-    }
 }

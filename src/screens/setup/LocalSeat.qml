@@ -63,7 +63,8 @@ Card {
         maximumLength: 14
         placeholderKey: "Name"
         readOnly: card.type !== EPlayerType.Human
-        text: card.setup.seatNames[card.seat]
+        // An empty seat has no name, only its state, said in the player's language.
+        text: card.empty ? Localization.text("Empty") : card.setup.seatNames[card.seat]
         onTextEdited: card.setup.EditName(card.seat, text)
     }
 
