@@ -1,5 +1,4 @@
 #include "engine/scene/SceneObjects.h"
-#include "foundation/dialogs/DialougeManager.h"
 #include "foundation/localisation/LocalizationManager.h"
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
@@ -61,23 +60,6 @@ TEST(Localisation, AnUnknownLanguageStoredOrChosenBecomesTheFirst) {
     EXPECT_EQ(Preferences::GetInt("current language"), 2);
     manager->ChangeLnTo(-1);
     EXPECT_EQ(Preferences::GetInt("current language", 9), 0);
-}
-
-TEST(Localisation, AToastSaysTheAppsOwnWordsInTheLanguageAndOtherTextAsItIs) {
-    StartLanguages()->ChangeLnTo(2);
-    LoadTestScene(R"(import Pexaro.Foundation
-        Item { width: 1080; height: 1920; DialogLayer {} })");
-    const std::pair<QString, QString> cases[] = {
-        {"No internet connection", "Sin conexión a internet"},
-        {"Room 12 is full", "Room 12 is full"}, // as a server may word it
-    };
-    for (const auto& [message, shown] : cases) {
-        DialougeManager::ShowToastDialog(message);
-        Advance(0.5);
-        const QQuickItem* toast = Screen::Find("toast");
-        ASSERT_TRUE(toast);
-        EXPECT_EQ(Screen::TextOf(toast), shown);
-    }
 }
 
 TEST(Localisation, EveryLanguageHasEveryKey) {

@@ -8,9 +8,7 @@
 void ToastDialog::ShowToast(const QString& message) {
     _panelAnimator = GetComponent<TweenPanelAnimator>(Item());
     AnchoredPosition::Of(Item()).Set(Qt::Vertical, _panelAnimator->openPoint);
-    // The app's own words in the player's language, as alerts have them; any other text as it is.
-    const QString shown = LocalizationManager::GetCurrentLanguageText(StringExtension::Shortened(message, 200));
-    LocalizationManager::SetTextToTextView(textMessage, shown);
+    LocalizationManager::SetTextToTextView(textMessage, StringExtension::Shortened(message, 200));
     StartRoutine(StayAndClose());
 }
 
