@@ -65,6 +65,9 @@ const icons = {
   paste: line(box(20, 20, 56, 64, 9), 9) + solid(box(35, 10, 26, 16, 4)) + line('M37 49h22M37 65h14', 8),
   share: line('M70 22L25 48l45 26', 8) + dot(70, 22, 14) + dot(25, 48, 14) + dot(70, 74, 14),
   link: moved('rotate(-45 48 48)', line('M38 32H24a16 16 0 0 0 0 32h14M58 32h14a16 16 0 0 1 0 32H58M34 48h28', 10)),
+  // The link pulled apart, with sparks where it broke.
+  unlink: moved('rotate(-45 48 48)', line('M34 32H22a16 16 0 0 0 0 32h12M62 32h12a16 16 0 0 1 0 32H62', 10) +
+    line('M43 24l-4-9M53 24l4-9M43 72l-4 9M53 72l4 9', 6)),
   send: solid('M14 16l71 32-71 32 8-25 28-7-28-7z'),
   mail: solid('M13 22h70L48 49zM11 35l37 28 37-28v40H11z'),
   chat: cutout('M26 13h44q18 0 18 18v22q0 18-18 18H46L27 86q-4 2-4-2V71Q8 69 8 53V31q0-18 18-18z' + circle(29, 42, 6) + circle(48, 42, 6) + circle(67, 42, 6)),

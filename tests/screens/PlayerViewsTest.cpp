@@ -68,6 +68,20 @@ TEST_F(PlayerViews, OnlyTheLatestSearchFillsTheList) {
     EXPECT_EQ(search->Rows()->rowCount(), 1);
 }
 
+TEST_F(PlayerViews, ASearchThatFailsIsNotTakenForFindingNobody) {
+    auto* search = FindComponent<PlayerSearchLister>();
+    server.Control("fail", {{"route", "/api/search"}});
+    search->SearchPlayers("a");
+    ASSERT_TRUE(WaitUntil([search] { return search->IsAnswered(); }));
+    EXPECT_TRUE(search->HasFailed());
+
+    search->SearchPlayers("nobody by this name");
+    EXPECT_FALSE(search->HasFailed()) << "a new search starts afresh";
+    ASSERT_TRUE(WaitUntil([search] { return search->IsAnswered(); }));
+    EXPECT_FALSE(search->HasFailed());
+    EXPECT_EQ(search->Rows()->rowCount(), 0);
+}
+
 TEST_F(PlayerViews, AFriendLinkWaitsForTheLoginAndMustNameANumber) {
     auto* links = FindComponent<GameScriptPackage::main_menu::FacebookFriends::DeepLinkFriendHandler>();
     SetNetwork(false);

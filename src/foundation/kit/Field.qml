@@ -10,7 +10,7 @@ TextInput {
     property alias icon: glyph.name
 
     width: 600
-    height: 120
+    height: Theme.touch
     leftPadding: icon ? 104 : 30
     rightPadding: 30
     verticalAlignment: TextInput.AlignVCenter

@@ -50,7 +50,11 @@ Card {
         Heading {
             id: title
             anchors.fill: parent
-            anchors.margins: 18
+            // Clear of the ribbon's round ends, so that a long title shrinks instead of touching them.
+            anchors.leftMargin: 44
+            anchors.rightMargin: 44
+            anchors.topMargin: 18
+            anchors.bottomMargin: 18
             size: Theme.title
         }
     }

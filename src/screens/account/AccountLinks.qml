@@ -43,6 +43,7 @@ Column {
             objectName: "unlinkFacebook"
             visible: links.canUnlink
             key: "Unlink Facebook"
+            icon: "unlink"
             tone: Theme.purple
             onClicked: links.UnlinkFacebook()
         }
@@ -66,6 +67,7 @@ Column {
             objectName: "unlinkGoogle"
             visible: links.canUnlink
             key: "Unlink Google"
+            icon: "unlink"
             tone: Theme.purple
             onClicked: links.UnlinkGoogle()
         }

@@ -13,19 +13,37 @@ Item {
 
     DonotDestroy {}
 
-    Rectangle {
+    Item {
         objectName: "testBanner"
         anchors.fill: parent
         visible: TestAds.bannerShown
-        color: Theme.night
 
         ReservedStrip {
             atTop: TestAds.bannerAtTop
         }
 
-        Heading {
+        Surface {
             anchors.fill: parent
-            key: "Test banner"
+            radius: 0
+            tone: Theme.purple
+
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.gap
+
+                Picture {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: height * 2.1
+                    height: 80
+                    art: "logos/pexaro"
+                }
+
+                Heading {
+                    anchors.verticalCenter: parent.verticalCenter
+                    key: "Test banner"
+                    shadowColor: Theme.shaded(Theme.purple)
+                }
+            }
         }
     }
 }

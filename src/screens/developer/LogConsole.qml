@@ -25,9 +25,13 @@ Item {
         width: parent.width
         height: 1490
 
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.night
+        // A sheet hanging from the top edge, rounded and lipped where it ends over the screen.
+        Surface {
+            y: -radius
+            width: parent.width
+            height: parent.height + radius + Theme.lip + 6
+            radius: Theme.windowRadius
+            tone: Theme.night
         }
 
         Column {
@@ -77,7 +81,7 @@ Item {
 
         ScrollList {
             objectName: "logList"
-            anchors { left: header.left; right: header.right; top: header.bottom; bottom: parent.bottom; topMargin: Theme.gap }
+            anchors { left: header.left; right: header.right; top: header.bottom; bottom: parent.bottom; topMargin: Theme.gap; bottomMargin: Theme.gap }
             spacing: 15
             dark: true
             emptyKey: "No logs found"

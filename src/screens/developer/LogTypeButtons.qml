@@ -18,7 +18,7 @@ Column {
 
         objectName: "logType" + text
         width: (panel.width - 2 * Theme.gap) / 3
-        height: 110
+        height: Theme.touch
         size: Theme.body
         tone: focused ? Theme.green : Theme.purple
         scale: focused ? 1.05 : 1

@@ -17,7 +17,7 @@ Item {
 
     component Tool: Button {
         width: (parent.parent.width - Theme.gap) / 2
-        height: 110
+        height: Theme.touch
         size: Theme.body
     }
 

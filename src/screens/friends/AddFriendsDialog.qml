@@ -57,8 +57,8 @@ Dialog {
         width: parent.width
         height: 860
         loading: search.searching
-        emptyKey: search.noPlayerFound ? "No player found" : "Search for a player to add"
-        emptyIcon: search.noPlayerFound ? "search" : "person-add"
+        emptyKey: search.failed ? "Something went wrong" : search.noPlayerFound ? "No player found" : "Search for a player to add"
+        emptyIcon: search.failed ? "warning" : search.noPlayerFound ? "search" : "person-add"
         model: search.rows
 
         delegate: PlayerRow {

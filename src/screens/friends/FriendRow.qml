@@ -24,7 +24,8 @@ PlayerRow {
 
     Row {
         x: row.textX
-        y: 70
+        // Under the name, which sits just above the middle.
+        y: row.height / 2 + 5
         visible: view.isFriend
         spacing: 12
 
@@ -69,7 +70,7 @@ PlayerRow {
             objectName: row.nameOf("invite")
             anchors.verticalCenter: parent.verticalCenter
             width: 240
-            height: 108
+            height: Theme.touch
             visible: row.invitable && view.canInvite && !row.inviting
             size: Theme.body
             key: "Invite"

@@ -14,12 +14,15 @@ void PlayerSearchLister::SearchPlayers(const QString& user) {
                                               if (!found || found->empty())
                                                   Log::Info("No result for " + user + " found");
                                               GeneratedSearchedUsers(found.value_or(ProfileList()));
+                                              _failed = !found;
+                                              emit changed();
                                           }});
 }
 
 void PlayerSearchLister::Show(State state, const ProfileList& players) {
     ++_revision;
     _state = state;
+    _failed = false;
     generatedLists = players;
     _rows.Show(players);
     emit changed();

@@ -13,11 +13,14 @@ class PlayerSearchLister : public SceneComponent {
     Q_PROPERTY(bool searching READ IsSearching NOTIFY changed)
     /// A search has ended, with or without results, since the list was last cleared.
     Q_PROPERTY(bool answered READ IsAnswered NOTIFY changed)
+    /// The latest search got no answer from the server, which is not the same as finding nobody.
+    Q_PROPERTY(bool failed READ HasFailed NOTIFY changed)
 public:
     RowList* Rows() { return &_rows; }
     const KelvoPlugins::ProfileList& Generated() const { return generatedLists; }
     bool IsSearching() const { return _state == State::Searching; }
     bool IsAnswered() const { return _state == State::Answered; }
+    bool HasFailed() const { return _failed; }
 
     /// Sends even an empty text.
     Q_INVOKABLE void SearchPlayers(const QString& user);
@@ -39,6 +42,7 @@ protected:
 private:
     RowList _rows{this};
     State _state = State::Idle;
+    bool _failed = false;
     int _revision = 0;
 };
 

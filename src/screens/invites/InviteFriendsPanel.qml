@@ -31,6 +31,8 @@ Dialog {
             required property var model
 
             width: ListView.view.width
+            // Room around a full-size invite button.
+            height: Theme.touch + 40
             entry: model.entry
             invitable: true
             inviting: button.sending

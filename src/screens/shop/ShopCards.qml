@@ -27,12 +27,13 @@ Column {
         OfferCard {
             width: (cards.width - Theme.gap) / 2
             height: 400
-            opacity: cards.freeCoins.rewardAvailable ? 1 : 0.5
             title: cards.freeCoins.amount + " " + Localization.text("Coins")
             art: "shop/gift"
             caption: Localization.text("Free coins")
             button.objectName: "freeCoins"
             button.text: cards.freeCoins.timerText || Localization.text("Collect")
+            // Still answers a tap during the countdown, to say why nothing comes.
+            button.tone: cards.freeCoins.rewardAvailable ? Theme.green : Theme.grey
             button.onClicked: cards.freeCoins.CollectReward()
 
             Badge {
@@ -46,7 +47,6 @@ Column {
         OfferCard {
             width: (cards.width - Theme.gap) / 2
             height: 400
-            opacity: cards.video.available ? 1 : 0.5
             title: cards.video.amount + " " + Localization.text("Coins")
             art: "shop/video-reward"
             button.objectName: "watchVideo"
