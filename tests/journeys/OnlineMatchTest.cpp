@@ -191,10 +191,11 @@ TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestartAndAsksToContinueOnce) {
     phone.Start();
     ReachMatch(phone);
     phone.UntilTrue("the player is asked to continue", asksToContinue);
+    EXPECT_FALSE(TakeTurnStep(phone, phone.Look())) << "tapped the board through the question";
+    ASSERT_TRUE(asksToContinue(phone.Look()));
     phone.Tap("alertYes");
     PlayUntil(
-        phone, [&](const ScreenContents& screen) { return screen.Has("resultPanel") || asksToContinue(screen); },
-        120);
+        phone, [&](const ScreenContents& screen) { return screen.Has("resultPanel") || asksToContinue(screen); }, 120);
     EXPECT_FALSE(asksToContinue(phone.Look())) << "asked again while the match runs";
     EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({95, 96}));
 }
