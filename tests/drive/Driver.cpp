@@ -61,6 +61,8 @@ Driver::Reply List() {
                          {"enabled", Screen::IsEnabled(item)}});
         if (item->property("checked").toBool() || item->property("selected").toBool())
             items.back()["checked"] = true;
+        if (Screen::IsEnabled(item) && Screen::IsCovered(item))
+            items.back()["covered"] = true;
     }
     return {{"scene", SceneManager::ActiveIndex()}, {"items", std::move(items)}};
 }

@@ -22,14 +22,15 @@ inline void TapAndReload(Phone& phone, const QString& control) {
     ReachMatch(phone);
 }
 
-/// Taps what the screen invites: a pawn that may move, else a die that waits. False when nothing does.
+/// Taps what the screen invites and a person could reach: a pawn that may move, else a die that waits. Nothing while
+/// an alert or a panel covers them. False when nothing was tapped.
 inline bool TakeTurnStep(Phone& phone, const ScreenContents& screen) {
     static const QRegularExpression pawnName("^pawn_\\d_\\d$");
     for (const ScreenContents::Item& item : screen.items) {
-        if (item.enabled && pawnName.match(item.name).hasMatch())
+        if (item.enabled && !item.covered && pawnName.match(item.name).hasMatch())
             return phone.TapIfThere(item.name);
     }
-    return screen.IsEnabled("die") && phone.TapIfThere("die");
+    return screen.CanTap("die") && phone.TapIfThere("die");
 }
 
 /// Plays every human seat of this phone by taps until `done` holds. On the virtual clock.

@@ -55,6 +55,10 @@ TEST_F(Matchmaking, SeatsTwoPlayersAndOffersTheGameAgainAfterACrash) {
     ben.Start();
     ben.UntilShown("Do you wish to continue the last game?");
     ben.UntilShown("Ana");
+    ben.Tap("alertYes");
+    ben.UntilGone("alertYes");
+    ben.Wait(20);
+    EXPECT_FALSE(ben.Has("alertText")) << ben.Text("alertText").toStdString();
 }
 
 TEST_F(Matchmaking, ACancelledSearchLeavesTheRoom) {

@@ -180,15 +180,23 @@ TEST_F(OnlineMatch, ThreePlayersOfLudoPlayToTheEndAndAgreeOnTheRanking) {
     }
 }
 
-TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestart) {
+TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestartAndAsksToContinueOnce) {
+    const auto asksToContinue = [](const ScreenContents& screen) {
+        return screen.Text("alertText") == "Do you wish to continue the last game?";
+    };
     Start(Game::Classic, {{lastCell, 95}, {10}, {20}, {32}}, {1, 1, 1, 1, 4}, 4);
     PlayUntil(
         phone, [&](const ScreenContents&) { return !MovesSent("on_pawn_moved").isEmpty(); }, 120);
     phone.Kill();
     phone.Start();
     ReachMatch(phone);
+    phone.UntilTrue("the player is asked to continue", asksToContinue);
+    EXPECT_FALSE(TakeTurnStep(phone, phone.Look())) << "tapped the board through the question";
+    ASSERT_TRUE(asksToContinue(phone.Look()));
     phone.Tap("alertYes");
-    PlayToWin();
+    PlayUntil(
+        phone, [&](const ScreenContents& screen) { return screen.Has("resultPanel") || asksToContinue(screen); }, 120);
+    EXPECT_FALSE(asksToContinue(phone.Look())) << "asked again while the match runs";
     EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({95, 96}));
 }
 

@@ -81,7 +81,7 @@ ScreenContents Phone::Look() {
     for (const nlohmann::json& item : reply["items"]) {
         screen.items.append({TextOf(item["name"]), TextOf(item["text"]),
                              QRect(item["x"], item["y"], item["width"], item["height"]), item["enabled"],
-                             item.contains("checked")});
+                             item.contains("checked"), item.contains("covered")});
     }
     return screen;
 }

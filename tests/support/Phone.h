@@ -28,6 +28,8 @@ struct ScreenContents {
         QRect bounds;
         bool enabled = false;
         bool checked = false;
+        /// Something in front, such as an alert, would take a press on its middle.
+        bool covered = false;
     };
 
     int scene = -1;
@@ -37,6 +39,8 @@ struct ScreenContents {
     const Item* Find(const QString& name) const;
     bool Has(const QString& name) const { return Find(name) != nullptr; }
     bool IsEnabled(const QString& name) const { return Has(name) && Find(name)->enabled; }
+    /// Whether a person could tap the item now: it is shown, enabled and uncovered.
+    bool CanTap(const QString& name) const { return IsEnabled(name) && !Find(name)->covered; }
     QString Text(const QString& name) const { return Has(name) ? Find(name)->text : QString(); }
 };
 

@@ -41,8 +41,10 @@ void PreviousOnlineGameChecker::CheckForPreviousGame() {
         return;
     Log::Info(" searching for previous game");
     if (IsPreviousOnlineGameSaved() &&
-        SocketHandler::GetInstance()->CheckForPreviousMultiplayerGame(StoredRoom::Name()))
+        SocketHandler::GetInstance()->CheckForPreviousMultiplayerGame(StoredRoom::Name())) {
+        loadingPreviousOnlineGame = true;
         StoredRoom::Clear();
+    }
 }
 
 void PreviousOnlineGameChecker::HandleAnswer(const ReconnectInfo& record) {
@@ -52,6 +54,7 @@ void PreviousOnlineGameChecker::HandleAnswer(const ReconnectInfo& record) {
     }
     RoomInfo& room = *record.room;
     _gameName = room.gameName;
+    _roomName = room.roomName;
     const auto match = std::make_shared<PlayerData>(record.maxPawns, static_cast<int>(room.roomPlayers.size()),
                                                     EGameMode::Online, room.gameName);
     match->playerInfos[0].playerColor = record.color;
@@ -77,7 +80,8 @@ void PreviousOnlineGameChecker::ContinuePreviousGame() {
 void PreviousOnlineGameChecker::TryLoadingPreviousGame() {
     CancelInvoke();
     if (!CurrentGame::IsThisMainMenu() || !MultiplayerStatus::CurrentRoomInfo())
-        _tryingToloadPreviousGame = previousOnlineGameLoadd = false; // The player has moved on during the wait.
+        // The player has moved on during the wait.
+        _tryingToloadPreviousGame = loadingPreviousOnlineGame = previousOnlineGameLoadd = false;
     else if (RoomPlayerHandler::Instance()->DataFetched())
         SceneLoader::Instance()->LoadScene(static_cast<int>(_gameName));
     else
@@ -96,17 +100,28 @@ void PreviousOnlineGameChecker::HandleSceneLoaded(int index) {
     connect(master, &GameMaster::onlineSeatsReady, this, &StoredRoom::SaveCurrentMultiplayerData);
     connect(master, &GameMaster::onlineSeatsAnnounced, this, &PreviousOnlineGameChecker::HandleSeatsAnnounced);
 
-    if (std::exchange(_tryingToloadPreviousGame, false) && index != Constant::Ludo_Scene) {
+    // Only the scene that a resume loads asks whether to go on: any other game scene is a match of its own, and a
+    // question left over from a resume that never got its scene would interrupt it.
+    const auto room = MultiplayerStatus::CurrentRoomInfo();
+    const bool resumed = std::exchange(_tryingToloadPreviousGame, false) && index == static_cast<int>(_gameName) &&
+                         CurrentGame::IsThisOnlineMode() && room && room->roomName == _roomName;
+    if (!resumed) {
+        loadingPreviousOnlineGame = previousOnlineGameLoadd = false;
+        return;
+    }
+    if (index != Constant::Ludo_Scene) {
         SocketHandler::GetInstance()->InitializeQueueEvents();
         SocketHandler::GetInstance()->JoinReconnectRoom(_gameName);
     }
 }
 
 void PreviousOnlineGameChecker::HandleSeatsAnnounced() {
+    if (std::exchange(loadingPreviousOnlineGame, false)) {
+        if (auto* reconnection = FindComponent<ReconnectionHandler>())
+            reconnection->ReconnectToRoom();
+    }
     if (!std::exchange(previousOnlineGameLoadd, false))
         return;
-    if (auto* reconnection = FindComponent<ReconnectionHandler>())
-        reconnection->ReconnectToRoom();
 
     Log::Info("previous room info is : " + MultiplayerStatus::CurrentRoomName);
     const auto leave = [] {

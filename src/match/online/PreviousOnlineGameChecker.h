@@ -27,8 +27,11 @@ private:
     void HandleSeatsAnnounced();
 
     EGameName _gameName{};
+    QString _roomName;
     bool _tryingToloadPreviousGame = false;
-    /// The game scene rejoins the room, and asks whether to go on, when its seats are ready.
+    /// A saved game's room check is out: the game scene rejoins the room when its seats are ready.
+    bool loadingPreviousOnlineGame = false;
+    /// A resume is set up: the game scene that it loads asks once whether to go on.
     bool previousOnlineGameLoadd = false;
 };
 
