@@ -20,27 +20,12 @@ Scrim {
         anchors.centerIn: parent
     }
 
-    Heading {
+    LoadingHeading {
         id: label
         objectName: parent.objectName + "Text"
         x: 2 * Theme.margin
         y: spinner.y + spinner.height + Theme.margin
         width: parent.width - 2 * x
         key: parent.key
-
-        // Beside the centred text rather than in it, so that the text stays still as they change.
-        Heading {
-            x: (label.width + label.contentWidth) / 2
-            width: 2 * label.font.pixelSize
-            fontSizeMode: Text.FixedSize
-            horizontalAlignment: Text.AlignLeft
-            text: dots.text.startsWith(label.text) ? dots.text.slice(label.text.length) : ""
-            Accessible.ignored: true
-
-            LoadingText {
-                id: dots
-                loadingString: label.text
-            }
-        }
     }
 }
