@@ -126,7 +126,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
         }
 
-        Heading {
+        LoadingHeading {
             y: 150
             width: parent.width
             key: "Logging in"

@@ -2,9 +2,9 @@ import QtQuick
 import Pexaro.Foundation
 import Pexaro.Screens
 
-// Covers the menu while the player has to wait.
+// Covers the menu while the player has to wait: a spinner, and the text with dots that come and go.
 Scrim {
-    property alias key: label.key
+    property string key
 
     Surface {
         x: Theme.margin
@@ -20,11 +20,12 @@ Scrim {
         anchors.centerIn: parent
     }
 
-    Heading {
+    LoadingHeading {
         id: label
         objectName: parent.objectName + "Text"
         x: 2 * Theme.margin
         y: spinner.y + spinner.height + Theme.margin
         width: parent.width - 2 * x
+        key: parent.key
     }
 }

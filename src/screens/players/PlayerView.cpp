@@ -16,7 +16,12 @@ Sprite DefaultPicture() {
 
 } // namespace
 
-PlayerView::PlayerView() : _profileImage(DefaultPicture()) {}
+PlayerView::PlayerView() : _picture(new NetworkImage) {
+    _picture->setParent(this);
+    _picture->setProperty("defaultSprite", DefaultPicture());
+    _picture->ApplyDefaultSpriteIfNull();
+    connect(_picture, &NetworkImage::changed, this, &PlayerView::pictureChanged);
+}
 
 bool PlayerView::IsMine() const {
     return Profile::IsThisMyProfile(*_player);
@@ -47,20 +52,10 @@ void PlayerView::ShowPlayer(const ProfilePtr& player) {
 }
 
 void PlayerView::FetchPicture() {
-    // A recycled row may show somebody else by the time a picture arrives.
-    const auto showIfLatest = [this, request = ++_latestRequest](const Sprite& picture) {
-        if (request != _latestRequest)
-            return;
-        _profileImage = picture.isEmpty() ? DefaultPicture() : picture;
-        _loading = false;
-        emit pictureChanged();
-    };
+    // A recycled row may show somebody else by the time a picture arrives: the image keeps only the latest.
     const auto picture =
         IsMine() ? Profile::GetMyProfileImage_Async() : Profile::GetProfileImageFromProfile_Async(_player.get());
-    if (!picture.IsReady()) {
-        _profileImage = DefaultPicture();
-        _loading = true;
-        emit pictureChanged();
-    }
-    picture.Then({this, showIfLatest});
+    if (!picture.IsReady())
+        _picture->SetSource(DefaultPicture());
+    _picture->AssignNetworkImage(picture);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneComponent.h"
+#include "foundation/widgets/NetworkImage.h"
 #include "services/records/ProfileFullData.h"
 
 #include <QUrl>
@@ -14,8 +15,8 @@ class PlayerView : public SceneComponent {
     Q_PROPERTY(QString name READ Name NOTIFY changed)
     Q_PROPERTY(bool isMine READ IsMine NOTIFY changed)
     Q_PROPERTY(QString frameId READ FrameId NOTIFY changed)
-    Q_PROPERTY(QUrl profileImage MEMBER _profileImage NOTIFY pictureChanged)
-    Q_PROPERTY(bool loading MEMBER _loading NOTIFY pictureChanged)
+    Q_PROPERTY(QUrl profileImage READ ProfileImage NOTIFY pictureChanged)
+    Q_PROPERTY(bool loading READ IsLoading NOTIFY pictureChanged)
 public:
     PlayerView();
 
@@ -23,6 +24,8 @@ public:
     QString Name() const { return _player->name; }
     bool IsMine() const;
     QString FrameId() const;
+    QUrl ProfileImage() const { return _picture->Source(); }
+    bool IsLoading() const { return _picture->IsLoading(); }
 
     /// Opens the player's card.
     Q_INVOKABLE virtual void OpenProfile();
@@ -43,7 +46,6 @@ private:
     void FetchPicture();
 
     KelvoPlugins::ProfilePtr _player = std::make_shared<KelvoPlugins::ProfileFullData>();
-    QUrl _profileImage;
-    bool _loading = false;
-    int _latestRequest = 0;
+    /// Owned: it drops a picture that arrives after the row has moved on to somebody else.
+    NetworkImage* _picture;
 };
