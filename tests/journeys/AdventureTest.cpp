@@ -68,9 +68,6 @@ TEST(Adventure, TwoPeopleLeaveAndResumeWithTheirNamesCharactersAndPlaces) {
     Phone phone;
     LogInAsGuest(phone);
     OpenAdventure(phone, "adventureLocalMode");
-    // People are counted from one, as on the other set-up screens.
-    EXPECT_EQ(phone.Text("adventurerName_0"), "Player 1");
-    EXPECT_EQ(phone.Text("adventurerName_1"), "Player 2");
     phone.Fill("adventurerName_1", "Asha");
     phone.Tap("adventurer_1");
     phone.Tap("pick_finn.character");

@@ -17,7 +17,7 @@ bool IsBot(int seat) {
 
 void SeatPlayer(int seat, EPlayerType type) {
     Seat(seat).playerType = type;
-    Seat(seat).playerName = type == EPlayerType::Bot ? QStringLiteral("Bot") : QStringLiteral("Player %1").arg(seat + 1);
+    Seat(seat).playerName = type == EPlayerType::Bot ? QStringLiteral("Bot") : QStringLiteral("Player %1").arg(seat);
 }
 
 } // namespace

@@ -99,11 +99,11 @@ void UIManager::OnOnlinePressed() {
 }
 
 void UIManager::OnAdventureLocalPressed() {
-    SeatAdventurers(EGameMode::Local, "Player 1", EPlayerType::Human, "Player 2");
+    SeatAdventurers(EGameMode::Local, "Player0", EPlayerType::Human, "Player1");
 }
 
 void UIManager::OnAdventureVsCompPressed() {
-    SeatAdventurers(EGameMode::Cpu, "Player 1", EPlayerType::Bot, "Bot1");
+    SeatAdventurers(EGameMode::Cpu, "Player1", EPlayerType::Bot, "Bot1");
 }
 
 void UIManager::OnAdventureOnlinePressed() {
