@@ -50,6 +50,24 @@ AudioDevice::AudioDevice() : _device(alcOpenDevice(nullptr)) {
         alcMakeContextCurrent(_context);
     else
         Log::Info(QStringLiteral("No sound card: playing in silence"));
+    if (_context && alcIsExtensionPresent(_device, "ALC_SOFT_pause_device")) {
+        _pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(_device, "alcDevicePauseSOFT"));
+        _resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(_device, "alcDeviceResumeSOFT"));
+        if (!_pause || !_resume)
+            _pause = nullptr;
+        else
+            _pause(_device);
+    }
+}
+
+void AudioDevice::Hold() {
+    if (++_held == 1 && _pause)
+        _resume(_device);
+}
+
+void AudioDevice::Release() {
+    if (_held > 0 && --_held == 0 && _pause)
+        _pause(_device);
 }
 
 AudioDevice::~AudioDevice() {

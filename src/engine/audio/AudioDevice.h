@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 /// A decoded sound.
 struct AudioClip {
@@ -18,6 +19,11 @@ public:
     ~AudioDevice();
 
     bool IsOpen() const { return _context != nullptr; }
+    /// Whether the card's mixer runs. It rests while no voice is held: mixing silence costs it as much as sound.
+    bool IsMixing() const { return _context && (!_pause || _held > 0); }
+    /// Held by each voice while it sounds.
+    void Hold();
+    void Release();
     /// The clip of "<name>.wav". A missing one warns and is silent.
     AudioClip Clip(const QString& name);
 
@@ -29,5 +35,8 @@ private:
 
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
+    LPALCDEVICEPAUSESOFT _pause = nullptr;
+    LPALCDEVICERESUMESOFT _resume = nullptr;
+    int _held = 0;
     QHash<QString, AudioClip> _clips;
 };

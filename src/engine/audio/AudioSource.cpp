@@ -5,14 +5,15 @@
 #include <AL/al.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
 /// One sounding clip. Whether it has ended is judged by the frame clock, not by the sound card.
 class AudioSource::Voice {
 public:
-    Voice(AudioClip clip, bool loop, double volumeScale, double pitch)
-        : _volumeScale(volumeScale),
+    Voice(QObject* owner, AudioClip clip, bool loop, double volumeScale, double pitch)
+        : _owner(owner), _volumeScale(volumeScale),
           _secondsLeft(loop ? std::numeric_limits<double>::infinity() : clip.seconds / pitch) {
         if (!clip.buffer)
             return;
@@ -22,6 +23,7 @@ public:
     }
 
     ~Voice() {
+        LetGo();
         if (_source)
             alDeleteSources(1, &_source);
     }
@@ -41,6 +43,11 @@ public:
         _resumedAt = Clock::RealTime();
         if (_source)
             alSourcePlay(_source);
+        _held = true;
+        AudioDevice::Instance().Hold();
+        // The card may still be sounding the last samples when the clock says that the clip is over.
+        if (std::isfinite(_secondsLeft))
+            _end = Clock::After(_secondsLeft + mixerLag, {_owner, [this] { LetGo(); }}, TimeBase::Real);
     }
 
     void Pause() {
@@ -49,13 +56,26 @@ public:
         _secondsLeft -= Clock::RealTime() - *std::exchange(_resumedAt, std::nullopt);
         if (_source)
             alSourcePause(_source);
+        LetGo();
     }
 
     bool HasEnded() const { return _resumedAt && Clock::RealTime() - *_resumedAt >= _secondsLeft; }
     bool IsPlaying() const { return _resumedAt && !HasEnded(); }
 
 private:
+    static constexpr double mixerLag = 0.1;
+
+    void LetGo() {
+        if (!std::exchange(_held, false))
+            return;
+        _end.Cancel();
+        AudioDevice::Instance().Release();
+    }
+
+    QObject* _owner;
     ALuint _source = 0;
+    bool _held = false;
+    TimerHandle _end;
     double _volumeScale;
     double _secondsLeft;
     std::optional<double> _resumedAt;
@@ -115,7 +135,7 @@ bool AudioSource::IsPlaying() const {
 std::unique_ptr<AudioSource::Voice> AudioSource::StartVoice(const QString& clip, bool loop, double volumeScale) {
     if (clip.isEmpty())
         return nullptr;
-    auto voice = std::make_unique<Voice>(AudioDevice::Instance().Clip(clip), loop, volumeScale, _pitch);
+    auto voice = std::make_unique<Voice>(this, AudioDevice::Instance().Clip(clip), loop, volumeScale, _pitch);
     voice->Tune(_volume, _pitch);
     voice->Resume();
     emit clipStarted(clip);

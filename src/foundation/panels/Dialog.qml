@@ -16,6 +16,8 @@ Item {
     property bool closesItself: true
     readonly property alias animator: panel.animator
     readonly property alias isOpen: panel.isOpen
+    // Set from the first opening on: content that only the eye needs can wait for it.
+    readonly property alias openedOnce: panel.openedOnce
     default property alias content: frame.content
 
     // The player pressed the close button.

@@ -5,13 +5,15 @@ import Pexaro.Foundation
 Card {
     id: frame
 
-    property alias titleKey: title.key
-    property alias title: title.text
+    property string titleKey
+    // A literal title, in place of `titleKey`.
+    property string title
     property color tone: Theme.purple
     property bool closable
     property string closeName
     property alias spacing: column.spacing
-    readonly property real contentTop: title.text ? 130 : Theme.margin
+    readonly property bool titled: titleKey !== "" || title !== ""
+    readonly property real contentTop: titled ? 130 : Theme.margin
     default property alias content: column.data
 
     signal closeClicked
@@ -38,37 +40,45 @@ Card {
         spacing: Theme.gap
     }
 
-    Surface {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -56
-        width: frame.width - 280
-        height: 150
-        radius: 50
-        visible: title.text !== ""
-        tone: frame.tone
+    // The ribbon and the close button are made when the frame is first in the window.
+    Deferred {
+        anchors.fill: parent
 
-        Heading {
-            id: title
-            anchors.fill: parent
-            // Clear of the ribbon's round ends, so that a long title shrinks instead of touching them.
-            anchors.leftMargin: 44
-            anchors.rightMargin: 44
-            anchors.topMargin: 18
-            anchors.bottomMargin: 18
-            size: Theme.title
+        sourceComponent: Item {
+            Surface {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -56
+                width: frame.width - 280
+                height: 150
+                radius: 50
+                visible: frame.titled
+                tone: frame.tone
+
+                Heading {
+                    anchors.fill: parent
+                    // Clear of the ribbon's round ends, so that a long title shrinks instead of touching them.
+                    anchors.leftMargin: 44
+                    anchors.rightMargin: 44
+                    anchors.topMargin: 18
+                    anchors.bottomMargin: 18
+                    key: frame.titleKey
+                    text: frame.title !== "" ? frame.title : translated
+                    size: Theme.title
+                }
+            }
+
+            IconButton {
+                objectName: frame.closeName
+                x: frame.width - width + 16
+                y: -48
+                visible: frame.closable
+                size: 104
+                round: true
+                icon: "close"
+                key: "Close"
+                tone: Theme.red
+                onClicked: frame.closeClicked()
+            }
         }
-    }
-
-    IconButton {
-        objectName: frame.closeName
-        x: frame.width - width + 16
-        y: -48
-        visible: frame.closable
-        size: 104
-        round: true
-        icon: "close"
-        key: "Close"
-        tone: Theme.red
-        onClicked: frame.closeClicked()
     }
 }

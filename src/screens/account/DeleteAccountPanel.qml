@@ -13,7 +13,7 @@ Item {
 
     AccountDeletion {
         id: deletion
-        inputField: field
+        inputField: questionContent.item ? questionContent.item.field : null
         successPanel: success.animator
         failurePanel: failure.animator
     }
@@ -24,46 +24,59 @@ Item {
         titleKey: "Delete account"
         tone: Theme.red
 
-        Icon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            name: "warning"
-            size: 150
-            tint: Theme.red
-        }
-
-        Paragraph {
-            key: "deletion_warning"
-        }
-
-        Paragraph {
-            key: "To go on type"
-            color: Theme.softInk
-        }
-
-        Paragraph {
-            text: deletion.phrase
-            size: Theme.large
-            color: Theme.red
-        }
-
-        Field {
-            id: field
-            objectName: "deletionPhrase"
+        // Built when the question is first asked.
+        Loader {
+            id: questionContent
             width: parent.width
-            height: Theme.touch
-            horizontalAlignment: Text.AlignHCenter
-            placeholderKey: "Type here"
-            onTextChanged: deletion.HandleInputChanged()
-        }
+            active: question.openedOnce
 
-        Button {
-            objectName: "deletionConfirm"
-            width: parent.width
-            enabled: deletion.canConfirm
-            key: "Delete for good"
-            icon: "trash"
-            tone: Theme.red
-            onClicked: deletion.CheckAndSendForConfirmation()
+            sourceComponent: Column {
+                readonly property alias field: field
+
+                spacing: Theme.gap
+
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "warning"
+                    size: 150
+                    tint: Theme.red
+                }
+
+                Paragraph {
+                    key: "deletion_warning"
+                }
+
+                Paragraph {
+                    key: "To go on type"
+                    color: Theme.softInk
+                }
+
+                Paragraph {
+                    text: deletion.phrase
+                    size: Theme.large
+                    color: Theme.red
+                }
+
+                Field {
+                    id: field
+                    objectName: "deletionPhrase"
+                    width: parent.width
+                    height: Theme.touch
+                    horizontalAlignment: Text.AlignHCenter
+                    placeholderKey: "Type here"
+                    onTextChanged: deletion.HandleInputChanged()
+                }
+
+                Button {
+                    objectName: "deletionConfirm"
+                    width: parent.width
+                    enabled: deletion.canConfirm
+                    key: "Delete for good"
+                    icon: "trash"
+                    tone: Theme.red
+                    onClicked: deletion.CheckAndSendForConfirmation()
+                }
+            }
         }
     }
 
@@ -86,17 +99,27 @@ Item {
         animator.recordState: false
         onIsOpenChanged: if (isOpen) question.close()
 
-        Paragraph {
-            key: "deletion_done"
-            bottomPadding: Theme.gap
-        }
-
-        Button {
-            objectName: "deletionDone"
+        // Built when it is first shown.
+        Loader {
             width: parent.width
-            key: "Exit"
-            tone: Theme.green
-            onClicked: deletion.QuitApp()
+            active: success.openedOnce
+
+            sourceComponent: Column {
+                spacing: Theme.gap
+
+                Paragraph {
+                    key: "deletion_done"
+                    bottomPadding: Theme.gap
+                }
+
+                Button {
+                    objectName: "deletionDone"
+                    width: parent.width
+                    key: "Exit"
+                    tone: Theme.green
+                    onClicked: deletion.QuitApp()
+                }
+            }
         }
     }
 
@@ -107,16 +130,26 @@ Item {
         closable: false
         frameWidth: 860
 
-        Paragraph {
-            key: "deletion_failed"
-            bottomPadding: Theme.gap
-        }
-
-        Button {
-            objectName: "deletionFailed"
+        // Built when it is first shown.
+        Loader {
             width: parent.width
-            key: "OK"
-            onClicked: failure.close()
+            active: failure.openedOnce
+
+            sourceComponent: Column {
+                spacing: Theme.gap
+
+                Paragraph {
+                    key: "deletion_failed"
+                    bottomPadding: Theme.gap
+                }
+
+                Button {
+                    objectName: "deletionFailed"
+                    width: parent.width
+                    key: "OK"
+                    onClicked: failure.close()
+                }
+            }
         }
     }
 }

@@ -20,28 +20,33 @@ Dialog {
         size: Theme.large
     }
 
-    Row {
+    // Built when the question is first asked.
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.gap
+        active: question.openedOnce
 
-        Button {
-            objectName: question.objectName + "No"
-            width: 380
-            key: "No"
-            onClicked: {
-                question.close();
-                question.declined();
+        sourceComponent: Row {
+            spacing: Theme.gap
+
+            Button {
+                objectName: question.objectName + "No"
+                width: 380
+                key: "No"
+                onClicked: {
+                    question.close();
+                    question.declined();
+                }
             }
-        }
 
-        Button {
-            objectName: question.objectName + "Yes"
-            width: 380
-            tone: question.tone
-            key: "Yes"
-            onClicked: {
-                question.close();
-                question.accepted();
+            Button {
+                objectName: question.objectName + "Yes"
+                width: 380
+                tone: question.tone
+                key: "Yes"
+                onClicked: {
+                    question.close();
+                    question.accepted();
+                }
             }
         }
     }

@@ -18,63 +18,73 @@ Dialog {
         inviteDialogue: dialog.animator
     }
 
-    LocText {
-        id: textFont
-        defaultFontSize: Theme.large
-    }
-
-    LocText {
-        id: timerFont
-        defaultFontSize: Theme.body
-        bold: true
-    }
-
-    Avatar {
-        objectName: "invitationPicture"
-        anchors.horizontalCenter: parent.horizontalCenter
-        size: 220
-        source: opener.senderImage
-    }
-
-    RichLabel {
-        objectName: "invitationText"
+    // Built when the first invitation is shown.
+    Loader {
         width: parent.width
-        markup: opener.informationText
-        font: textFont.font
-        color: Theme.ink
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-    }
+        active: dialog.openedOnce
 
-    RichLabel {
-        objectName: "invitationTimer"
-        width: parent.width
-        markup: opener.timerText
-        font: timerFont.font
-        color: Theme.purple
-        horizontalAlignment: Text.AlignHCenter
-    }
+        sourceComponent: Column {
+            spacing: Theme.gap
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.gap
+            LocText {
+                id: textFont
+                defaultFontSize: Theme.large
+            }
 
-        Button {
-            objectName: "invitationCancel"
-            width: 360
-            key: "Cancel"
-            icon: "close"
-            tone: Theme.red
-            onClicked: opener.Cancel()
-        }
+            LocText {
+                id: timerFont
+                defaultFontSize: Theme.body
+                bold: true
+            }
 
-        Button {
-            objectName: "invitationAccept"
-            width: 360
-            key: "Accept"
-            icon: "check"
-            tone: Theme.green
-            onClicked: opener.Accept()
+            Avatar {
+                objectName: "invitationPicture"
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 220
+                source: opener.senderImage
+            }
+
+            RichLabel {
+                objectName: "invitationText"
+                width: parent.width
+                markup: opener.informationText
+                font: textFont.font
+                color: Theme.ink
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            RichLabel {
+                objectName: "invitationTimer"
+                width: parent.width
+                markup: opener.timerText
+                font: timerFont.font
+                color: Theme.purple
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                Button {
+                    objectName: "invitationCancel"
+                    width: 360
+                    key: "Cancel"
+                    icon: "close"
+                    tone: Theme.red
+                    onClicked: opener.Cancel()
+                }
+
+                Button {
+                    objectName: "invitationAccept"
+                    width: 360
+                    key: "Accept"
+                    icon: "check"
+                    tone: Theme.green
+                    onClicked: opener.Accept()
+                }
+            }
         }
     }
 }

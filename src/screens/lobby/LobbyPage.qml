@@ -9,7 +9,7 @@ Page {
 
     required property PrivateRoomLobby room
     property int seatCount: 4
-    property alias shareable: share.visible
+    property bool shareable: true
     property bool preparingLink
     default property alias choices: choices.data
 
@@ -27,48 +27,53 @@ Page {
         titleKey: "Room code"
         spacing: 36
 
-        Row {
+        // Built when the page is first opened.
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
+            active: page.openedOnce
 
-            Well {
-                width: 590
-                height: 140
+            sourceComponent: Row {
+                spacing: 12
 
-                Label {
-                    objectName: "roomCode"
-                    anchors.fill: parent
-                    visible: page.room.roomCode !== ""
-                    size: Theme.huge
-                    text: page.room.roomCode
-                    horizontalAlignment: Text.AlignHCenter
+                Well {
+                    width: 590
+                    height: 140
+
+                    Label {
+                        objectName: "roomCode"
+                        anchors.fill: parent
+                        visible: page.room.roomCode !== ""
+                        size: Theme.huge
+                        text: page.room.roomCode
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+
+                    Spinner {
+                        anchors.centerIn: parent
+                        visible: page.room.roomCode === ""
+                        size: 90
+                        tint: Theme.purple
+                    }
                 }
 
-                Spinner {
-                    anchors.centerIn: parent
-                    visible: page.room.roomCode === ""
-                    size: 90
-                    tint: Theme.purple
+                IconButton {
+                    objectName: "copyRoomCode"
+                    enabled: page.room.roomCode !== ""
+                    icon: "copy"
+                    key: "Copy"
+                    onClicked: page.room.CopyToClipBoard()
                 }
-            }
 
-            IconButton {
-                objectName: "copyRoomCode"
-                enabled: page.room.roomCode !== ""
-                icon: "copy"
-                key: "Copy"
-                onClicked: page.room.CopyToClipBoard()
-            }
-
-            IconButton {
-                id: share
-                objectName: "shareRoom"
-                enabled: page.room.roomCode !== "" && !page.preparingLink
-                icon: "share"
-                key: "Share"
-                tone: Theme.green
-                busy: page.preparingLink
-                onClicked: page.shareClicked()
+                IconButton {
+                    visible: page.shareable
+                    objectName: "shareRoom"
+                    enabled: page.room.roomCode !== "" && !page.preparingLink
+                    icon: "share"
+                    key: "Share"
+                    tone: Theme.green
+                    busy: page.preparingLink
+                    onClicked: page.shareClicked()
+                }
             }
         }
 

@@ -12,65 +12,73 @@ Page {
     objectName: "friendsWindow"
     titleKey: "With Friends"
 
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 320
-        height: 320
-        art: "menu/friends"
-    }
+    // Built when the page is first opened.
+    Loader {
+        anchors.fill: parent
+        active: page.openedOnce
 
-    WindowFrame {
-        y: 400
-        width: parent.width
-        titleKey: "New room"
-        tone: Theme.orange
+        sourceComponent: Item {
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 320
+                height: 320
+                art: "menu/friends"
+            }
 
-        Paragraph {
-            key: "Open a room and give its code to your friends."
-        }
+            WindowFrame {
+                y: 400
+                width: parent.width
+                titleKey: "New room"
+                tone: Theme.orange
 
-        CurrencyPill {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "100"
-        }
+                Paragraph {
+                    key: "Open a room and give its code to your friends."
+                }
 
-        Button {
-            objectName: "createRoom"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 560
-            key: "Create room"
-            icon: "plus"
-            tone: Theme.green
-            onClicked: page.room.CreatePrivateRoom()
-        }
-    }
+                CurrencyPill {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "100"
+                }
 
-    WindowFrame {
-        y: 1090
-        width: parent.width
-        titleKey: "Have a code?"
+                Button {
+                    objectName: "createRoom"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 560
+                    key: "Create room"
+                    icon: "plus"
+                    tone: Theme.green
+                    onClicked: page.room.CreatePrivateRoom()
+                }
+            }
 
-        Field {
-            objectName: "roomCodeField"
-            width: parent.width
-            height: 140
-            size: Theme.title
-            maximumLength: 14
-            horizontalAlignment: TextInput.AlignHCenter
-            inputMethodHints: Qt.ImhDigitsOnly
-            placeholderKey: "Room code"
-            text: page.room.typedCode
-            onTextEdited: page.room.typedCode = text
-            onAccepted: page.room.JoinPrivateRoom()
-        }
+            WindowFrame {
+                y: 1090
+                width: parent.width
+                titleKey: "Have a code?"
 
-        Button {
-            objectName: "joinRoom"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 560
-            key: "Join room"
-            icon: "key"
-            onClicked: page.room.JoinPrivateRoom()
+                Field {
+                    objectName: "roomCodeField"
+                    width: parent.width
+                    height: 140
+                    size: Theme.title
+                    maximumLength: 14
+                    horizontalAlignment: TextInput.AlignHCenter
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    placeholderKey: "Room code"
+                    text: page.room.typedCode
+                    onTextEdited: page.room.typedCode = text
+                    onAccepted: page.room.JoinPrivateRoom()
+                }
+
+                Button {
+                    objectName: "joinRoom"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 560
+                    key: "Join room"
+                    icon: "key"
+                    onClicked: page.room.JoinPrivateRoom()
+                }
+            }
         }
     }
 }

@@ -36,21 +36,27 @@ Page {
         SetupSection {
             key: "Players"
 
-            Repeater {
-                model: 3
+            Deferred {
+                sourceComponent: Row {
+                    spacing: 28
 
-                Choice {
-                    required property int index
+                    Repeater {
+                        model: 3
 
-                    objectName: "players_" + text
-                    width: 256
-                    height: 170
-                    size: Theme.huge
-                    text: index + 2
-                    selected: setup.currentBtnIndex === index
-                    onClicked: {
-                        setup.SetBtnIndex(index);
-                        rooms.AssignMaxPlayers(index + 2);
+                        Choice {
+                            required property int index
+
+                            objectName: "players_" + text
+                            width: 256
+                            height: 170
+                            size: Theme.huge
+                            text: index + 2
+                            selected: setup.currentBtnIndex === index
+                            onClicked: {
+                                setup.SetBtnIndex(index);
+                                rooms.AssignMaxPlayers(index + 2);
+                            }
+                        }
                     }
                 }
             }

@@ -11,34 +11,40 @@ SetupSection {
 
     BetAmountHolder { id: stake }
 
-    IconButton {
-        objectName: "stakeDown"
-        icon: "minus"
-        key: "Lower stake"
-        enabled: stake.canDecrease
-        onClicked: stake.DecreaseBet()
-    }
+    Deferred {
+        sourceComponent: Row {
+            spacing: 28
 
-    Well {
-        width: 440
-        height: Theme.touch
+            IconButton {
+                objectName: "stakeDown"
+                icon: "minus"
+                key: "Lower stake"
+                enabled: stake.canDecrease
+                onClicked: stake.DecreaseBet()
+            }
 
-        Picture { x: 20; y: 15; width: 100; height: 100; art: "currency/coin" }
+            Well {
+                width: 440
+                height: Theme.touch
 
-        Label {
-            objectName: "stake"
-            anchors { fill: parent; leftMargin: 110; rightMargin: Theme.gap }
-            text: stake.betAmountText
-            size: Theme.title
-            horizontalAlignment: Text.AlignHCenter
+                Picture { x: 20; y: 15; width: 100; height: 100; art: "currency/coin" }
+
+                Label {
+                    objectName: "stake"
+                    anchors { fill: parent; leftMargin: 110; rightMargin: Theme.gap }
+                    text: stake.betAmountText
+                    size: Theme.title
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+
+            IconButton {
+                objectName: "stakeUp"
+                icon: "plus"
+                key: "Raise stake"
+                enabled: stake.canIncrease
+                onClicked: stake.IncreaseBet()
+            }
         }
-    }
-
-    IconButton {
-        objectName: "stakeUp"
-        icon: "plus"
-        key: "Raise stake"
-        enabled: stake.canIncrease
-        onClicked: stake.IncreaseBet()
     }
 }

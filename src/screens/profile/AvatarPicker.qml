@@ -9,53 +9,65 @@ Dialog {
 
     objectName: "avatarPicker"
     titleKey: "Choose avatar"
-    onIsOpenChanged: if (isOpen) lister.ResetSelectiom()
+    // The cells and their lister are made when the picker is first opened; the lister marks the equipped one then.
+    onIsOpenChanged: {
+        if (isOpen && cells.item)
+            cells.item.lister.ResetSelectiom();
+    }
 
-    Grid {
+    Loader {
         id: cells
         anchors.horizontalCenter: parent.horizontalCenter
-        columns: 3
-        spacing: Theme.gap
-        topPadding: 12
+        active: picker.openedOnce
 
-        AvatarLister {
-            id: lister
-            allAvatarsHolder: cells
-            avatarUIViewTemplate: Tappable {
-                objectName: "pick_" + cell.avatarName
-                width: 250
-                height: 240
-                text: cell.avatarName
-                scale: containsPress ? 0.94 : 1
-                Accessible.role: Accessible.RadioButton
-                Accessible.checked: cell.selected
-                onClicked: cell.Press()
+        sourceComponent: Grid {
+            id: grid
 
-                AvatarUIView {
-                    id: cell
-                }
+            readonly property alias lister: lister
 
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 240
-                    height: width
-                    radius: width / 2
-                    color: cell.selected ? Theme.green : Theme.paperShade
-                }
+            columns: 3
+            spacing: Theme.gap
+            topPadding: 12
 
-                Picture {
-                    anchors.centerIn: parent
-                    width: 212
-                    height: width
-                    visible: picker.isOpen
-                    source: cell.avatarImage
-                }
+            AvatarLister {
+                id: lister
+                allAvatarsHolder: grid
+                avatarUIViewTemplate: Tappable {
+                    objectName: "pick_" + cell.avatarName
+                    width: 250
+                    height: 240
+                    text: cell.avatarName
+                    scale: containsPress ? 0.94 : 1
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.checked: cell.selected
+                    onClicked: cell.Press()
 
-                Tick {
-                    objectName: "picked_" + cell.avatarName
-                    x: parent.width - width - 6
-                    width: 72
-                    visible: cell.selected
+                    AvatarUIView {
+                        id: cell
+                    }
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 240
+                        height: width
+                        radius: width / 2
+                        color: cell.selected ? Theme.green : Theme.paperShade
+                    }
+
+                    Picture {
+                        anchors.centerIn: parent
+                        width: 212
+                        height: width
+                        visible: picker.isOpen
+                        source: cell.avatarImage
+                    }
+
+                    Tick {
+                        objectName: "picked_" + cell.avatarName
+                        x: parent.width - width - 6
+                        width: 72
+                        visible: cell.selected
+                    }
                 }
             }
         }
@@ -68,7 +80,8 @@ Dialog {
         key: "Save"
         tone: Theme.green
         onClicked: {
-            lister.EquipSelectedCharacter();
+            if (cells.item)
+                cells.item.lister.EquipSelectedCharacter();
             picker.close();
         }
     }

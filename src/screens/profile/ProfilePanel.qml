@@ -33,28 +33,33 @@ Item {
         objectName: "profile"
         titleKey: "Profile"
 
-        Tappable {
-            objectName: "changeAvatar"
+        // Built when the profile is first opened.
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 320
-            height: width
-            text: Localization.text("Choose avatar")
-            onClicked: picker.open()
+            active: dialog.openedOnce
 
-            OwnAvatar {
-                objectName: "profileAvatar"
-                size: parent.width
-            }
-
-            IconButton {
-                objectName: "editAvatar"
-                x: parent.width - 90
-                y: parent.height - height
-                size: 92
-                round: true
-                icon: "edit"
-                key: "Choose avatar"
+            sourceComponent: Tappable {
+                objectName: "changeAvatar"
+                width: 320
+                height: width
+                text: Localization.text("Choose avatar")
                 onClicked: picker.open()
+
+                OwnAvatar {
+                    objectName: "profileAvatar"
+                    size: parent.width
+                }
+
+                IconButton {
+                    objectName: "editAvatar"
+                    x: parent.width - 90
+                    y: parent.height - height
+                    size: 92
+                    round: true
+                    icon: "edit"
+                    key: "Choose avatar"
+                    onClicked: picker.open()
+                }
             }
         }
 
@@ -76,33 +81,39 @@ Item {
             }
         }
 
-        Row {
-            id: record
+        // Built when the profile is first opened.
+        Loader {
+            width: parent.width
+            active: dialog.openedOnce
 
-            readonly property real tileWidth: (parent.width - 2 * spacing) / 3
+            sourceComponent: Row {
+                id: record
 
-            spacing: Theme.gap
-            bottomPadding: 12
+                readonly property real tileWidth: (parent.width - 2 * spacing) / 3
 
-            StatTile {
-                objectName: "ownGamesPlayed"
-                width: record.tileWidth
-                key: "Played"
-                text: stats.gamesPlayed
-            }
+                spacing: Theme.gap
+                bottomPadding: 12
 
-            StatTile {
-                objectName: "ownGamesWon"
-                width: record.tileWidth
-                key: "Won"
-                text: stats.gamesWon
-            }
+                StatTile {
+                    objectName: "ownGamesPlayed"
+                    width: record.tileWidth
+                    key: "Played"
+                    text: stats.gamesPlayed
+                }
 
-            StatTile {
-                objectName: "ownWinRatio"
-                width: record.tileWidth
-                key: "Win ratio"
-                text: stats.winRatio
+                StatTile {
+                    objectName: "ownGamesWon"
+                    width: record.tileWidth
+                    key: "Won"
+                    text: stats.gamesWon
+                }
+
+                StatTile {
+                    objectName: "ownWinRatio"
+                    width: record.tileWidth
+                    key: "Win ratio"
+                    text: stats.winRatio
+                }
             }
         }
 

@@ -11,37 +11,42 @@ Dialog {
     frameWidth: 800
     onDismissed: languages.UpdateCheckMark()
 
-    Column {
+    LanguageManager {
+        id: languages
+    }
+
+    // Built when the picker is first opened.
+    Loader {
         width: parent.width
-        spacing: Theme.gap
+        active: dialog.openedOnce
 
-        LanguageManager {
-            id: languages
-        }
+        sourceComponent: Column {
+            spacing: Theme.gap
 
-        Repeater {
-            // In the order of the language tables.
-            model: [["English", "Quicksand"], ["हिन्दी", "Noto Sans Devanagari"], ["Español", "Quicksand"]]
+            Repeater {
+                // In the order of the language tables.
+                model: [["English", "Quicksand"], ["हिन्दी", "Noto Sans Devanagari"], ["Español", "Quicksand"]]
 
-            Choice {
-                id: choice
+                Choice {
+                    id: choice
 
-                required property int index
-                required property var modelData
+                    required property int index
+                    required property var modelData
 
-                objectName: "language_" + index
-                width: parent.width
-                Accessible.name: modelData[0]
-                selected: languages.currentSelectedLang === index
-                onClicked: languages.SetIndex(index)
+                    objectName: "language_" + index
+                    width: parent.width
+                    Accessible.name: modelData[0]
+                    selected: languages.currentSelectedLang === index
+                    onClicked: languages.SetIndex(index)
 
-                Text {
-                    anchors.centerIn: parent
-                    text: choice.modelData[0]
-                    color: Theme.ink
-                    font.family: choice.modelData[1]
-                    font.pixelSize: Theme.large
-                    font.bold: true
+                    Text {
+                        anchors.centerIn: parent
+                        text: choice.modelData[0]
+                        color: Theme.ink
+                        font.family: choice.modelData[1]
+                        font.pixelSize: Theme.large
+                        font.bold: true
+                    }
                 }
             }
         }

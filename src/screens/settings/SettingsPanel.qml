@@ -109,19 +109,29 @@ Item {
         titleKey: "Account"
         frameWidth: 800
 
-        Paragraph {
-            key: "Deleting your account erases your progress for good."
-        }
-
-        Button {
-            objectName: "deleteAccount"
+        // Built when it is first opened.
+        Loader {
             width: parent.width
-            icon: "trash"
-            key: "Delete account"
-            tone: Theme.red
-            onClicked: {
-                settings.onAccountSettingsClosed();
-                deletion.open();
+            active: account.openedOnce
+
+            sourceComponent: Column {
+                spacing: Theme.gap
+
+                Paragraph {
+                    key: "Deleting your account erases your progress for good."
+                }
+
+                Button {
+                    objectName: "deleteAccount"
+                    width: parent.width
+                    icon: "trash"
+                    key: "Delete account"
+                    tone: Theme.red
+                    onClicked: {
+                        settings.onAccountSettingsClosed();
+                        deletion.open();
+                    }
+                }
             }
         }
     }
