@@ -36,15 +36,26 @@ SeatView {
         Repeater {
             model: spots.markersShown ? spots.spotCount : 0
 
+            // A sunken socket in the seat's colour, lit along its lower inner edge.
             Rectangle {
                 required property int index
 
                 x: 22 + index * parent.step
-                y: 16
+                y: 14
                 width: 48
-                height: 24
-                radius: 12
-                color: Theme.shadow
+                height: 28
+                radius: 14
+                color: Qt.darker(Theme.shaded(Theme.seatColors[holder.holderColor]), 1.35)
+                border.width: 3
+                border.color: Qt.darker(Theme.shaded(Theme.seatColors[holder.holderColor]), 1.6)
+
+                Rectangle {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 5 }
+                    width: parent.width - 20
+                    height: 5
+                    radius: 2.5
+                    color: Qt.rgba(1, 1, 1, 0.3)
+                }
             }
         }
     }

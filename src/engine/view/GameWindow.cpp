@@ -2,7 +2,12 @@
 
 #include "engine/view/Viewport.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQuickPaintedItem>
 #include <QScreen>
 
 namespace {
@@ -15,9 +20,48 @@ QSize OpeningSize(const QScreen* screen) {
     return preferred.scaled(preferred.boundedTo(room), Qt::KeepAspectRatio);
 }
 
+// What shows beside the stage on a window wider or taller than the game: a dusk sky with a sparse lattice of faint
+// stars. It is painted once for each window size and is otherwise still.
+class Backdrop : public QQuickPaintedItem {
+public:
+    explicit Backdrop(QQuickItem* parent) : QQuickPaintedItem(parent) {
+        setZ(-1);
+        setOpaquePainting(true);
+    }
+
+    void SetUnit(qreal unit) {
+        if (qFuzzyCompare(_unit, unit))
+            return;
+        _unit = unit;
+        update();
+    }
+
+    void paint(QPainter* painter) override {
+        const QRectF area(0, 0, width(), height());
+        QLinearGradient sky(area.topLeft(), area.bottomLeft());
+        sky.setColorAt(0, QColor(0x2a, 0x1c, 0x78));
+        sky.setColorAt(1, QColor(0x16, 0x0f, 0x3d));
+        painter->fillRect(area, sky);
+
+        const qreal step = std::max(12.0, 90 * _unit);
+        const qreal dot = std::max(1.0, 5 * _unit);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(255, 255, 255, 22));
+        int row = 0;
+        for (qreal y = step / 2; y < height(); y += step, ++row)
+            for (qreal x = (row % 2 ? step : step / 2); x < width(); x += step)
+                painter->drawEllipse(QPointF(x, y), dot, dot);
+    }
+
+private:
+    qreal _unit = 0.5;
+};
+
 } // namespace
 
 GameWindow::GameWindow() : _stage(new QQuickItem(contentItem())) {
+    _backdrop = new Backdrop(contentItem());
     _stage->setSize(designSize);
     _stage->setTransformOrigin(QQuickItem::TopLeft);
     _stage->setClip(true);
@@ -45,6 +89,8 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 void GameWindow::FitStage() {
     const QSizeF fitted = QSizeF(designSize).scaled(size(), Qt::KeepAspectRatio);
     _stage->setScale(fitted.width() / designSize.width());
+    _backdrop->setSize(size());
+    static_cast<Backdrop*>(_backdrop)->SetUnit(_stage->scale());
     _stage->setPosition(QPointF(qRound((width() - fitted.width()) / 2), qRound((height() - fitted.height()) / 2)));
 }
 

@@ -26,5 +26,6 @@ private:
     void PublishPixelRatio();
 
     QQuickItem* _stage;
+    QQuickItem* _backdrop;
     TimerHandle _resizeSettled;
 };

@@ -25,6 +25,8 @@ Label {
         minimumPixelSize: heading.minimumPixelSize
         elide: heading.elide
         wrapMode: heading.wrapMode
+        maximumLineCount: heading.maximumLineCount
+        lineHeight: heading.lineHeight
         horizontalAlignment: heading.horizontalAlignment
         verticalAlignment: heading.verticalAlignment
     }

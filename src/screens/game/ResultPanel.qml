@@ -50,6 +50,12 @@ Item {
 
         Scrim {}
 
+        // The confetti bursts behind the trophy and the sheet, so it never covers the winner line.
+        Item {
+            id: sky
+            anchors.fill: parent
+        }
+
         Column {
             anchors.centerIn: parent
             spacing: Theme.gap
@@ -164,10 +170,6 @@ Item {
             }
         }
 
-        Item {
-            id: sky
-            anchors.fill: parent
-        }
     }
 
     Dialog {

@@ -48,6 +48,13 @@ Item {
             objectName: "playerName_" + card.seat.turnIndex
             width: parent.width
             size: Theme.body
+            // A long name breaks between words onto a second line and ends in an ellipsis; only a word too long
+            // for the card shrinks, and not by much.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(size * 0.8)
+            lineHeight: 0.9
             text: player.profileName
         }
 
