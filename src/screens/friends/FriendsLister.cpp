@@ -47,9 +47,11 @@ void FriendsLister::OnCreate() {
 }
 
 void FriendsLister::OnFetchFailed() {
+    // Reading the list again here would fetch it again, and fail again.
     _fetchFailed = true;
-    if (size_t(currentTab) < tabLists.size())
-        GenerateFriendsInUI(tabLists[size_t(currentTab)]());
+    _failed = !_listKnown;
+    _loading = false;
+    emit listed();
 }
 
 void FriendsLister::Retry() {
@@ -111,6 +113,7 @@ void FriendsLister::Update(EFriendTab tab, const OptionalFriends& list) {
 void FriendsLister::GenerateFriendsInUI(const OptionalFriends& users) {
     generatedLists = users.value_or(FriendList());
     // A list that is known is shown, even an old one; an unknown one after a failure is not "no friends".
+    _listKnown = users.has_value();
     _failed = _fetchFailed && !users;
     _loading = _loading && !users && !_failed;
     Log::Info(QString("trying to generate %1 users in UI").arg(generatedLists.size()));

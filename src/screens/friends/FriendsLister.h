@@ -74,6 +74,7 @@ private:
     /// Some list failed to arrive since the last fetch of them all.
     bool _fetchFailed = false;
     bool _failed = false;
+    bool _listKnown = false;
     bool _loading = false;
     QString _friendsInviteText;
 };
