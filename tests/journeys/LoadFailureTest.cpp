@@ -3,52 +3,46 @@
 
 namespace {
 
-/// A page whose first load fails says so, and loads when asked again.
-class LoadFailure : public testing::Test {
+/// A page whose first load fails: the route that fails, how often, the page's tab, the name of the page's failure
+/// message, and something that shows once it has loaded.
+struct FailedPage {
+    QString route;
+    int times;
+    QString tab;
+    QString failed;
+    QString loaded;
+};
+
+class LoadFailure : public testing::TestWithParam<FailedPage> {
 protected:
-    void FailAtLogin(const QString& route, int times) {
-        server.Control("fail", {{"route", route}, {"how", "status"}, {"times", times}});
-        LogInAsGuest(phone);
-        phone.UntilGone("connectButton");
-    }
-
-    void Heal(const QString& route) { server.Control("fail", {{"route", route}, {"times", 0}}); }
-
     LocalServer server;
     Phone phone{{.server = server.Url()}};
 };
 
-TEST_F(LoadFailure, ShopSaysItFailedAndRetries) {
-    FailAtLogin("/api/shop", 1);
-    phone.Tap("shopTab");
-    phone.Until("shopFailed");
-    EXPECT_FALSE(phone.Has("buyAdFree"));
-    Heal("/api/shop");
-    phone.Tap("shopFailedRetry");
-    phone.Until("buyAdFree");
-    EXPECT_FALSE(phone.Has("shopFailed"));
+TEST_P(LoadFailure, ThePageSaysSoAndLoadsOnRetry) {
+    const FailedPage& page = GetParam();
+    server.Control("fail", {{"route", page.route}, {"how", "status"}, {"times", page.times}});
+    LogInAsGuest(phone);
+    phone.UntilGone("connectButton");
+    phone.Tap(page.tab);
+    phone.Until(page.failed);
+    EXPECT_FALSE(phone.Has(page.loaded));
+
+    server.Control("fail", {{"route", page.route}, {"times", 0}});
+    phone.Tap(page.failed + "Retry");
+    phone.Until(page.loaded);
+    EXPECT_FALSE(phone.Has(page.failed));
 }
 
-TEST_F(LoadFailure, InventorySaysItFailedAndRetries) {
-    FailAtLogin("/api/inventory/unlockable", 1);
-    phone.Tap("inventoryTab");
-    phone.Until("inventoryFailed");
-    EXPECT_FALSE(phone.Has("inventoryLoading"));
-    Heal("/api/inventory/unlockable");
-    phone.Tap("inventoryFailedRetry");
-    phone.Until("item_crown.pawn");
-    EXPECT_FALSE(phone.Has("inventoryFailed"));
-}
-
-TEST_F(LoadFailure, FriendsSayTheyFailedRatherThanThatThereAreNone) {
-    FailAtLogin("/api/friends/", 1000);
-    phone.Tap("friendsTab");
-    phone.Until("friendsFailed");
-    EXPECT_FALSE(phone.Has("friendListEmpty"));
-    Heal("/api/friends/");
-    phone.Tap("friendsFailedRetry");
-    phone.Until("friendListEmpty");
-    EXPECT_FALSE(phone.Has("friendsFailed"));
-}
+// A failed friends list is not an empty one, so its empty state is what shows once it loads.
+INSTANTIATE_TEST_SUITE_P(Pages, LoadFailure,
+                         testing::Values(FailedPage{"/api/shop", 1, "shopTab", "shopFailed", "buyAdFree"},
+                                         FailedPage{"/api/inventory/unlockable", 1, "inventoryTab", "inventoryFailed",
+                                                    "item_crown.pawn"},
+                                         FailedPage{"/api/friends/", 1000, "friendsTab", "friendsFailed",
+                                                    "friendListEmpty"}),
+                         [](const testing::TestParamInfo<FailedPage>& info) {
+                             return info.param.tab.toStdString();
+                         });
 
 } // namespace
