@@ -178,6 +178,16 @@ TEST_F(Accounts, SocialLoginsAreLinkedSyncedUnlinkedAndUsedAfterALogout) {
     phone.UntilTrue("the gameplay socket is open again", [&](const ScreenContents&) { return gameplaySockets() == 1; });
 }
 
+TEST_F(Accounts, ACancelledLinkEndsTheWaitAtOnce) {
+    LogInAsGuest(phone);
+    phone.Tap("profileButton");
+    UntilOffered({"linkFacebook", "linkGoogle"});
+    TapAll({"linkFacebook", "testSignInClose"});
+    phone.UntilGone("loadingPanel", 2);
+    phone.UntilText("toast", "fb link failed", 2);
+    UntilOffered({"linkFacebook", "linkGoogle"});
+}
+
 TEST_F(Accounts, LinkingALoginThatAnotherPlayerOwnsOffersToSwitch) {
     server.Post("/api/login/fb", {{"token", "test-fb-carmen"}});
     LogInAsGuest(phone);

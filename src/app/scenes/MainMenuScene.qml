@@ -223,6 +223,7 @@ Item {
         id: profilePanel
         links.onLoadingStarted: (text, seconds) => windows.EnableLoadingPanel(text, seconds)
         links.onLoadingEnded: windows.DisableLoadingPanel(false, "")
+        links.onLoadingFailed: text => windows.DisableLoadingPanel(true, text)
     }
 
     RewardPopup {

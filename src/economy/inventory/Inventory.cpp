@@ -25,11 +25,21 @@ void Inventory::Init() {
     connect(source, &Source::OnAllInventoryItemUpdated, facade, &Inventory::OnAllInventoryItemUpdated);
     connect(source, &Source::OnNewItemEquipped, facade, &Inventory::OnNewItemEquipped);
     connect(source, &Source::OnInventoryCleared, facade, &Inventory::OnInventoryCleared);
+    connect(source, &Source::OnInventoryLoadFailed, facade, &Inventory::OnInventoryLoadFailed);
     source->Init();
 }
 
 bool Inventory::isInventoryReady() {
     return Controller() && Controller()->isInventoryFetched();
+}
+
+bool Inventory::HasLoadFailed() {
+    return Controller() && Controller()->HasLoadFailed();
+}
+
+void Inventory::Reload() {
+    if (Controller())
+        Controller()->ReloadInventory();
 }
 
 InventoryFuture Inventory::GetAllInventoryItems_Async(Callback<InventoryList> onReady) {

@@ -19,6 +19,9 @@ public:
 
     /// Both the player's items and the catalogue are known.
     static bool isInventoryReady();
+    /// The inventory could not be fetched; `Reload` tries again.
+    static bool HasLoadFailed();
+    static void Reload();
 
     static InventoryFuture GetAllInventoryItems_Async(Callback<InventoryList> onReady = {});
     static InventoryFuture GetUnlockedInventoryItems_Async(Callback<InventoryList> onReady = {});
@@ -45,6 +48,7 @@ signals:
     void OnNewItemEquipped(const QString& category, const QString& identifier);
     /// The account has gone, and its items with it.
     void OnInventoryCleared();
+    void OnInventoryLoadFailed();
 
 private:
     static InventoryController* Controller();

@@ -34,8 +34,32 @@ void InventoryController::OnUserAuthenticated(AccountType type) {
     if (type == AccountType::offline)
         return;
     FetchPlayersInventory();
+    FetchUnlockableList();
+}
+
+void InventoryController::FetchUnlockableList() {
     const QObject* account = _state.replies.get();
-    InventoryAPI::GetUnlockableInventoryList({account, [this](const List& items) { HandleLockedItemsUpdated(items); }});
+    WatchForFailure(InventoryAPI::GetUnlockableInventoryList(
+        {account, [this](const List& items) { HandleLockedItemsUpdated(items); }}));
+}
+
+void InventoryController::WatchForFailure(const ListFuture& fetch) {
+    _state.loadFailed = false;
+    fetch.Then({_state.replies.get(), [this](const std::optional<List>& fetched) {
+                    if (fetched || _state.merged || _state.loadFailed)
+                        return;
+                    _state.loadFailed = true;
+                    emit OnInventoryLoadFailed();
+                }});
+}
+
+void InventoryController::ReloadInventory() {
+    if (_state.merged)
+        return;
+    if (!_state.unlocked)
+        FetchPlayersInventory();
+    if (!_state.locked)
+        FetchUnlockableList();
 }
 
 void InventoryController::FetchPlayersInventory() {
@@ -45,7 +69,7 @@ void InventoryController::FetchPlayersInventory() {
         _fetchInForce = fetch;
         HandleUnlockedItemsUpdated(items);
     };
-    InventoryAPI::GetPlayersInventory({_state.replies.get(), take});
+    WatchForFailure(InventoryAPI::GetPlayersInventory({_state.replies.get(), take}));
 }
 
 void InventoryController::ForgetAccount() {

@@ -20,6 +20,10 @@ public:
     /// From now on both lists are fetched at each authentication.
     void Init();
     bool isInventoryFetched() const { return _state.merged; }
+    /// A list the inventory is made of could not be fetched, and no new try has started.
+    bool HasLoadFailed() const { return _state.loadFailed; }
+    /// Fetches again whichever of the two lists is missing.
+    void ReloadInventory();
 
     /// Brings the server's balances and the player's items.
     void FetchPlayersInventory();
@@ -52,6 +56,8 @@ signals:
     void OnAllInventoryItemUpdated(const KelvoPlugins::InventoryList& items);
     void OnNewItemEquipped(const QString& category, const QString& identifier);
     void OnInventoryCleared();
+    /// The inventory could not be made: one of its lists did not arrive.
+    void OnInventoryLoadFailed();
     /// An unlock was not even tried.
     void OnInsufficientCurrency(float price, const QString& currency);
 
@@ -62,6 +68,7 @@ private:
         std::optional<List> unlocked;
         List all;
         bool merged = false;
+        bool loadFailed = false;
         std::optional<List> equippedList;
         QHash<QString, Entry> equippedByCategory;
         /// The receiver of the account's replies, so that late ones are dropped with it.
@@ -70,6 +77,9 @@ private:
 
     void OnUserAuthenticated(KelvoPlugins::AccountType type);
     void ForgetAccount();
+    void FetchUnlockableList();
+    /// Marks the inventory as failed when `fetch` ends without a list before the inventory was made.
+    void WatchForFailure(const ListFuture& fetch);
     void HandleUnlockedItemsUpdated(const List& items);
     void HandleLockedItemsUpdated(const List& items);
     void UpdateAllInventory();

@@ -23,6 +23,7 @@ void Shop::Init() {
     shop->_shopController = std::make_unique<ShopController>(std::bind_front(&Shop::HandOver, shop));
     const ShopController* controller = shop->_shopController.get();
     connect(controller, &ShopController::onItemsFetched, shop, &Shop::onItemsFetched);
+    connect(controller, &ShopController::onItemsFetchFailed, shop, &Shop::onItemsFetchFailed);
     connect(controller, &ShopController::onPriceUpdated, shop, &Shop::onPriceUpdated);
     connect(controller, &ShopController::onPurchaseAvailable, shop, &Shop::onProductAvailableToPurchase);
     connect(controller, &ShopController::onPurchaseStarted, shop, &Shop::onPurchaseStarted);
@@ -83,6 +84,11 @@ void Shop::GetItemsOfType_Cb(const QString& category, Callback<ShopItems> onSucc
 bool Shop::IsItemsFetched() {
     const ShopController* controller = Events()->_shopController.get();
     return controller && controller->GetAllItems().has_value();
+}
+
+bool Shop::HasFetchFailed() {
+    const ShopController* controller = Events()->_shopController.get();
+    return controller && controller->HasFetchFailed();
 }
 
 ShopItems Shop::GetAllItems() {

@@ -26,6 +26,8 @@ public:
     static void Init();
 
     static bool IsItemsFetched();
+    /// The last fetch of the catalogue failed; `FetchAllStoreItems_Async` tries again.
+    static bool HasFetchFailed();
     static ShopItems GetAllItems();
     static Categories GetAllCategory();
     static ShopItems GetItemsOfType(const QString& category);
@@ -48,6 +50,7 @@ public:
 
 signals:
     void onItemsFetched(const KelvoPlugins::ShopItems& items);
+    void onItemsFetchFailed(const KelvoPlugins::RequestError& error);
     void onPriceUpdated(const QString& identifier, double price, const QString& localizedPrice);
     void onProductAvailableToPurchase(const QString& identifier, bool isAvailable);
     void onPurchaseStarted(const QString& identifier);

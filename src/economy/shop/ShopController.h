@@ -36,6 +36,8 @@ public:
     void GetItemsOfType_Cb(const QString& category, Callback<ShopItems> onSuccess, ErrorCallback onFailure);
 
     const std::optional<ShopItems>& GetAllItems() const { return _fetchedShopItems; }
+    /// The last fetch of the catalogue failed and none has started since.
+    bool HasFetchFailed() const { return _fetchFailed; }
     /// This store's packs, in catalogue order.
     ShopItems PacksOfThisStore() const;
     Categories GetAllCategory() const;
@@ -53,6 +55,7 @@ public:
 
 signals:
     void onItemsFetched(const KelvoPlugins::ShopItems& items);
+    void onItemsFetchFailed(const KelvoPlugins::RequestError& error);
     void onPurchaseAvailable(const QString& identifier, bool isAvailable);
     void onPriceUpdated(const QString& identifier, double price, const QString& localizedPrice);
     void onPurchaseStarted(const QString& identifier);
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<ShopApi> _shopApi = std::make_unique<ShopApi>();
     std::unique_ptr<IapStore> _iapStore;
     std::optional<ShopItems> _fetchedShopItems;
+    bool _fetchFailed = false;
     QList<QMetaObject::Connection> _loginConnections;
 };
 
@@ -90,10 +94,17 @@ ShopController::Result<T> ShopController::GetShopItems(bool refetch, std::functi
         answer();
         emit onItemsFetched(items);
     };
-    if (_fetchedShopItems && !refetch)
+    const auto fetchFailed = [this, fail](const RequestError& error) {
+        _fetchFailed = true;
+        fail(error);
+        emit onItemsFetchFailed(error);
+    };
+    if (_fetchedShopItems && !refetch) {
         answer();
-    else
-        _shopApi->FetchAllData({this, takeAndAnswer}, {this, fail});
+    } else {
+        _fetchFailed = false;
+        _shopApi->FetchAllData({this, takeAndAnswer}, {this, fetchFailed});
+    }
     return result;
 }
 

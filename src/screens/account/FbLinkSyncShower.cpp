@@ -16,7 +16,8 @@ void FbLinkSyncShower::OnStart() {
     UpdateLinkSyncStatus(Login::GetAuthenticatedType());
     const auto reportFailureOf = [this](const QString& operation) {
         return [this, operation](AccountType type) {
-            emit loadingStarted(QString("%1 %2 failed").arg(ToString(type), operation), 5);
+            // The attempt is over, so nothing is left to wait for.
+            emit loadingFailed(QString("%1 %2 failed").arg(ToString(type), operation));
         };
     };
     const Login* login = Login::Events();

@@ -28,6 +28,8 @@ signals:
     /// For the menu's loading panel, which shows the text if it is still up after that time.
     void loadingStarted(const QString& failureText, double seconds);
     void loadingEnded();
+    /// Hides the loading panel at once and shows the text in its place.
+    void loadingFailed(const QString& failureText);
 
 protected:
     void OnStart() override;

@@ -43,6 +43,25 @@ void FriendsLister::OnCreate() {
             [this](const FriendList& list) { UpdateFavoriteFriends(list); });
     connect(friends, &Friends::onNormalFriendsUpdated, this,
             [this](const FriendList& list) { UpdateNormalFriends(list); });
+    connect(friends, &Friends::OnFriendsFetchFailed, this, &FriendsLister::OnFetchFailed);
+}
+
+void FriendsLister::OnFetchFailed() {
+    // Reading the list again here would fetch it again, and fail again.
+    _fetchFailed = true;
+    _failed = !_listKnown;
+    _loading = false;
+    emit listed();
+}
+
+void FriendsLister::Retry() {
+    if (!_failed)
+        return;
+    _fetchFailed = false;
+    _failed = false;
+    _loading = true;
+    emit listed();
+    Friends::Init();
 }
 
 void FriendsLister::OnStart() {
@@ -93,6 +112,10 @@ void FriendsLister::Update(EFriendTab tab, const OptionalFriends& list) {
 
 void FriendsLister::GenerateFriendsInUI(const OptionalFriends& users) {
     generatedLists = users.value_or(FriendList());
+    // A list that is known is shown, even an old one; an unknown one after a failure is not "no friends".
+    _listKnown = users.has_value();
+    _failed = _fetchFailed && !users;
+    _loading = _loading && !users && !_failed;
     Log::Info(QString("trying to generate %1 users in UI").arg(generatedLists.size()));
     _rows.Show(generatedLists);
     CheckForEmptyData();

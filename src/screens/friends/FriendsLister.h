@@ -20,6 +20,9 @@ class FriendsLister : public SceneComponent {
     Q_PROPERTY(int cellViewSize READ GetCellViewSize CONSTANT)
     /// The open tab has no rows.
     Q_PROPERTY(bool NoFriendsObject MEMBER _noFriends NOTIFY listed)
+    /// The open tab's list is not known because it could not be fetched.
+    Q_PROPERTY(bool failed MEMBER _failed NOTIFY listed)
+    Q_PROPERTY(bool loading MEMBER _loading NOTIFY listed)
     /// A language key.
     Q_PROPERTY(QString friendsInviteText MEMBER _friendsInviteText NOTIFY accountChanged)
 public:
@@ -30,6 +33,8 @@ public:
     /// Takes an EFriendTab; the open tab is not rebuilt.
     Q_INVOKABLE void OpenFriendTab(int tab);
     Q_INVOKABLE void InviteFriends();
+    /// Fetches the lists again after a failure.
+    Q_INVOKABLE void Retry();
 
     // Each shows its list while its tab is open; without a list, the one that the friends system has.
     void UpdateAllFriends(const KelvoPlugins::OptionalFriends& list = {});
@@ -60,11 +65,17 @@ protected:
 
 private:
     void Update(EFriendTab tab, const KelvoPlugins::OptionalFriends& list);
+    void OnFetchFailed();
 
     KelvoPlugins::FriendList generatedLists;
     EFriendTab currentTab = EFriendTab::normal;
     RowList _rows{this};
     bool _noFriends = true;
+    /// Some list failed to arrive since the last fetch of them all.
+    bool _fetchFailed = false;
+    bool _failed = false;
+    bool _listKnown = false;
+    bool _loading = false;
     QString _friendsInviteText;
 };
 

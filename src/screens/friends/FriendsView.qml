@@ -52,8 +52,10 @@ Item {
         anchors.topMargin: tabs.height + Theme.gap
         anchors.bottomMargin: buttons.height + Theme.gap
         dark: true
+        loading: lister.loading
         emptyKey: ["No friends yet", "No favorites yet", "Nobody here", "No open requests", "No open requests"][tabs.currentIndex]
         emptyIcon: ["friends", "star", "friends", "send", "mail"][tabs.currentIndex]
+        failed: lister.failed
         model: lister.rows
 
         delegate: FriendRow {
@@ -61,6 +63,14 @@ Item {
 
             entry: model.entry
         }
+    }
+
+    LoadFailure {
+        objectName: "friendsFailed"
+        anchors.centerIn: list
+        visible: lister.failed && list.count === 0
+        dark: true
+        onRetry: lister.Retry()
     }
 
     Row {

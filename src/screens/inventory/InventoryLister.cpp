@@ -26,6 +26,9 @@ void InventoryLister::OnStart() {
     const Inventory* inventory = Inventory::Events();
     connect(inventory, &Inventory::OnAllInventoryItemUpdated, this, &InventoryLister::OnInventoryUpdated);
     connect(inventory, &Inventory::OnInventoryCleared, this, &InventoryLister::OnInventoryCleared);
+    connect(inventory, &Inventory::OnInventoryLoadFailed, this, &InventoryLister::OnLoadFailed);
+    if (Inventory::HasLoadFailed())
+        OnLoadFailed();
     connect(inventory, &Inventory::OnNewItemEquipped, this, &InventoryLister::OnItemEquipped);
     connect(AllJsonController::Events(), &AllJsonController::onAllJsonUpdated, this,
             &InventoryLister::OnAllJsonUpdated);
@@ -138,6 +141,22 @@ QList<InventoryItem_UI*> InventoryLister::AllGeneratedItems() const {
 }
 
 void InventoryLister::SetLoading(bool loading) {
-    if (std::exchange(loadingInventory, loading) != loading)
+    const bool wasFailed = std::exchange(loadFailed, false);
+    if (std::exchange(loadingInventory, loading) != loading || wasFailed)
         emit loadingChanged();
+}
+
+void InventoryLister::OnLoadFailed() {
+    if (!categoryList.isEmpty())
+        return;
+    loadingInventory = false;
+    loadFailed = true;
+    emit loadingChanged();
+}
+
+void InventoryLister::Retry() {
+    if (!loadFailed)
+        return;
+    SetLoading(true);
+    Inventory::Reload();
 }

@@ -14,7 +14,11 @@ class InventoryLister : public SceneComponent {
     Q_PROPERTY(InventoryPreview* inventoryPreview MEMBER inventoryPreview)
     Q_PROPERTY(QList<CategoryView*> categoryList MEMBER categoryList NOTIFY categoriesChanged)
     Q_PROPERTY(bool loadingInventory MEMBER loadingInventory NOTIFY loadingChanged)
+    /// The items could not be fetched.
+    Q_PROPERTY(bool loadFailed MEMBER loadFailed NOTIFY loadingChanged)
 public:
+    /// Fetches the items again after a failure.
+    Q_INVOKABLE void Retry();
     /// Does nothing once the screen is built.
     void GenerateCategory();
     Q_INVOKABLE void ForceFetchInventory() { GenerateCategory(); }
@@ -45,10 +49,12 @@ private:
     Routine LoadItemObjectWithKey(QString key);
     void OnDownloadCompleted();
     void SetLoading(bool loading);
+    void OnLoadFailed();
 
     static inline bool isAlreadyShown = false;
 
     QPointer<InventoryPreview> inventoryPreview;
     QList<CategoryView*> categoryList;
     bool loadingInventory = true;
+    bool loadFailed = false;
 };

@@ -33,9 +33,17 @@ Item {
     EmptyState {
         objectName: "inventoryEmpty"
         anchors.centerIn: parent
-        visible: !lister.loadingInventory && lister.categoryList.length === 0
+        visible: !lister.loadingInventory && !lister.loadFailed && lister.categoryList.length === 0
         dark: true
         icon: "bag"
         key: "Inventory Not Available"
+    }
+
+    LoadFailure {
+        objectName: "inventoryFailed"
+        anchors.centerIn: parent
+        visible: view.shown && lister.loadFailed
+        dark: true
+        onRetry: lister.Retry()
     }
 }

@@ -62,10 +62,18 @@ Column {
         visible: cards.shop.shopLoading
     }
 
+    LoadFailure {
+        objectName: "shopFailed"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: cards.shop.shopFailed
+        dark: true
+        onRetry: cards.shop.Retry()
+    }
+
     PackCard {
         width: cards.width
         height: 280
-        visible: !cards.shop.shopLoading
+        visible: !cards.shop.shopLoading && !cards.shop.shopFailed
         pack: cards.shop.adFreeItem
         buyName: "buyAdFree"
         color: Theme.white

@@ -36,12 +36,32 @@ bool BecomeAdFree() {
 void ShopUIController::OnStart() {
     const Shop* shop = Shop::Events();
     connect(shop, &Shop::onItemsFetched, this, &ShopUIController::ItemsFetched);
+    connect(shop, &Shop::onItemsFetchFailed, this, &ShopUIController::FetchFailed);
     connect(shop, &Shop::onStoreDialogOpened, this, HideLoadingPanel);
     connect(shop, &Shop::onPurchaseSuccess, this, &ShopUIController::OnSuccess);
     connect(shop, &Shop::onPurchaseFailed, this, &ShopUIController::OnFailed);
     connect(WindowsManager::instance(), &WindowsManager::shopScrollRequested, this, &ShopUIController::ScrollTo);
     if (Shop::IsItemsFetched())
         ItemsFetched();
+    else if (Shop::HasFetchFailed())
+        FetchFailed();
+}
+
+void ShopUIController::FetchFailed() {
+    if (!_shopTabs.isEmpty())
+        return;
+    shopLoading = false;
+    shopFailed = true;
+    emit changed();
+}
+
+void ShopUIController::Retry() {
+    if (!shopFailed)
+        return;
+    shopFailed = false;
+    shopLoading = true;
+    emit changed();
+    Shop::FetchAllStoreItems_Async();
 }
 
 void ShopUIController::ScrollTo(WindowsManager::EShopLocation location) {
@@ -67,6 +87,7 @@ void ShopUIController::BuildPage() {
     }
     GenerateAdFreeItem();
     shopLoading = false;
+    shopFailed = false;
     emit changed();
 }
 

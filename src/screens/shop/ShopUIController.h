@@ -10,7 +10,11 @@ class ShopUIController : public SceneComponent {
     Q_PROPERTY(QList<ShopTab*> shopTabs MEMBER _shopTabs NOTIFY changed)
     Q_PROPERTY(ShopItem* adFreeItem MEMBER adFreeItem CONSTANT)
     Q_PROPERTY(bool shopLoading MEMBER shopLoading NOTIFY changed)
+    /// The catalogue could not be fetched.
+    Q_PROPERTY(bool shopFailed MEMBER shopFailed NOTIFY changed)
 public:
+    /// Fetches the catalogue again after a failure.
+    Q_INVOKABLE void Retry();
     void ScrollTo(WindowsManager::EShopLocation location);
 
 signals:
@@ -23,6 +27,7 @@ protected:
 
 private:
     void ItemsFetched();
+    void FetchFailed();
     void BuildPage();
     void GenerateAdFreeItem();
     void OnSuccess(const KelvoPlugins::ShopItemDto& item, KelvoPlugins::LocalCredit credit);
@@ -33,4 +38,5 @@ private:
     ShopItemHolder* bulkItemLocation = new ShopItemHolder("bulk", this);
     ShopItem* adFreeItem = new ShopItem(this);
     bool shopLoading = true;
+    bool shopFailed = false;
 };

@@ -81,11 +81,15 @@ void FriendData::FetchAllFriendLists(Callback<> onFriendsDataReady) {
 }
 
 Routine FriendData::FetchEveryList(Callback<> onDone) {
+    const auto failed = std::make_shared<bool>(false);
+    const ErrorCallback noteFailure{Account(), [failed](const RequestError&) { *failed = true; }};
     for (const auto fetch : {&FriendData::GetAllFriends_Async, &FriendData::GetReceivedRequests_Async,
                              &FriendData::GetSentFriendRequests_Async, &FriendData::GetBlockedList_Async}) {
-        const FutureFriends fetched = (this->*fetch)({}, {});
+        const FutureFriends fetched = (this->*fetch)({}, noteFailure);
         co_await fetched;
     }
+    if (*failed)
+        emit _friendEvent.OnFriendsFetchFailed();
     onDone();
 }
 

@@ -27,8 +27,9 @@ signals:
     void OnUnblockFailed();
     void OnMarkFavouriteFailed();
     void OnUnMarkFavouriteFailed();
-    /// Nothing reports these two: a failed fetch keeps its list, and a sent request shows in the sent list.
+    /// One of the lists could not be fetched with the others; it stays as it was.
     void OnFriendsFetchFailed();
+    /// Nothing reports this: a sent request shows in the sent list.
     void OnFriendRequestSent(const KelvoPlugins::Models::FriendPtr& receiver);
 
     /// These three come together: favourites, then normal friends, then all.

@@ -81,7 +81,7 @@ OptionalFriends Friends::GetAllFriends() {
     if (!Controller())
         return {};
     if (!Controller()->F_data.AllFriends())
-        GetAllFriends_Async();
+        GetAllFriends_Async({}, {Events(), [](const RequestError&) { emit Events()->OnFriendsFetchFailed(); }});
     return Controller()->F_data.AllFriends();
 }
 
