@@ -237,9 +237,13 @@ TEST(Soak, OfflineMatchesReachTheirResultThroughLegalTurns) {
         int frames = 0;
         const bool ended = AdvanceUntil(
             [&] {
-                if (++frames % 8 == 0) // A glance every so often, as a person would, and much cheaper.
-                    PlayHumans(choices);
-                return Screen::Find("resultPanel") || turns > mostTurns || !fault.isEmpty();
+                if (turns > mostTurns || !fault.isEmpty())
+                    return true;
+                // A glance three times a second, as a person would, and much cheaper than looking at every frame.
+                if (++frames % 20 != 0)
+                    return false;
+                PlayHumans(choices);
+                return Screen::Find("resultPanel") != nullptr;
             },
             36'000);
         allTurns += turns;

@@ -41,6 +41,11 @@ bool IsTransparent(const QQuickItem* item) {
     return item && (item->opacity() <= 0 || IsTransparent(item->parentItem()));
 }
 
+/// Whether a person could see the item: its middle is inside what its ancestors leave unclipped.
+bool IsShown(const QQuickItem* item, const QRectF& clip) {
+    return clip.contains(Bounds(item).center()) && !IsTransparent(item);
+}
+
 bool TakesPresses(const QQuickItem* item) {
     // Text listens for taps on links, but passes on every other press.
     return IsEnabled(item) && item->acceptedMouseButtons().testFlag(Qt::LeftButton) && !item->inherits("QQuickText");
@@ -58,18 +63,20 @@ QList<QQuickItem*> NamedItems() {
     LayOut();
     QList<QQuickItem*> items;
     Walk([&](QQuickItem* item, const QRectF& clip) {
-        if (!item->objectName().isEmpty() && clip.contains(Bounds(item).center()) && !IsTransparent(item))
+        if (!item->objectName().isEmpty() && IsShown(item, clip))
             items.append(item);
     });
     return items;
 }
 
 QQuickItem* Find(const QString& name) {
+    LayOut();
+    // The front-most of that name, without listing every named item: tests and soaks ask this every frame.
     QQuickItem* found = nullptr;
-    for (QQuickItem* item : NamedItems()) {
-        if (item->objectName() == name)
+    Walk([&](QQuickItem* item, const QRectF& clip) {
+        if (item->objectName() == name && IsShown(item, clip))
             found = item;
-    }
+    });
     return found;
 }
 
