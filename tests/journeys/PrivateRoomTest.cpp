@@ -147,6 +147,37 @@ TEST_F(PrivateRoom, ASharedLinkSeatsAFriendInARunningGameAndAtItsStart) {
     host.Until("lobbySeat1Name");
 }
 
+TEST_F(PrivateRoom, ANewcomerStartedWithALinkIsSeatedOnceTheyHaveLoggedIn) {
+    CreateRoom();
+    host.Tap("shareRoom");
+    const QString link = host.Text("testShareText").section(' ', -1);
+    host.Tap("testShareCopy");
+
+    // The first start of the game on that phone: the server is connected before the menu that joins is up.
+    Phone newcomer{{.server = server.Url(), .seed = 3, .speed = 2, .arguments = {link}}};
+    newcomer.Tap("guestLogin");
+    newcomer.UntilText("lobbyStatus", "Waiting for host to begin", 10);
+    newcomer.Until("lobbySeat1Name");
+    host.Until("lobbySeat1Name");
+    // Until every player has a colour.
+    EXPECT_EQ(host.Text("lobbyStatus"), "Waiting for other players");
+    newcomer.Shot("/tmp/rooms-link-newcomer.png");
+
+    // The link is followed once: a new connection after leaving does not take the newcomer back.
+    newcomer.Tap("lobbyBack");
+    host.UntilGone("lobbySeat1Name");
+    const QJsonObject newcomerSocket{{"socket", "gameplay"}, {"player", server.NewestAccountId()}};
+    const auto isConnected = [&](const ScreenContents&) {
+        return !server.Control("sockets", newcomerSocket).toArray().isEmpty();
+    };
+    server.Control("drop", newcomerSocket);
+    newcomer.UntilTrue("the connection is lost", [&](const ScreenContents& screen) { return !isConnected(screen); });
+    newcomer.UntilTrue("the newcomer is connected again", isConnected);
+    newcomer.Wait(4);
+    EXPECT_FALSE(host.Has("lobbySeat1Name"));
+    EXPECT_EQ(server.Received({{"event", "validate_room"}}).size(), 1);
+}
+
 TEST_F(PrivateRoom, AnAdventureCodeOpensItsOwnLobbyWhereEachHasACharacter) {
     const QString hostName = host.Text("playerName");
     const QString guestName = guest.Text("playerName");
