@@ -179,6 +179,28 @@ TEST_F(Time, OverlappingPunchesLeaveTheScaleAsItWas) {
     EXPECT_NEAR(item->scale(), 1, 1e-6);
 }
 
+TEST_F(Time, AScaleThatSwingsPastItsEndNeverTurnsTheItemInsideOut) {
+    // Growing from nothing with a wind-up, as a result row pops in, and shrinking to nothing past the end.
+    struct Swing {
+        double from, to;
+        QEasingCurve::Type ease;
+        double least;
+    };
+    for (const Swing& swing : {Swing{0, 1, QEasingCurve::InBack, 0}, Swing{1, 0, QEasingCurve::OutBack, 0},
+                               Swing{0.5, 1, QEasingCurve::InBack, 0.45}}) {
+        item->setScale(swing.from);
+        Tweens::Scale(item, swing.to, 0.3).SetEase(swing.ease);
+        double least = swing.from;
+        for (int frame = 0; frame < 30; ++frame) {
+            Advance(0.01);
+            least = std::min(least, item->scale());
+        }
+        EXPECT_GE(least, 0) << swing.from << " to " << swing.to;
+        EXPECT_NEAR(least, swing.least, 0.01) << swing.from << " to " << swing.to;
+        EXPECT_EQ(item->scale(), swing.to);
+    }
+}
+
 TEST_F(Time, QmlAnimationsFollowTheVirtualClock) {
     const QQuickItem* root = LoadTestScene("Item { NumberAnimation on x { from: 0; to: 1000; duration: 100000 } }");
     Advance(50);

@@ -5,6 +5,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/world/WorldObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,7 +55,13 @@ Tween Tweens::Fade(QQuickItem* item, double opacity, double seconds) {
 }
 
 Tween Tweens::Scale(QQuickItem* item, double scale, double seconds) {
-    return Property(item, "scale", scale, seconds);
+    // An ease that swings past its ends, as a pop-in from nothing does, would take the scale below zero and turn the
+    // item inside out for a few frames. Drawn so, a rounded rectangle crashes the software renderer.
+    return {item, seconds, [=] {
+                const double from = item->scale();
+                const double least = std::min({from, scale, 0.0});
+                return [=](double t) { item->setScale(std::max(least, std::lerp(from, scale, t))); };
+            }};
 }
 
 Tween Tweens::Rotate(QQuickItem* item, double degrees, double seconds) {
