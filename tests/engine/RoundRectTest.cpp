@@ -49,8 +49,9 @@ TEST(RoundRect, IsOnePieceInsideAtEveryScale) {
     const Look looks[] = {
         {"plain", "color: 'white'", true},
         {"bordered", "color: '#fff6dc'; border.width: 8; border.color: '#3fb950'", true},
-        {"shaded", "gradient: Gradient { GradientStop { position: 0; color: '#ffd36b' } "
-                   "GradientStop { position: 1; color: '#f08a12' } }",
+        {"shaded",
+         "gradient: Gradient { GradientStop { position: 0; color: '#ffd36b' } "
+         "GradientStop { position: 1; color: '#f08a12' } }",
          false},
     };
     const QSize sizes[] = {{768, 1024}, {600, 1000}, {700, 1100}, {540, 960}};

@@ -113,8 +113,7 @@ private:
 QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     auto* d = static_cast<QQuickRectanglePrivate*>(QQuickItemPrivate::get(this));
     auto* quickGradient = d->gradient.isQObject() ? qobject_cast<QQuickGradient*>(d->gradient.toQObject()) : nullptr;
-    const bool software =
-        window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const bool software = window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     // Straight corners are one piece already, and a named preset gradient is left to Qt.
     const bool ownNode = software && d->radius > 0 && (quickGradient || d->gradient.isUndefined());
     const bool hadOwnNode = old && old->type() == QSGNode::RenderNodeType;
