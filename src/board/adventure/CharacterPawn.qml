@@ -51,7 +51,7 @@ Turntable {
         z: parent === body ? -1 : 1
         visible: false
 
-        Rectangle {
+        RoundRect {
             x: -width / 2
             y: 14 - height / 2
             width: 124
@@ -70,7 +70,7 @@ Turntable {
         }
     }
 
-    Rectangle {
+    RoundRect {
         x: -width / 2
         y: 14 - height / 2
         width: 84

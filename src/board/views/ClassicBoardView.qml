@@ -57,7 +57,7 @@ Item {
 
                 // Above the snakes and ladders, on a faint chip in the cell's own contrast: it barely shows on a
                 // bare cell and keeps the number legible where a snake's head or a ladder crosses it.
-                Rectangle {
+                RoundRect {
                     readonly property bool lightText: number.color.hslLightness > 0.6
 
                     parent: numbers
@@ -110,7 +110,7 @@ Item {
                     MarkerHighlighter { id: marker }
 
                     // Behind the ladder's art, so that the ladder itself seems to shine.
-                    Rectangle {
+                    RoundRect {
                         objectName: "ladderGlow_" + ladder.modelData.from
                         parent: glows
                         visible: marker.shown

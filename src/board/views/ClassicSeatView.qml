@@ -20,7 +20,7 @@ SeatView {
     WorldObject { id: upper; localPosition: Qt.vector3d(-2 * view.side, 1.42, 0) }
     WorldObject { id: lower; localPosition: Qt.vector3d(-2 * view.side, -1.48, 0) }
 
-    Rectangle {
+    RoundRect {
         readonly property real step: spots.pawnSize * 100
 
         x: (spots.holderOrigin?.x ?? 0) - (view.seat.mirrored ? width - 46 : 46)
@@ -37,7 +37,7 @@ SeatView {
             model: spots.markersShown ? spots.spotCount : 0
 
             // A sunken socket in the seat's colour, lit along its lower inner edge.
-            Rectangle {
+            RoundRect {
                 required property int index
 
                 x: 22 + index * parent.step
@@ -49,7 +49,7 @@ SeatView {
                 border.width: 3
                 border.color: Qt.darker(Theme.shaded(Theme.seatColors[holder.holderColor]), 1.6)
 
-                Rectangle {
+                RoundRect {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 5 }
                     width: parent.width - 20
                     height: 5

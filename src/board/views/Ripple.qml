@@ -11,7 +11,7 @@ WorldObject {
 
     z: 200
 
-    Rectangle {
+    RoundRect {
         id: ring
         anchors.centerIn: parent
         width: 88

@@ -25,7 +25,7 @@ WorldObject {
         scale: view.hudScale
         visible: view.seat.seated
 
-        Rectangle {
+        RoundRect {
             anchors { fill: plate; margins: -9 }
             radius: plate.radius + 9
             visible: view.seat.inTurn
@@ -57,7 +57,7 @@ WorldObject {
             localPosition: Qt.vector3d(1.63 * view.side, 0.06, 0)
 
             // The die's rest: a paper tray while the die is here, else a sunken well with the die's imprint.
-            Rectangle {
+            RoundRect {
                 readonly property bool holding: view.seat.inTurn || timer.diceHolderShown
 
                 anchors.centerIn: parent
@@ -69,7 +69,7 @@ WorldObject {
                     GradientStop { position: 1; color: Theme.lit(view.tone) }
                 }
 
-                Rectangle {
+                RoundRect {
                     anchors { fill: parent; margins: 6; topMargin: 12 }
                     radius: 30
                     gradient: Gradient {
@@ -78,7 +78,7 @@ WorldObject {
                     }
                 }
 
-                Rectangle {
+                RoundRect {
                     id: imprint
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: 3
@@ -93,7 +93,7 @@ WorldObject {
                     Repeater {
                         model: [[0.28, 0.28], [0.72, 0.28], [0.5, 0.5], [0.28, 0.72], [0.72, 0.72]]
 
-                        Rectangle {
+                        RoundRect {
                             required property var modelData
                             x: imprint.width * modelData[0] - width / 2
                             y: imprint.height * modelData[1] - height / 2

@@ -30,7 +30,7 @@ WorldObject {
     Item {
         id: renderer
 
-        Rectangle {
+        RoundRect {
             id: ring
             x: -46
             y: -8

@@ -1,8 +1,9 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // A small pill with a count or a word; a dot when it has neither.
-Rectangle {
+RoundRect {
     property alias key: label.key
     property alias text: label.text
 

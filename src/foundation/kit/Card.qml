@@ -1,8 +1,9 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // A light plate with a lip, for content.
-Rectangle {
+RoundRect {
     id: card
 
     property color edge: Theme.paperShade
@@ -10,7 +11,7 @@ Rectangle {
     radius: Theme.radius
     color: Theme.white
 
-    Rectangle {
+    RoundRect {
         y: 8
         z: -1
         width: card.width

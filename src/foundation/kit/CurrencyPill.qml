@@ -32,7 +32,7 @@ Tappable {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        Rectangle {
+        RoundRect {
             x: parent.width - 62
             y: pill.containsPress ? 9 : 6
             width: 56

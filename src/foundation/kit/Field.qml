@@ -1,4 +1,5 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // A one-line text input. A tap selects what is in it, so that typing replaces it.
@@ -26,7 +27,7 @@ TextInput {
     onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
     onAccepted: focus = false
 
-    Rectangle {
+    RoundRect {
         z: -1
         anchors.fill: parent
         radius: 28

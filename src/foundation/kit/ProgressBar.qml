@@ -1,8 +1,9 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // A bar filled to `value`, from 0 to 1.
-Rectangle {
+RoundRect {
     id: bar
 
     property real value
@@ -15,7 +16,7 @@ Rectangle {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: Math.round(100 * value) + "%"
 
-    Rectangle {
+    RoundRect {
         x: 4
         y: 4
         width: height + (bar.width - bar.height) * Math.min(bar.value, 1)

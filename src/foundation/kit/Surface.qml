@@ -1,8 +1,9 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // A chunky coloured slab: a lit face on a dark lip, over a shadow. Children sit on the face and sink with it.
-Rectangle {
+RoundRect {
     id: surface
 
     property color tone: Theme.blue
@@ -12,7 +13,7 @@ Rectangle {
     radius: Theme.radius
     color: Theme.shadow
 
-    Rectangle {
+    RoundRect {
         y: face.y
         width: parent.width
         height: parent.height - y - 6
@@ -20,7 +21,7 @@ Rectangle {
         color: Theme.shaded(surface.tone)
     }
 
-    Rectangle {
+    RoundRect {
         id: face
         y: surface.sunk ? Theme.lip - 3 : 0
         width: parent.width

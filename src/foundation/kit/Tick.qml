@@ -1,8 +1,9 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // The green mark of something chosen, owned or done.
-Rectangle {
+RoundRect {
     width: 58
     height: width
     radius: width / 2

@@ -1,4 +1,5 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // An on/off switch. It only shows `checked`: change the state behind it in `onClicked`.
@@ -14,7 +15,7 @@ Tappable {
     Accessible.role: Accessible.CheckBox
     Accessible.checked: checked
 
-    Rectangle {
+    RoundRect {
         anchors.centerIn: parent
         width: 160
         height: 84

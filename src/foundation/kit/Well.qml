@@ -1,8 +1,9 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // A sunken area that groups things: sand on paper, or `dark` on a coloured background.
-Rectangle {
+RoundRect {
     property bool dark
 
     radius: Theme.radius

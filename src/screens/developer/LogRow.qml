@@ -17,7 +17,7 @@ Tappable {
     height: Theme.touch
     text: preview
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: Theme.gap
         color: row.index % 2 ? Theme.paper : Theme.white

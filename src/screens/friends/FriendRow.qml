@@ -1,4 +1,5 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 import Pexaro.Screens
 
@@ -29,7 +30,7 @@ PlayerRow {
         visible: view.isFriend
         spacing: 12
 
-        Rectangle {
+        RoundRect {
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: width

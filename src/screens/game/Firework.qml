@@ -1,4 +1,5 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 
 // One burst of confetti, spreading from this item's position.
@@ -18,7 +19,7 @@ Item {
     Repeater {
         model: burst.pieces
 
-        Rectangle {
+        RoundRect {
             required property int index
             readonly property real angle: 2 * Math.PI * index / burst.pieces
             readonly property real reach: (200 + 70 * (index % 3)) * (1 - Math.pow(1 - burst.age, 3))

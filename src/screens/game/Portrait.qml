@@ -20,7 +20,7 @@ Item {
     width: size
     height: size
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: portrait.size * 0.04
         radius: width / 2

@@ -32,7 +32,7 @@ Tappable {
         radius: 52
         sunk: button.containsPress
 
-        Rectangle {
+        RoundRect {
             anchors.centerIn: picture
             width: 164
             height: 164

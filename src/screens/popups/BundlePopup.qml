@@ -20,7 +20,7 @@ Item {
 
     Scrim {}
 
-    Rectangle {
+    RoundRect {
         anchors.centerIn: parent
         width: popup.size.width
         height: popup.size.height

@@ -46,7 +46,7 @@ Dialog {
                         id: cell
                     }
 
-                    Rectangle {
+                    RoundRect {
                         anchors.centerIn: parent
                         width: 240
                         height: width

@@ -1,4 +1,5 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 import Pexaro.Screens
 
@@ -12,7 +13,7 @@ Item {
     onShownChanged: if (shown) lister.RefreshLeaderboard()
 
     // A soft light that comes from the side of the chosen mode.
-    Rectangle {
+    RoundRect {
         objectName: "rankingsOverlay"
         width: parent.width
         height: modes.height + 2 * Theme.gap
