@@ -5,7 +5,13 @@
 #include "support/inspection/Screen.h"
 
 int main(int argc, char** argv) {
+    // QT_QUICK_BACKEND=rhi keeps the OpenGL renderer, to look at both renderers; it needs a display.
+    const QByteArray backend = qgetenv("QT_QUICK_BACKEND"), display = qgetenv("DISPLAY");
     EngineApplication::UseNoDevices();
+    if (backend == "rhi" && !display.isEmpty()) {
+        qputenv("QT_QUICK_BACKEND", backend);
+        qputenv("DISPLAY", display);
+    }
     const EngineApplication application(argc, argv);
 
     const QCommandLineOption seed("seed", "Seed of the random source.", "N");
