@@ -67,6 +67,20 @@ Driver::Reply List() {
     return {{"scene", SceneManager::ActiveIndex()}, {"items", std::move(items)}};
 }
 
+Driver::Reply CutTexts() {
+    Driver::Reply texts = Driver::Reply::array();
+    for (const QQuickItem* item : Screen::CutTexts()) {
+        const QRect bounds = Screen::Bounds(item).toRect();
+        texts.push_back({{"name", item->objectName().toStdString()},
+                         {"text", Screen::TextOf(item).toStdString()},
+                         {"x", bounds.x()},
+                         {"y", bounds.y()},
+                         {"width", bounds.width()},
+                         {"height", bounds.height()}});
+    }
+    return {{"texts", std::move(texts)}};
+}
+
 QPointF MiddleOf(const QString& name) {
     const QQuickItem* item = Screen::Find(name);
     Require(item, name + " is not on the screen");
@@ -133,6 +147,8 @@ Driver::Reply Driver::Execute(const QString& command, const QStringList& argumen
 
     if (is("list", 0))
         return List();
+    if (is("cut", 0))
+        return CutTexts();
 
     if (is("tap", 1))
         Screen::Tap(MiddleOf(arguments[0]));

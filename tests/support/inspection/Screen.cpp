@@ -64,6 +64,16 @@ QList<QQuickItem*> NamedItems() {
     return items;
 }
 
+QList<QQuickItem*> CutTexts() {
+    LayOut();
+    QList<QQuickItem*> texts;
+    Walk([&](QQuickItem* item, const QRectF& clip) {
+        if (item->property("truncated").toBool() && clip.intersects(Bounds(item)) && !IsTransparent(item))
+            texts.append(item);
+    });
+    return texts;
+}
+
 QQuickItem* Find(const QString& name) {
     QQuickItem* found = nullptr;
     for (QQuickItem* item : NamedItems()) {
