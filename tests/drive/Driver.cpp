@@ -48,17 +48,22 @@ std::optional<QString> ReadLine() {
     return line;
 }
 
+/// An item's name, text and place.
+Driver::Reply Described(const QQuickItem* item) {
+    const QRect bounds = Screen::Bounds(item).toRect();
+    return {{"name", item->objectName().toStdString()},
+            {"text", Screen::TextOf(item).toStdString()},
+            {"x", bounds.x()},
+            {"y", bounds.y()},
+            {"width", bounds.width()},
+            {"height", bounds.height()}};
+}
+
 Driver::Reply List() {
     Driver::Reply items = Driver::Reply::array();
     for (const QQuickItem* item : Screen::NamedItems()) {
-        const QRect bounds = Screen::Bounds(item).toRect();
-        items.push_back({{"name", item->objectName().toStdString()},
-                         {"text", Screen::TextOf(item).toStdString()},
-                         {"x", bounds.x()},
-                         {"y", bounds.y()},
-                         {"width", bounds.width()},
-                         {"height", bounds.height()},
-                         {"enabled", Screen::IsEnabled(item)}});
+        items.push_back(Described(item));
+        items.back()["enabled"] = Screen::IsEnabled(item);
         if (item->property("checked").toBool() || item->property("selected").toBool())
             items.back()["checked"] = true;
         if (Screen::IsEnabled(item) && Screen::IsCovered(item))
@@ -69,15 +74,8 @@ Driver::Reply List() {
 
 Driver::Reply CutTexts() {
     Driver::Reply texts = Driver::Reply::array();
-    for (const QQuickItem* item : Screen::CutTexts()) {
-        const QRect bounds = Screen::Bounds(item).toRect();
-        texts.push_back({{"name", item->objectName().toStdString()},
-                         {"text", Screen::TextOf(item).toStdString()},
-                         {"x", bounds.x()},
-                         {"y", bounds.y()},
-                         {"width", bounds.width()},
-                         {"height", bounds.height()}});
-    }
+    for (const QQuickItem* item : Screen::CutTexts())
+        texts.push_back(Described(item));
     return {{"texts", std::move(texts)}};
 }
 
