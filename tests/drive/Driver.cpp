@@ -48,23 +48,35 @@ std::optional<QString> ReadLine() {
     return line;
 }
 
+/// An item's name, text and place.
+Driver::Reply Described(const QQuickItem* item) {
+    const QRect bounds = Screen::Bounds(item).toRect();
+    return {{"name", item->objectName().toStdString()},
+            {"text", Screen::TextOf(item).toStdString()},
+            {"x", bounds.x()},
+            {"y", bounds.y()},
+            {"width", bounds.width()},
+            {"height", bounds.height()}};
+}
+
 Driver::Reply List() {
     Driver::Reply items = Driver::Reply::array();
     for (const QQuickItem* item : Screen::NamedItems()) {
-        const QRect bounds = Screen::Bounds(item).toRect();
-        items.push_back({{"name", item->objectName().toStdString()},
-                         {"text", Screen::TextOf(item).toStdString()},
-                         {"x", bounds.x()},
-                         {"y", bounds.y()},
-                         {"width", bounds.width()},
-                         {"height", bounds.height()},
-                         {"enabled", Screen::IsEnabled(item)}});
+        items.push_back(Described(item));
+        items.back()["enabled"] = Screen::IsEnabled(item);
         if (item->property("checked").toBool() || item->property("selected").toBool())
             items.back()["checked"] = true;
         if (Screen::IsEnabled(item) && Screen::IsCovered(item))
             items.back()["covered"] = true;
     }
     return {{"scene", SceneManager::ActiveIndex()}, {"items", std::move(items)}};
+}
+
+Driver::Reply CutTexts() {
+    Driver::Reply texts = Driver::Reply::array();
+    for (const QQuickItem* item : Screen::CutTexts())
+        texts.push_back(Described(item));
+    return {{"texts", std::move(texts)}};
 }
 
 QPointF MiddleOf(const QString& name) {
@@ -133,6 +145,8 @@ Driver::Reply Driver::Execute(const QString& command, const QStringList& argumen
 
     if (is("list", 0))
         return List();
+    if (is("cut", 0))
+        return CutTexts();
 
     if (is("tap", 1))
         Screen::Tap(MiddleOf(arguments[0]));

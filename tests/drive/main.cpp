@@ -5,7 +5,17 @@
 #include "support/inspection/Screen.h"
 
 int main(int argc, char** argv) {
+    // QT_QUICK_BACKEND=rhi keeps the OpenGL renderer, to look at both renderers. It needs a display, and the xcb
+    // platform (QT_QPA_PLATFORM=xcb) to draw at a size other than the first.
+    const QByteArray backend = qgetenv("QT_QUICK_BACKEND"), display = qgetenv("DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     EngineApplication::UseNoDevices();
+    if (backend == "rhi" && !display.isEmpty()) {
+        qputenv("QT_QUICK_BACKEND", backend);
+        qputenv("DISPLAY", display);
+        if (platform == "xcb")
+            qputenv("QT_QPA_PLATFORM", platform);
+    }
     const EngineApplication application(argc, argv);
 
     const QCommandLineOption seed("seed", "Seed of the random source.", "N");

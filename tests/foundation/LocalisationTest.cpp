@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObjects.h"
+#include "foundation/dialogs/DialougeManager.h"
 #include "foundation/localisation/LocalizationManager.h"
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
@@ -17,6 +18,17 @@ QString Table(const QString& name, const QByteArray& text) {
 
 LocalizationManager* StartLanguages(QList<LanguageProperties> languages = LocalizationManager::AppLanguages()) {
     return AddComponent<LocalizationManager>(NewSceneObject("languages"), std::move(languages));
+}
+
+// Every visible text item under `item` that reads `text`.
+QList<QQuickItem*> TextsReading(QQuickItem* item, const QString& text) {
+    QList<QQuickItem*> found;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->isVisible() && child->property("text").toString() == text && child->property("truncated").isValid())
+            found.append(child);
+        found.append(TextsReading(child, text));
+    }
+    return found;
 }
 
 } // namespace
@@ -72,5 +84,43 @@ TEST(Localisation, EveryLanguageHasEveryKey) {
     for (const LanguageScript& language : languages) {
         for (const QString& key : keys)
             EXPECT_FALSE(language.GetText(key).value_or("").isEmpty()) << qPrintable(language.Language + ": " + key);
+    }
+}
+
+TEST(Localisation, EveryAlertTitleFitsItsRibbonInEveryLanguage) {
+    // The titles that the app's own alerts carry.
+    const QString titles[] = {"Account Found",
+                              "Ad-Free Purchased",
+                              "Confirm Restart",
+                              "Connection Lost",
+                              "Dice Undo",
+                              "Disconnected",
+                              "Error",
+                              "Exit Room ? ",
+                              "Internal Error",
+                              "Kick User",
+                              "Kicked",
+                              "Inventory Not Available",
+                              "Online Game Found",
+                              "Privacy Policy",
+                              "Purchase Successful",
+                              "Update Available",
+                              "Maintenance Notice"};
+    LocalizationManager* manager = StartLanguages();
+    QQuickItem* screen = LoadTestScene(R"(import Pexaro.Foundation
+        Item { width: 1080; height: 1920; DialogLayer {} })");
+    for (int language = 0; language < manager->LanguageTextList().size(); ++language) {
+        manager->ChangeLnTo(language);
+        for (const QString& title : titles) {
+            DialougeManager::ShowAlertDialog(title, "message", true, false);
+            Advance(0.5);
+            const QString shown = LocalizationManager::GetCurrentLanguageText(title);
+            const QList<QQuickItem*> ribbon = TextsReading(screen, shown);
+            ASSERT_FALSE(ribbon.isEmpty()) << qPrintable(shown);
+            for (const QQuickItem* text : ribbon)
+                EXPECT_FALSE(text->property("truncated").toBool()) << qPrintable(shown);
+            Tap("alertYes");
+            Advance(1);
+        }
     }
 }

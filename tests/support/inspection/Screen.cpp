@@ -69,6 +69,16 @@ QList<QQuickItem*> NamedItems() {
     return items;
 }
 
+QList<QQuickItem*> CutTexts() {
+    LayOut();
+    QList<QQuickItem*> texts;
+    Walk([&](QQuickItem* item, const QRectF& clip) {
+        if (item->property("truncated").toBool() && clip.intersects(Bounds(item)) && !IsTransparent(item))
+            texts.append(item);
+    });
+    return texts;
+}
+
 QQuickItem* Find(const QString& name) {
     LayOut();
     // The front-most of that name, without listing every named item: tests and soaks ask this every frame.

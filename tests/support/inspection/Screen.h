@@ -10,6 +10,8 @@ namespace Screen {
 QList<QQuickItem*> NamedItems();
 /// The frontmost such item of that name, or null.
 QQuickItem* Find(const QString& name);
+/// The texts that a person can see but not read whole: elided, or with lines left out.
+QList<QQuickItem*> CutTexts();
 
 QRectF Bounds(const QQuickItem* item);
 QString TextOf(const QQuickItem* item);
