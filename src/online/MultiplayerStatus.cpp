@@ -34,4 +34,10 @@ void MultiplayerStatus::SetIsAutoMoveEnabled(bool enabled) {
     emit Events()->OnAutoMoveEnabled(enabled);
 }
 
+void MultiplayerStatus::ResetMatchFlags() {
+    RerollActive = false;
+    diceDataSendPending = false;
+    _isAutoMoveEnabled = false;
+}
+
 } // namespace Networking

@@ -47,10 +47,15 @@ public:
     /// Absent until the server has sent them.
     static const std::optional<Networking::ServerConstant>& ServerConstant() { return _serverConstant; }
     static void SetServerConstant(const Networking::ServerConstant& constants);
+    /// They belong to one connection: the server sends them again after each connect.
+    static void ForgetServerConstant() { _serverConstant.reset(); }
 
     /// The local seat is played automatically while the player is away.
     static bool IsAutoMoveEnabled() { return _isAutoMoveEnabled; }
     static void SetIsAutoMoveEnabled(bool enabled);
+
+    /// What one match switched on stays in it: the undo switch, a dice report waiting to go, the away mode.
+    static void ResetMatchFlags();
 
 signals:
     /// Only in a game scene.

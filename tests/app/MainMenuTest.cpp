@@ -10,7 +10,12 @@ namespace {
 
 class MainMenu : public testing::Test {
 protected:
-    MainMenu() { Load(); }
+    /// As at a start of the app: no match set up and no gameplay server yet.
+    MainMenu() {
+        PlayerDataHandler::SetPlayerData(nullptr);
+        Load();
+    }
+    ~MainMenu() override { GameManager::SetLoggedInToGameplayServer(false); }
 
     static void Load() {
         LoadTestScene("import Pexaro.App; MainMenuScene {}", 2);

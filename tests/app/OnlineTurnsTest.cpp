@@ -14,6 +14,12 @@ class OnlineTurns : public PlayedMatch {
 protected:
     static constexpr int opponent = 0, own = 1;
 
+    /// The connection and the room are the test's, and end with it.
+    ~OnlineTurns() override {
+        GameManager::SetLoggedInToGameplayServer(false);
+        MultiplayerStatus::SetIsInRoom(false);
+    }
+
     void Join(const Positions& positions) {
         room->roomPlayers = QStringList{"other", ProfileInfoHolder::GetPlayerId()};
         NetworkIndexProvider::GetInstance()->CalculatePlayersIndex(*room);

@@ -73,7 +73,10 @@ TEST(Telemetry, SettingChangesAndQuittingAMatchAreCounted) {
     settings.SetGameSpeedAdv(0.5f);
     PlayerDataHandler::GetPlayerData()->gameMode = EGameMode::Cpu;
     SceneLoader::Instance()->QuitGame();
-    EXPECT_THAT(Reports(),
+    // Started in an earlier test of the same run, the service also notes the loading of this one's scene.
+    QStringList events = Reports();
+    events.removeIf([](const QString& report) { return report.startsWith("breadcrumb Loaded Scene"); });
+    EXPECT_THAT(events,
                 ElementsAre("event SettingChanged type=SoundChanged", "event SettingChanged type=MusicChanged",
                             "event SettingChanged type=VibrationChanged",
                             "event SettingChanged type=NotificationChanged",

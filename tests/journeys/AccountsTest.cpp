@@ -196,6 +196,23 @@ TEST_F(Accounts, LinkingALoginThatAnotherPlayerOwnsOffersToSwitch) {
     UntilOffered({"syncFacebook", "linkGoogle"});
 }
 
+TEST_F(Accounts, TheQuestionWhetherToSwitchAccountsWaitsForTheAnswer) {
+    server.Post("/api/login/google", {{"token", "test-google-carmen"}});
+    LogInAsGuest(phone);
+    phone.Tap("profileButton");
+    const QString guest = phone.Text("profileName");
+    TapAll({"linkGoogle", "testAccountCarmen"});
+    phone.Until("alertCancel");
+    for (int second = 0; second < 12; ++second) {
+        phone.Wait(1);
+        EXPECT_FALSE(phone.Has("toast")) << phone.Text("toast").toStdString();
+        EXPECT_FALSE(phone.Has("loadingPanel"));
+    }
+    phone.Tap("alertCancel");
+    UntilOffered({"linkFacebook", "linkGoogle"});
+    EXPECT_EQ(phone.Text("profileName"), guest);
+}
+
 TEST_F(Accounts, AnUpdateCanBePutOffUnlessItIsRequired) {
     LogInAsGuest(phone);
     server.Control("version", {{"current", 1000}});

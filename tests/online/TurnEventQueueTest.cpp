@@ -9,6 +9,7 @@ namespace {
 class TurnQueue : public testing::Test {
 protected:
     TurnQueue() {
+        MultiplayerStatus::ForgetServerConstant(); // As after a new connection.
         QObject::connect(&queue, &Networking::TurnEventQueue::handedOut, &queue,
                          [this](const Networking::TurnEvent& event) {
                              handedOut.append(std::get<Networking::TurnStartData>(event).index);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/helpers/ApplicationHelper.h"
+#include "foundation/timing/DateAndTimeHelper.h"
 #include "platform/signin/TestSignIn.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -178,6 +179,59 @@ TEST_F(LoginTest, ABadReplyIsAFailureAndChangesNothing) {
         EXPECT_EQ(Heard(), "failed device: " + failure);
         EXPECT_EQ(Login::GetAccessToken(), token);
         EXPECT_EQ(MyId(), server.NewestAccountId());
+    }
+}
+
+TEST_F(LoginTest, ACountryLookupThatAnswersSomethingElseNeitherStopsNorSpoilsALogin) {
+    const QString page = "<html><body>" + QString(150'000, 'x') + "</body></html>";
+    const auto countrySent = [this] { return server.Received({{"path", "/api/login/guest"}}).last()["body"]["country"]; };
+    const QJsonObject lookups[] = {{{"how", "status"}, {"status", 200}, {"body", page}},
+                                   {{"how", "status"}, {"status", 200}, {"body", "I"}},
+                                   {{"how", "huge"}},
+                                   {{"how", "hang"}}};
+    GetReadyToLogIn();
+    for (QJsonObject fault : lookups) {
+        fault["route"] = "/country";
+        server.Control("fail", fault);
+        const qsizetype logins = RequestsTo("/api/login/guest");
+        Login::AuthenticateDevice();
+        EXPECT_TRUE(AdvanceUntil([&] { return RequestsTo("/api/login/guest") > logins; }, 15));
+        Settle();
+        EXPECT_TRUE(Login::IsAuthenticated());
+        EXPECT_EQ(countrySent(), "") << fault["how"].toString().toStdString();
+        EXPECT_EQ(Preferences::GetString("playerCountry"), "");
+    }
+    // Asked again, and a good answer is kept; a value that an earlier version kept of a page counts as none.
+    Preferences::SetString("playerCountry", page.left(200));
+    const qsizetype logins = RequestsTo("/api/login/guest");
+    Login::AuthenticateDevice();
+    EXPECT_TRUE(AdvanceUntil([&] { return RequestsTo("/api/login/guest") > logins; }));
+    EXPECT_EQ(countrySent(), "in");
+    EXPECT_EQ(Preferences::GetString("playerCountry"), "in");
+    EXPECT_EQ(RequestsTo("/country"), std::size(lookups) + 1);
+}
+
+using ServersClock = ServicesTest;
+
+TEST_F(ServersClock, OnlyAFewDigitsAreTheServersTime) {
+    const auto timeAnswered = [&](const QJsonObject& fault) {
+        server.Control("fail", fault);
+        std::optional<qint64> time;
+        DateAndTimeHelper::GetCurrentTimeInEpochFromServer(server.Url() + "/time",
+                                                           {qApp, [&](qint64 answer) { time = answer; }});
+        EXPECT_TRUE(AdvanceUntil([&] { return time.has_value(); }));
+        return time.value_or(-1);
+    };
+    const std::pair<QJsonObject, qint64> cases[] = {
+        {{{"how", "status"}, {"status", 200}, {"body", " 1700000000\n"}}, 1700000000},
+        {{{"how", "status"}, {"status", 200}, {"body", "1700000000<html>"}}, 0},
+        {{{"how", "status"}, {"status", 200}, {"body", "-1700000000"}}, 0},
+        {{{"how", "status"}, {"status", 200}, {"body", QString(100, '1')}}, 0},
+        {{{"how", "huge"}}, 0},
+        {{{"how", "status"}, {"status", 503}, {"body", "1700000000"}}, 0}};
+    for (auto [fault, time] : cases) {
+        fault["route"] = "/time";
+        EXPECT_EQ(timeAnswered(fault), time) << fault["body"].toString().left(20).toStdString();
     }
 }
 

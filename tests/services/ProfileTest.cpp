@@ -62,6 +62,26 @@ TEST_F(ProfileTest, CallersShareOneDownloadOfTheOwnProfile) {
     EXPECT_EQ(RequestsTo("/api/profile"), 2);
 }
 
+TEST_F(ProfileTest, AReplyThatIsNotTheOwnProfileNeverTakesItsPlace) {
+    const ProfilePtr mine = Profile::GetMyProfileData();
+    const QJsonObject replies[] = {
+        {{"how", "status"}, {"status", 200}, {"body", QJsonObject{{"message", "Unauthenticated."}, {"id", 1}}}},
+        {{"how", "status"}, {"status", 200}, {"body", QJsonObject{{"id", "1001"}, {"name", "Friendly Fern"}}}},
+        {{"how", "huge"}}};
+    for (qsizetype asked = 1; QJsonObject reply : replies) {
+        reply["route"] = "/api/profile";
+        server.Control("fail", reply);
+        StartServices(); // A returning player's token login reads the own profile again.
+        ASSERT_TRUE(AdvanceUntil(Login::IsAuthenticated));
+        Settle();
+        EXPECT_EQ(RequestsTo("/api/profile"), asked++);
+        EXPECT_EQ(Profile::GetMyProfileData()->id, mine->id);
+        EXPECT_EQ(Profile::GetMyProfileData()->name, mine->name);
+    }
+    StartServices();
+    EXPECT_EQ(Profile::GetMyProfileData()->id, mine->id) << "as stored";
+}
+
 TEST_F(ProfileTest, OtherPlayersAreFetchedByIdAndFoundByName) {
     QStringList announced;
     QObject::connect(Profile::Events(), &Profile::OnProfileFetched,

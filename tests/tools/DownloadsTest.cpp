@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "platform/net/Reachability.h"
 #include "platform/storage/Files.h"
+#include "services/Service.h"
 #include "support/LocalServer.h"
 #include "support/TestScene.h"
 #include "tools/bundles/AssetBundleLoadHelper.h"
@@ -20,6 +21,8 @@ namespace {
 class Downloads : public testing::Test {
 protected:
     Downloads() { EXPECT_TRUE(Platform::Start({.dataFolder = Platform::DataFolder(), .serverUrl = server.Url()})); }
+    /// The pictures in memory and the bundles loaded stay for the whole run of an app, not for the next test.
+    ~Downloads() override { KelvoPlugins::ShutDownServices(); }
 
     void RequestPicture(const QString& name, const QString& route, const QString& folder = "Tiles") {
         ImageDownloader::GetImage(

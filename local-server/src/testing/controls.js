@@ -77,6 +77,17 @@ const FAULTS = {
   empty: (response) => response.end(),
   drop: (response) => response.socket.destroy(),
   delay: (_response, { ms }, next) => setTimeout(next, ms).unref(),
+  // Carried out twice, as when a request is sent again after its answer was lost; only the second answer arrives.
+  twice(response, _fault, next) {
+    const send = response.send;
+    response.send = () => {
+      response.send = send;
+      response.status(200);
+      response.req.app.handle(response.req, response, next);
+      return response;
+    };
+    next();
+  },
   hang() {},
 };
 

@@ -16,9 +16,10 @@ public:
         if (!_instance)
             _instance = FindComponent<T>();
         if constexpr (std::is_default_constructible_v<T>) {
-            if (!_instance && !instanceCreated) {
+            // Made under a scene manager that has gone, it belonged to an earlier engine: this one gets its own.
+            if (!_instance && !createdBy) {
                 _instance = AddComponent<T>(NewSceneObject(QString(T::staticMetaObject.className()).section("::", -1)));
-                instanceCreated = true;
+                createdBy = SceneManager::Events();
             }
         }
         return static_cast<T*>(_instance.data());
@@ -31,7 +32,7 @@ public:
 
 protected:
     void OnCreate() override {
-        instanceCreated = false;
+        createdBy = nullptr;
         if (Instance() == this) {
             SceneManager::MakePersistent(Item());
             return;
@@ -42,5 +43,6 @@ protected:
 
 private:
     static inline QPointer<SceneComponent> _instance;
-    static inline bool instanceCreated = false;
+    /// Set while an instance made by Instance lives or has died with the scene manager still there.
+    static inline QPointer<QObject> createdBy;
 };

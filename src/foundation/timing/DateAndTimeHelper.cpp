@@ -12,6 +12,7 @@ namespace {
 constexpr qint64 ticksPerSecond = 10'000'000;
 constexpr qint64 lastEpochSecond = 253'402'300'799; // The end of the year 9999.
 constexpr const char* zoneFile = "timezone_file";
+constexpr qsizetype longestClock = 32;
 
 DataWithKeySaver::Dictionary BuildZoneTable() {
     DataWithKeySaver::Dictionary table{
@@ -53,8 +54,11 @@ qint64 DateAndTimeHelper::GetRemainingTime(qint64 expireTime) {
 
 void DateAndTimeHelper::GetCurrentTimeInEpochFromServer(const QString& unixTimeUrl, Callback<qint64> onFetched) {
     const auto read = [onFetched](const HttpResponse& response) {
-        const bool answered = response.status == 200 || response.status == 304;
-        const qint64 time = answered ? response.body.trimmed().toLongLong() : 0;
+        // A clock's answer is a few digits; a longer body is some other page and is not read at all.
+        const bool answered = (response.status == 200 || response.status == 304) && response.body.size() <= longestClock;
+        const QByteArray digits = answered ? response.body.trimmed() : QByteArray();
+        const bool plain = !digits.isEmpty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+        const qint64 time = plain ? digits.toLongLong() : 0;
         onFetched(time > 0 && time <= lastEpochSecond ? time : 0);
     };
     Http::Get(unixTimeUrl, {onFetched.Receiver(), read});

@@ -45,6 +45,8 @@ bool OnlineMoveValidator::IsAutoMoveAvailable(const PawnList& pawns) {
 }
 
 void OnlineMoveValidator::OnCreate() {
+    // Every online match begins with none of the last one's switches.
+    MultiplayerStatus::ResetMatchFlags();
     connect(MultiplayerStatus::Events(), &MultiplayerStatus::OnAutoMoveEnabled, this,
             &OnlineMoveValidator::HandleAfkModeEnabled);
     _socketHandler = SocketHandler::GetInstance();
@@ -52,6 +54,10 @@ void OnlineMoveValidator::OnCreate() {
         return;
     connect(_socketHandler, &SocketHandler::diceRolledEvent, this, &OnlineMoveValidator::OnNetworkDiceRolled);
     connect(_socketHandler, &SocketHandler::pawnMoveEvent, this, &OnlineMoveValidator::OnNetworkPawnMoved);
+}
+
+void OnlineMoveValidator::OnDestroy() {
+    MultiplayerStatus::ResetMatchFlags();
 }
 
 void OnlineMoveValidator::OnStart() {

@@ -39,6 +39,7 @@ signals:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void CheckForExtraMove() override;
     void OnAllMoveComplete(bool /*getNextTurn*/) override { FinishAction(); }

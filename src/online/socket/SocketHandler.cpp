@@ -165,6 +165,7 @@ void SocketHandler::HandleConnected() {
 
 void SocketHandler::HandleDisconnected() {
     emit disconnectEvent();
+    MultiplayerStatus::ForgetServerConstant();
     MultiplayerStatus::SetIsInRoom(false);
     GameManager::SetLoggedInToGameplayServer(false);
 }

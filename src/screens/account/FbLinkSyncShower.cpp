@@ -88,10 +88,9 @@ void FbLinkSyncShower::HandleUnlinked(AccountType type) {
 void FbLinkSyncShower::OfferAccountSwitch(AccountType type) {
     if (type != AccountType::fb && type != AccountType::google)
         return;
-    const auto stay = [this] {
-        Log::Info("cancel");
-        emit loadingEnded();
-    };
+    // The attempt has been answered: its time limit must not run out over the question, however long it is read.
+    emit loadingEnded();
+    const auto stay = [] { Log::Info("cancel"); };
     DialougeManager::ShowAlertDialog("Account Found", "Another account found ! Switch Account?", true, true,
                                      {this, stay}, {this, [type] { Login::Authenticate(type); }});
 }

@@ -86,6 +86,13 @@ void ProfileController::HandleSync(AccountType, const PlayerSynAccountData& data
 
 void ProfileController::RefreshMyProfile(bool forceRefresh) {
     GetMYProfileData_Async({}, {}, forceRefresh).Then({_account.get(), [](const ProfilePtr& profile) {
+                                                           // A server's error or someone else's record, read as a
+                                                           // profile, would take the player's place.
+                                                           const ProfilePtr held = Holder().profileFullData();
+                                                           if (profile && held && profile->id != held->id) {
+                                                               Log::Error("the own profile's reply was another's");
+                                                               return;
+                                                           }
                                                            Holder().SetProfileData(profile);
                                                        }});
 }

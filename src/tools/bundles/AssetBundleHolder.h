@@ -9,7 +9,7 @@
 
 namespace Downloader::BundleDownloader::Scripts {
 
-/// The templates and scene names of every bundle loaded in this run.
+/// The templates and scene names of every bundle loaded in this run; they go with the services.
 class AssetBundleHolder {
 public:
     /// The first template of a name wins.
@@ -18,19 +18,13 @@ public:
     static void AddScene(const QString& sceneName);
     static void AddScenesList(const QString& sceneName, const QString& bundleName);
 
-    static TemplatePtr GetLoadedObject(const QString& name) { return LoadedObject.value(name); }
-    static bool GetScene(const QString& sceneName) { return LoadedScene.contains(sceneName); }
+    static TemplatePtr GetLoadedObject(const QString& name);
+    static bool GetScene(const QString& sceneName);
     /// Empty for an unknown bundle.
     static QList<TemplatePtr> GetAllObjectsInAssetBundle(const QString& bundleName);
     static QStringList GetAllScenesNameInAssetBundle(const QString& bundleName);
 
     static void ShowAllObjectsName();
-
-private:
-    static inline QMap<QString, TemplatePtr> LoadedObject;
-    static inline QSet<QString> LoadedScene;
-    static inline QHash<QString, QList<TemplatePtr>> ListOfObjectsInAssetBundle;
-    static inline QHash<QString, QStringList> ListOfSceneNamesInAssetBundle;
 };
 
 } // namespace Downloader::BundleDownloader::Scripts

@@ -1,9 +1,22 @@
 #include "tools/bundles/AssetBundleLoader.h"
 
 #include "tools/bundles/AssetBundleScheduler.h"
+#include "services/Service.h"
 #include "tools/bundles/BundleCache.h"
 
 namespace Downloader::BundleDownloader::Scripts {
+namespace {
+
+/// The bundles loaded in this run, by name; they go with the services.
+struct LoadedBundles : QObject {
+    QHash<QString, BundleInfoPtr> byName;
+};
+
+QHash<QString, BundleInfoPtr>& LoadedAssetBundleList() {
+    return KelvoPlugins::Service<LoadedBundles>().byName;
+}
+
+} // namespace
 
 void AssetBundleLoader::LoadThisAssetBundleWithoutStatus(const DownloaderAssetBundleRequest& request) {
     if (!AnswerAtOnce(request))
@@ -20,7 +33,7 @@ void AssetBundleLoader::LoadThisAssetBundleProvideStatus(const DownloaderAssetBu
 }
 
 void AssetBundleLoader::OnAssetBundleLoaded(const BundleInfoPtr& info) {
-    LoadedAssetBundleList.insert(info->bundleName, info);
+    LoadedAssetBundleList().insert(info->bundleName, info);
     info->isLoaded = true;
 }
 
@@ -41,7 +54,7 @@ bool AssetBundleLoader::AnswerAtOnce(const DownloaderAssetBundleRequest& request
         request.OnBundleLoadFailed(EDownloadErrorType::NullAssetBudleInfoError, nullptr);
         return true;
     }
-    const BundleInfoPtr loaded = LoadedAssetBundleList.value(request.assetBundleInfo->bundleName);
+    const BundleInfoPtr loaded = LoadedAssetBundleList().value(request.assetBundleInfo->bundleName);
     if (!loaded || !loaded->isLoaded)
         return false;
     request.OnBundleLoaded(request.assetBundleInfo);

@@ -26,8 +26,6 @@ public:
 private:
     /// False when the bundle has to be fetched.
     static bool AnswerAtOnce(const DownloaderAssetBundleRequest& request);
-
-    static inline QHash<QString, BundleInfoPtr> LoadedAssetBundleList;
 };
 
 } // namespace Downloader::BundleDownloader::Scripts

@@ -1,0 +1,202 @@
+// Plays the journeys where money and the account are at stake while the server holds a reply back, fails it once,
+// carries it out twice or drops the connection. Once the server answers well again, the app must show the server's
+// balances and profile, a purchase must be credited once, and no balance may have been shown that the server never had.
+
+#include "journeys/Steps.h"
+#include "soak/Budget.h"
+#include "support/LocalServer.h"
+
+#include <random>
+
+namespace {
+
+/// The routes of the money and account journeys; "/" spoils every one of them at once.
+const QStringList routes{"/api/inventory", "/api/rewards", "/store/receipts", "/api/shop", "/api/login",
+                         "/api/profile",   "/api/account", "/store",          "/"};
+
+/// Whether a balance as shown ("2500", "10.5k") is that amount.
+bool Shows(const QString& shown, int amount) {
+    const bool isShort = shown.endsWith('k');
+    const double value = (isShort ? shown.chopped(1) : shown).toDouble() * (isShort ? 1000 : 1);
+    return !shown.isEmpty() && std::abs(value - amount) < (isShort ? 50 : 0.5);
+}
+
+class Money : public testing::Test {
+protected:
+    void SetUp() override {
+        server.Control("rewards", {{"dailyPaused", true}});
+        LogInAsGuest(phone);
+        Watch();
+    }
+
+    QJsonObject Account() const { return server.Control("accounts")[0].toObject(); }
+
+    /// Notes the server's balances and what the app shows; a balance shown is checked at the end of the round.
+    void Watch() {
+        const QJsonObject balances = Account()["balances"].toObject();
+        coinsHad.insert(balances["coin"].toInt());
+        gemsHad.insert(balances["gem"].toInt());
+        const ScreenContents screen = phone.Look();
+        if (screen.Has("coinBalance"))
+            coinsShown.insert(screen.Text("coinBalance"));
+        if (screen.Has("gemBalance"))
+            gemsShown.insert(screen.Text("gemBalance"));
+    }
+
+    void TapAndWatch(const QStringList& controls, double wait = 1.5) {
+        for (const QString& control : controls) {
+            phone.TapIfThere(control);
+            phone.Wait(wait);
+            Watch();
+        }
+    }
+
+    /// Buys the smallest gem pack; returns how many gems the server credited for it.
+    int BuyGems() {
+        const int before = Account()["balances"].toObject()["gem"].toInt();
+        TapAndWatch(QStringList{"gemBalance", "buy_gem.small", "buy_gem.small", "testStorePay"});
+        phone.Wait(16);
+        TapAndWatch(QStringList{"rewardCollect", "alertCancel", "homeTab"});
+        return Account()["balances"].toObject()["gem"].toInt() - before;
+    }
+
+    void ClaimRewards() {
+        server.Control("player", {{"id", server.NewestAccountId()}, {"rewardsReady", true}});
+        TapAndWatch(QStringList{"dailyButton", "freeCoins", "rewardCollect", "dailyPanelClose", "shopTab", "watchVideo"});
+        phone.Wait(16);
+        TapAndWatch(QStringList{"adClose", "rewardCollect", "alertCancel", "homeTab"});
+    }
+
+    void UnlockAndEquip() {
+        TapAndWatch(QStringList{"inventoryTab", "inventoryCategory_0", "item_rocket.pawn", "itemBuy", "itemRewardOk", "itemUse",
+                     "itemPreviewClose", "homeTab"});
+    }
+
+    void LinkAndSync() {
+        TapAndWatch(QStringList{"playerName", "linkFacebook", "testAccountAsha", "syncFacebook", "alertCancel", "profileClose",
+                     "homeTab"});
+    }
+
+    /// Leaves popups and waits until the menu is in use again.
+    void Settle() {
+        phone.UntilScene(2, 60);
+        for (int popup = 0; popup < 5; ++popup) {
+            phone.Wait(2);
+            if (!phone.TapIfThere("rewardCollect") && !phone.TapIfThere("promoClose") &&
+                !phone.TapIfThere("alertCancel") && !phone.TapIfThere("toast"))
+                break;
+        }
+    }
+
+    /// Faults of the round, as texts.
+    QStringList Check(const QString& when) {
+        QStringList faults;
+        const QJsonObject account = Account();
+        const int coins = account["balances"]["coin"].toInt();
+        const int gems = account["balances"]["gem"].toInt();
+        const bool agrees = [&] {
+            try {
+                phone.UntilTrue(
+                    when + ": the balances are the server's",
+                    [&](const ScreenContents& screen) {
+                        return Shows(screen.Text("coinBalance"), coins) && Shows(screen.Text("gemBalance"), gems);
+                    },
+                    30);
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        }();
+        if (!agrees)
+            faults << QString("%1: the app shows %2 coins and %3 gems, the server has %4 and %5")
+                          .arg(when, phone.Text("coinBalance"), phone.Text("gemBalance"))
+                          .arg(coins)
+                          .arg(gems);
+        if (phone.Text("playerName") != account["name"].toString())
+            faults << QString("%1: the app names the player %2, the server %3")
+                          .arg(when, phone.Text("playerName"), account["name"].toString());
+        const auto never = [](const QSet<QString>& shown, const QSet<int>& had) {
+            QStringList strays;
+            for (const QString& text : shown) {
+                if (std::ranges::none_of(had, [&](int amount) { return Shows(text, amount); }))
+                    strays << text;
+            }
+            return strays;
+        };
+        if (const QStringList strays = never(coinsShown, coinsHad) + never(gemsShown, gemsHad); !strays.isEmpty())
+            faults << QString("%1: balances shown that the server never had: %2").arg(when, strays.join(", "));
+        return faults;
+    }
+
+    LocalServer server;
+    Phone phone{{.server = server.Url()}};
+    QSet<int> coinsHad, gemsHad;
+    QSet<QString> coinsShown, gemsShown;
+};
+
+} // namespace
+
+TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
+    Budget budget("money", 60, 30);
+    std::mt19937 chance(SoakSeed());
+    const auto pick = [&](int count) { return int(chance() % unsigned(count)); };
+    const QStringList hows{"delay", "status", "twice", "drop"};
+    const int pack = BuyGems(); // Unspoilt, to learn what a pack gives.
+    budget.Note("gem pack", pack);
+    QStringList faults;
+    QMap<QString, int> hurt;
+    for (int round = 0; budget.Left(); ++round, budget.Done()) {
+        const QString route = routes[pick(int(routes.size()))];
+        const QString how = hows[pick(int(hows.size()))];
+        const int journey = pick(5);
+        const QString when = QString("round %1, %2 from %3 in journey %4").arg(round).arg(how, route).arg(journey);
+        SCOPED_TRACE(when.toStdString());
+        coinsShown.clear();
+        gemsShown.clear();
+        coinsHad.clear();
+        gemsHad.clear();
+        Watch();
+        try {
+            server.Control("fail", {{"route", route}, {"how", how}, {"ms", 1000 + pick(14'000)}, {"times", 1}});
+            switch (journey) {
+            case 0:
+                if (const int credited = BuyGems(); credited != 0 && credited != pack)
+                    faults << QString("%1: a pack of %2 gems was credited as %3").arg(when).arg(pack).arg(credited);
+                break;
+            case 1:
+                ClaimRewards();
+                break;
+            case 2:
+                UnlockAndEquip();
+                break;
+            case 3:
+                LinkAndSync();
+                break;
+            default:
+                phone.Restart();
+                phone.Wait(8);
+                Watch();
+            }
+            server.Control("fail", {{"route", "/"}, {"times", 0}});
+            server.Control("fail", {{"route", route}, {"times", 0}});
+            phone.Restart();
+            Settle();
+            Watch();
+            const QStringList found = Check(when);
+            if (!found.isEmpty())
+                ++hurt[how];
+            faults << found;
+        } catch (const std::exception& error) {
+            faults << when + ": " + error.what();
+            server.Control("fail", {{"route", route}, {"times", 0}});
+            phone.Kill();
+            phone.Start();
+            Settle();
+        }
+    }
+    for (const QString& how : hows)
+        budget.Note(how + " faults", hurt.value(how));
+    budget.Note("faults", faults.size());
+    for (const QString& fault : faults)
+        ADD_FAILURE() << fault.toStdString();
+}
