@@ -69,6 +69,16 @@ INSTANTIATE_TEST_SUITE_P(Seats, ComputerMatch,
                                     std::to_string(std::get<int>(test.param));
                          });
 
+TEST(OfflineMatch, ANewcomersFirstMatchSeatsThemUnderTheirOwnName) {
+    Phone phone;
+    LogInAsGuest(phone);
+    phone.Wait(3); // Past the first-time reward, which comes in the menu.
+    const QString name = phone.Text("playerName");
+    ASSERT_FALSE(name.isEmpty());
+    StartComputerMatch(phone);
+    EXPECT_EQ(phone.Text("playerName_0"), name);
+}
+
 TEST(OfflineMatch, AKilledAppResumesWhereItWasAndDiscardStartsAfresh) {
     for (const Game game : {Game::Ludo, Game::Classic}) {
         Phone phone;
