@@ -47,8 +47,7 @@ void OnBoardingChecker::SaveData(const OnBoardingData& onBoardingData) {
 void OnBoardingChecker::ProvideOnBoardingReward() {
     Log::Info("provide onBoarding reward");
     emit OnProvideOnBoardingReward();
-    // The reward comes in the menu, before the first match; that match still shows the player as themselves.
-    Keep({.firstGame = _data.firstGame, .firstGamePlayed = true});
+    Keep({.firstGamePlayed = true});
 }
 
 void OnBoardingChecker::OnNewAccountCreated() {
