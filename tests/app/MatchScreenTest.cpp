@@ -2,6 +2,8 @@
 #include "board/saves/GameWinLoseInfo.h"
 #include "board/saves/LocalWinLoseData.h"
 #include "board/saves/OnBoardingChecker.h"
+#include "economy/currency/Currency.h"
+#include "economy/shop/Shop.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/hubs/GameManager.h"
 #include "foundation/storage/LocalData.h"
@@ -93,7 +95,7 @@ TEST_F(MatchScreen, PawnsReactToALadderACaptureAndASnakeWithOneFaceForEachSeat) 
     EXPECT_THAT(Moods(), ElementsAre("unhappy"));
 }
 
-TEST_F(MatchScreen, TheResultListsSeatsInFinishingOrderAndCountsTheWinnerNotTheLastToFinish) {
+TEST_F(MatchScreen, TheResultListsSeatsInFinishingOrderAndEachCounterTakesItsOwnSeat) {
     PlayerData match = Humans(Ludo, 3, 1);
     match.playerInfos[2].playerType = EPlayerType::Bot;
     Start(match, {{56}, {54}, {55}}, {5, 2, 3});
@@ -109,8 +111,8 @@ TEST_F(MatchScreen, TheResultListsSeatsInFinishingOrderAndCountsTheWinnerNotTheL
         ElementsAre("Computer", "B", "A", "(hidden)"));
     EXPECT_EQ(Shown("resultCoins_0"), "(hidden)");
     EXPECT_THAT(turns, ElementsAre(0, 2, 1));
-    EXPECT_EQ(GameWinLoseInfo::GetWinLoseInfo().gameWin, 0);
-    EXPECT_EQ(LocalWinLoseData::Data().totalWins, 0);
+    EXPECT_EQ(GameWinLoseInfo::GetWinLoseInfo().gameWin, 1) << "B ended the match";
+    EXPECT_EQ(LocalWinLoseData::Data().totalWins, 0) << "the computer won it";
     EXPECT_THAT(LocalData::GetObject<GameCompletePlayers>("GameCompletePlayersLocal").completedPlayers,
                 ElementsAre("B"));
 }
@@ -171,6 +173,26 @@ TEST_F(MatchScreen, UntilTheirFirstRewardANewcomerMaySkipTheMatchButNotRearrange
     EXPECT_FALSE(Screen::Find("addRemovePlayers"));
     Press("skipTutorial");
     EXPECT_TRUE(AdvanceUntil([] { return SceneManager::ActiveIndex() == 2; }));
+}
+
+TEST_F(MatchScreen, APackBoughtDuringAMatchCreditsAndAnnouncesEachReward) {
+    using namespace KelvoPlugins;
+    Start(Humans(Ludo, 2), {}, {});
+    int alerts = 0;
+    const QObject listener;
+    QObject::connect(Log::Events(), &LogEvents::messageLogged, &listener, [&](const LogMessage& message) {
+        alerts += message.text == "Alert with title Purchase Successful";
+    });
+    ShopItemDto pack;
+    pack.title = "Gem Pack";
+    for (const auto& [currency, amount] : {std::pair{"coin", 300}, {"gem", 7}})
+        pack.rewards.push_back({amount, {.identifier = currency, .is_currency = 1}});
+    const int coins = Currency::GetCurrency("coin"), gems = Currency::GetCurrency("gem");
+
+    emit Shop::Events()->onPurchaseSuccess(pack, LocalCredit::ForPaymentJustMade());
+    EXPECT_EQ(Currency::GetCurrency("coin"), coins + 300);
+    EXPECT_EQ(Currency::GetCurrency("gem"), gems + 7);
+    EXPECT_EQ(alerts, 2);
 }
 
 TEST_F(MatchScreen, ARoomLinkOffersToLeaveTheMatch) {

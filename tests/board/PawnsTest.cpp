@@ -4,7 +4,10 @@
 #include "foundation/hubs/GameManager.h"
 #include "foundation/hubs/GameStateEvent.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Lt;
 
 namespace {
 
@@ -48,12 +51,14 @@ TEST_F(Pawns, EnterHopAndWalkHomeInTheirTimes) {
     EXPECT_NEAR(Duration([&](Callback<> done) { pawn.MovePawn(6, done); }), 0.4, 0.04);
     EXPECT_EQ(pawn.CurrentBoardIndex, 1);
 
-    EXPECT_NEAR(Duration([&](Callback<> done) { pawn.MovePawn(4, done); }), 4 * 0.15025, 0.08);
+    // Each step takes its own time and no frame more, so a walk ends within a frame of its steps' time.
+    const auto withinAFrameOf = [](double seconds) { return AllOf(Ge(seconds - 1e-6), Lt(seconds + 1.0 / 60)); };
+    EXPECT_THAT(Duration([&](Callback<> done) { pawn.MovePawn(4, done); }), withinAFrameOf(4 * 0.15025));
     EXPECT_EQ(pawn.CurrentBoardIndex, 5);
     EXPECT_TRUE(StandsOnItsCell(pawn));
     EXPECT_THAT(Board().GetAllPawnsAtIndex(1), testing::IsEmpty());
 
-    EXPECT_NEAR(Duration([&](Callback<> done) { pawn.MovePawnOutsideBoard(done); }), 4 * 0.025 + 1, 0.06);
+    EXPECT_THAT(Duration([&](Callback<> done) { pawn.MovePawnOutsideBoard(done); }), withinAFrameOf(4 * 0.025 + 1));
     EXPECT_EQ(pawn.CurrentBoardIndex, BoardIndex::home);
     EXPECT_EQ(pawn.Object()->Position(), pawn.StartPos);
 }

@@ -7,7 +7,6 @@
 #include "platform/storage/Preferences.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -70,7 +69,7 @@ TEST_F(Seating, FinishersRankFirstAndATieInProgressDropsNobody) {
     for (int seat = 0; seat < seatCount; ++seat)
         Seat(seat).GetInfo().playerId = QChar('a' + seat);
     EXPECT_THAT(Indices(ranking->GetOnlineWinnerRank({{0.9f, 0.2f, 0.9f, 1}}, room)), ElementsAre(3, 2, 1, 0));
-    EXPECT_THAT(ranking->GetOnlineWinnerRank({}, {}), IsEmpty()) << "no result, no winner";
+    EXPECT_THAT(Indices(ranking->GetOnlineWinnerRank({}, {})), ElementsAre(0, 1, 2, 3)) << "no values: seat order";
 }
 
 TEST_F(SavedGames, ResumeWithTheirSeatsPawnsRanksAndTurnAndAreNotCountedTwice) {

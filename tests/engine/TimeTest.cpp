@@ -40,6 +40,17 @@ protected:
         count = co_await answer;
     }
 
+    /// Notes the time at the end of each step.
+    Routine Steps(int count, double seconds, bool tweens, std::vector<double>* ends) {
+        for (int step = 1; step <= count; ++step) {
+            if (tweens)
+                co_await Tweens::Property(item, "x", step, seconds);
+            else
+                co_await Seconds(seconds);
+            ends->push_back(Clock::Time());
+        }
+    }
+
     QQuickItem* item = NewSceneObject("owner");
     SceneComponent* owner = AddComponent<SceneComponent>(item);
     int count = 0;
@@ -117,6 +128,28 @@ TEST_F(Time, ARoutineAwaitsConditionsTweensAndFutures) {
     answer.Resolve(8);
     Advance(0);
     EXPECT_EQ(count, 7);
+}
+
+TEST_F(Time, StepsOfARoutineLastTheirTimeAndCarryTheRestOfAFrameOver) {
+    constexpr double frame = 1.0 / 60, slack = 1e-6;
+    const struct {
+        const char* kind;
+        int steps;
+        double seconds;
+        bool tweens;
+    } cases[] = {{"pawn steps", 6, 0.15025, true}, {"short hops", 10, 0.025, true}, {"waits", 10, 0.025, false}};
+    for (const auto& [kind, steps, seconds, tweens] : cases) {
+        std::vector<double> ends;
+        const double start = Clock::Time();
+        owner->StartRoutine(Steps(steps, seconds, tweens, &ends));
+        Advance(steps * seconds + 0.5);
+        ASSERT_EQ(ends.size(), std::size_t(steps)) << kind;
+        for (int step = 1; step <= steps; ++step) {
+            const double due = start + step * seconds;
+            EXPECT_GE(ends[step - 1], due - slack) << kind << ", step " << step;
+            EXPECT_LT(ends[step - 1], due + frame + slack) << kind << ", step " << step;
+        }
+    }
 }
 
 TEST_F(Time, ARepeatingCallGoesOnWhileHiddenAndCanCancelItself) {

@@ -217,7 +217,7 @@ TEST_F(Accounts, AnUpdateCanBePutOffUnlessItIsRequired) {
     LogInAsGuest(phone);
     server.Control("version", {{"current", 1000}});
     RestartIntoMenu();
-    phone.UntilText("alertText", "A new version of the game is available. Do you wish to update?");
+    phone.UntilText("alertText", "A new version of the game is available , do you wish to update ?");
     phone.Tap("alertCancel");
     phone.UntilGone("alertText");
 

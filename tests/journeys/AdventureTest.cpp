@@ -1,5 +1,7 @@
 #include "journeys/MatchSteps.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 void OpenAdventure(Phone& phone, const QString& mode) {
@@ -85,6 +87,8 @@ TEST(Adventure, TwoPeopleLeaveAndResumeWithTheirNamesCharactersAndPlaces) {
     phone.Tap("resumeGame");
     ReachMatch(phone);
     const ScreenContents after = phone.Look();
+    EXPECT_TRUE(after.Text("progress_1").contains(QRegularExpression(R"(^\d+\.\d %$)")))
+        << qPrintable(after.Text("progress_1"));
     EXPECT_EQ(after.Text("playerName_1"), "Asha");
     EXPECT_EQ(after.Text("character_1_0"), "finn.character");
     EXPECT_FALSE(after.Has("character_1_1"));

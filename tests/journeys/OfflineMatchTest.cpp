@@ -134,6 +134,52 @@ TEST(OfflineMatch, ThePauseMenuResumesRestartsAndExits) {
     phone.Until("resumeGame");
 }
 
+TEST(OfflineMatch, EveryRestartSetsOutAFreshBoard) {
+    const struct {
+        Game game;
+        int players, pawns;
+        bool fromResult; ///< Else from the pause menu, while a pawn walks.
+    } cases[] = {{Game::Ludo, 2, 1, false},
+                 {Game::Ludo, 4, 2, false},
+                 {Game::Classic, 3, 2, false},
+                 {Game::Classic, 2, 1, true},
+                 {Game::Ludo, 2, 1, true}};
+    Phone phone;
+    LogInAsGuest(phone);
+    for (const auto& [game, players, pawns, fromResult] : cases) {
+        OpenComputerSetup(phone, game);
+        phone.Wait(1);
+        phone.TapIfThere("discardGame"); // The match left before this one.
+        phone.Tap(QString("players_%1").arg(players));
+        phone.Tap(QString("pawns_%1").arg(pawns));
+        phone.Tap("play");
+        ReachMatch(phone);
+        const QMap<QString, QPoint> fresh = PawnSpots(phone.Look());
+        for (int round = 1; round <= 2; ++round) {
+            if (fromResult) {
+                PlayToResult(phone);
+                TapAndReload(phone, "resultRestart");
+            } else {
+                PlayAWhile(phone);
+                phone.Tap("die");
+                phone.Wait(1);
+                TakeTurnStep(phone, phone.Look());
+                phone.Wait(0.1);
+                phone.Tap("pause");
+                phone.Tap("restartMatch");
+                TapAndReload(phone, "alertYes");
+            }
+            const ScreenContents restarted = phone.Look();
+            EXPECT_EQ(PawnSpots(restarted), fresh) << int(game) << " " << players << "x" << pawns << ", " << round;
+            EXPECT_TRUE(IsFresh(restarted));
+        }
+        phone.Tap("pause");
+        phone.Tap("exitMatch");
+        phone.Tap("exitYes");
+        ReachMenu(phone);
+    }
+}
+
 TEST(OfflineMatch, APlayerJoinsAndAnotherLeavesWhileTheRestStayPut) {
     for (const Game game : {Game::Ludo, Game::Classic}) {
         Phone phone;

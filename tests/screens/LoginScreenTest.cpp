@@ -4,6 +4,7 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "platform/signin/TestSignIn.h"
 #include "screens/login/AutoGoogleLoginHandler.h"
+#include "services/config/GameUpdateChecker.h"
 #include "support/ServicesTest.h"
 #include "support/TestScene.h"
 
@@ -22,7 +23,8 @@ protected:
             Item {
                 Item { SceneLoader {} }
                 Item { OnBoardingChecker {} }
-                Item { DonotDestroy {} InternetConnectionDialogueManager {} }
+                Item { DonotDestroy {} InternetConnectionDialogueManager {} UpdateChecker {} }
+                Item { LocalizationManager {} }
                 Item { AutoGoogleLoginHandler { objectName: "automatic" } }
                 PlayerDetailsManager {}
                 SplashLoginManager {}
@@ -58,6 +60,20 @@ TEST_F(LoginScreen, ANewPlayerIsTakenToTheMenuWithAPresetMatchAndRewardedOnce) {
     SceneManager::LoadScene(2);
     Advance(3);
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(LoginScreen, AnUpdateIsOfferedInTheMenuInTheGamesOwnWords) {
+    emit GameUpdateChecker::Events()->onSoftUpdateRequired();
+    PrivacyPolicy::AcceptPrivacyPolicy();
+    Login::AuthenticateDevice();
+    ASSERT_TRUE(AdvanceUntil(Login::IsAuthenticated));
+    Advance(0.6); // The profile has arrived, and the login screen is still up.
+    EXPECT_FALSE(Screen::Find("alertText"));
+
+    ASSERT_TRUE(AdvanceUntil(InMenu));
+    ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("alertText"); }));
+    EXPECT_EQ(Screen::TextOf(Screen::Find("alertText")),
+              "A new version of the game is available , do you wish to update ?");
 }
 
 TEST_F(LoginScreen, TheAutomaticLoginFallsBackOnAGuestAccountFromTheMenu) {

@@ -27,9 +27,8 @@ PlayerList PlayerRankSystem::GetOnlineWinnerRank(const OnlineRankData& onlineRan
     std::vector<qsizetype> places(std::min<std::size_t>(progress.size(), roomInfo.roomPlayers.size()));
     std::iota(places.begin(), places.end(), 0);
     std::ranges::stable_sort(places, std::greater(), [&](qsizetype place) { return progress[place]; });
-    if (places.empty())
-        return {}; // The server has given no result, so nobody has won.
 
+    // Seats that no progress value places follow in seat order; with no values at all, that is every seat.
     PlayerList players = GetAllPlayers();
     std::ranges::stable_sort(players, {}, [&](const APlayer* seat) {
         return std::ranges::find(places, roomInfo.roomPlayers.indexOf(seat->GetInfo().playerId));

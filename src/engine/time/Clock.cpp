@@ -24,6 +24,17 @@ double Clock::Time(TimeBase base) {
     return FrameLoop::Current()->Time(base);
 }
 
+double Clock::Moment(TimeBase base) {
+    return FrameLoop::Current()->Moment(base);
+}
+
+Clock::Backdate::Backdate(TimeBase base, double due) : _previous(FrameLoop::Current()->SetLateness(base, due)) {}
+
+Clock::Backdate::~Backdate() {
+    if (FrameLoop* loop = FrameLoop::Current())
+        loop->RestoreLateness(_previous);
+}
+
 float Clock::DeltaTime() {
     return RealDeltaTime() * TimeScale();
 }

@@ -48,7 +48,24 @@ public:
     /// Limits the frame rate, which is never above 60.
     static void SetTargetFrameRate(int framesPerSecond);
 
-    /// Calls back once the time is up, and never before the next frame.
+    /// When the work in hand came due: `Time`, or up to one frame earlier inside the completion of a tween and in a
+    /// routine that a tween or a wait has just woken. Tweens and waits count from it, so that a sequence of them keeps
+    /// its total time instead of losing the rest of a frame at every step.
+    static double Moment(TimeBase base = TimeBase::Scaled);
+
+    /// While it lives, `Moment` is `due`, as far as that lies within the current frame.
+    class Backdate {
+    public:
+        Backdate(TimeBase base, double due);
+        ~Backdate();
+        Backdate(const Backdate&) = delete;
+        Backdate& operator=(const Backdate&) = delete;
+
+    private:
+        double _previous;
+    };
+
+    /// Calls back once the time is up, and never before the next frame. The time counts from `Moment`.
     static TimerHandle After(double seconds, Callback<> callback, TimeBase base = TimeBase::Scaled);
     /// Calls back when the current frame ends, or the next one if none is running.
     static void AtEndOfFrame(Callback<> callback);

@@ -46,6 +46,20 @@ double FrameLoop::Time(TimeBase base) {
     return _time[Index(base)];
 }
 
+double FrameLoop::Moment(TimeBase base) {
+    return Time(base) - _lateness * (base == TimeBase::Scaled ? _timeScale : 1);
+}
+
+double FrameLoop::SetLateness(TimeBase base, double due) {
+    const double previous = _lateness;
+    double late = Time(base) - due;
+    if (base == TimeBase::Scaled)
+        late = _timeScale > 0 ? late / _timeScale : 0;
+    // Outside a frame nothing is late; a deadline further back than the frame was missed, not merely rounded up.
+    _lateness = _inFrame && std::isfinite(late) ? std::clamp(late, 0.0, _frameLength) : 0;
+    return previous;
+}
+
 QDateTime FrameLoop::WallDate() const {
     if (!_mode.isVirtual)
         return QDateTime::currentDateTime();
@@ -64,7 +78,7 @@ void FrameLoop::SetFrameRate(int framesPerSecond) {
 
 TimerHandle FrameLoop::Schedule(double seconds, Callback<> callback, TimeBase base) {
     const double delay = seconds > 0 ? seconds : 0; // Also rules out NaN, which would break the ordering.
-    const TimerHandle::Key key{Time(base) + delay, ++_timersIssued};
+    const TimerHandle::Key key{Moment(base) + delay, ++_timersIssued};
     _timers[Index(base)].emplace(key, std::move(callback));
     PlanNextFrame();
     return {base, key};
@@ -111,6 +125,7 @@ void FrameLoop::RunFrame() {
     ++_frameCount;
     _inFrame = true;
     _frameRequested = false;
+    _lateness = 0;
 
     const std::vector<TimerHandle> due = DueTimers();
     emit starting();
@@ -124,6 +139,7 @@ void FrameLoop::RunFrame() {
     RunEndOfFrameCalls();
 
     _inFrame = false;
+    _lateness = 0;
     _slept = !_frameRequested && SecondsToNextDeadline() > _frameInterval;
     emit finished();
     PlanNextFrame();

@@ -34,6 +34,11 @@ public:
     void Step();
 
     double Time(TimeBase base);
+    /// `Time`, less the lateness of the work in hand.
+    double Moment(TimeBase base);
+    /// Makes the work in hand count as due at `due`, within the current frame; returns the lateness before.
+    double SetLateness(TimeBase base, double due);
+    void RestoreLateness(double lateness) { _lateness = lateness; }
     double FrameLength() const { return _frameLength; }
     std::uint64_t FrameCount() const { return _frameCount; }
     QDateTime WallDate() const;
@@ -82,6 +87,7 @@ private:
     float _timeScale = 1;
     double _frameInterval = 1.0 / 60;
     double _frameLength = 0;
+    double _lateness = 0; ///< In real seconds, of the work in hand.
     double _lastFrameTime = 0;
     double _earliestFrame = 0; ///< In true seconds.
     std::uint64_t _frameCount = 0;

@@ -28,18 +28,30 @@ public:
     }
 
     void ResumeAfter(Routine::Handle waiting, double seconds, TimeBase base) {
-        Schedule(seconds, base, [this, waiting] { Resume(waiting); });
+        if (seconds <= 0) { // Only the next frame is awaited; there is no time to make up.
+            Schedule(0, base, [this, waiting] { Resume(waiting); });
+            return;
+        }
+        const double due = Clock::Moment(base) + seconds;
+        Schedule(seconds, base, [this, waiting, base, due] {
+            const Clock::Backdate late(base, due);
+            Resume(waiting);
+        });
     }
 
     void ResumeWhen(Routine::Handle waiting, const Until* condition) {
         Schedule(0, TimeBase::Real, [this, waiting, condition] {
             bool holds = false;
-            if (!Guarded([&] { holds = condition->await_ready(); }))
+            if (!Guarded([&] { holds = condition->await_ready(); })) {
                 Stop();
-            else if (holds)
+            } else if (holds && condition->_dueAt) {
+                const Clock::Backdate late(condition->_base, condition->_dueAt());
                 Resume(waiting);
-            else
+            } else if (holds) {
+                Resume(waiting);
+            } else {
                 ResumeWhen(waiting, condition);
+            }
         });
     }
 

@@ -101,10 +101,21 @@ public:
                       "Capture by reference, or give the lambda a name first");
     }
 
+    /// When the condition has come to hold, `dueAt` tells since when, so that the routine goes on from that moment.
+    Until& Since(TimeBase base, std::function<double()> dueAt) {
+        _base = base;
+        _dueAt = std::move(dueAt);
+        return *this;
+    }
+
     bool await_ready() const { return _condition(); }
     void await_suspend(Routine::Handle routine) const;
     void await_resume() const {}
 
 private:
+    friend class RoutineRun;
+
     std::function<bool()> _condition;
+    TimeBase _base = TimeBase::Scaled;
+    std::function<double()> _dueAt;
 };

@@ -3,6 +3,7 @@
 #include "engine/time/FrameLoop.h"
 
 #include <cmath>
+#include <limits>
 
 /// What a Tween handle points to.
 struct TweenState {
@@ -15,11 +16,12 @@ struct TweenState {
     int loops = 1;
     Tween::Loop loop = Tween::Loop::Restart;
     TimeBase base = TimeBase::Scaled;
-    double startTime = Clock::Time();
+    double startTime = Clock::Moment();
     std::uint64_t startFrame = Clock::FrameCount();
     Callback<> onUpdate;
     Callback<> onComplete;
     bool ended = false;
+    double completedAt = std::numeric_limits<double>::quiet_NaN(); ///< When it reached its end; NaN until then.
 
     bool IsActive() const { return !ended && target; }
 
@@ -29,6 +31,8 @@ struct TweenState {
             return;
         constexpr double tolerance = 1e-6;
         if (duration <= 0 || (loops != Tween::endless && elapsed + tolerance >= duration * loops)) {
+            // It ended between frames; what follows it counts from then.
+            const Clock::Backdate late(base, startTime + delay + std::max(duration, 0.0) * std::max(loops, 1));
             Complete();
             return;
         }
@@ -38,6 +42,7 @@ struct TweenState {
 
     void Complete() {
         ended = true;
+        completedAt = Clock::Moment(base);
         Show(std::max(loops, 1) - 1, 1);
         onComplete();
     }
@@ -92,7 +97,7 @@ Tween Tween::SetLoops(int count, Loop loop) const {
 Tween Tween::InRealTime() const {
     return With([](TweenState& state) {
         state.base = TimeBase::Real;
-        state.startTime = Clock::RealTime();
+        state.startTime = Clock::Moment(TimeBase::Real);
     });
 }
 
@@ -119,7 +124,12 @@ void Tween::Complete() const {
 
 Until Tween::operator co_await() const {
     const auto isOver = [tween = *this] { return !tween.IsActive(); };
-    return Until(isOver);
+    Until wait(isOver);
+    if (const std::shared_ptr<TweenState> state = _state.lock()) {
+        // Held here, since the list of tweens lets go of one as soon as it ends.
+        wait.Since(state->base, [state] { return state->completedAt; });
+    }
+    return wait;
 }
 
 void Tween::StopWhere(const std::function<bool(const QObject*)>& matches, bool complete) {

@@ -69,10 +69,7 @@ void GameOverHandler::CheckForPlayersGameOver() {
 }
 
 void GameOverHandler::EndOfflineMatch(const APlayer& lastFinisher) {
-    const GameMaster& master = *GameMaster::GetInstance();
-    const APlayer* winner =
-        master.GetAllInitializePlayers().value(master.gameCompletedPlayers.value(0, lastFinisher.turnIndex));
-    RecordEnd(lastFinisher, winner ? *winner : lastFinisher);
+    RecordEnd(lastFinisher);
 
     const auto* ranks = FindComponent<PlayerRankSystem>();
     GameManager::CompleteGame();
@@ -85,10 +82,11 @@ void GameOverHandler::EndOfflineMatch(const APlayer& lastFinisher) {
     GameWait::SimpleWait(this, announce, announcementDelay);
 }
 
-void GameOverHandler::RecordEnd(const APlayer& lastFinisher, const APlayer& winner) const {
+void GameOverHandler::RecordEnd(const APlayer& lastFinisher) const {
     const QString mode = EnumName(CurrentGame::GetCurrentGameMode());
     try {
-        GameWinLoseInfo::OnGameComplete(winner.IsHuman());
+        // The all-modes count credits the seat that ended the match; the per-mode count, its winner.
+        GameWinLoseInfo::OnGameComplete(lastFinisher.IsHuman());
 
         const QString key = Constant::GAME_COMPLETE_PLAYERS + mode;
         auto record = LocalData::GetObject<GameCompletePlayers>(key);
@@ -113,7 +111,10 @@ void GameOverHandler::OnOnlineGameComplete(const RoomInfo& roomInfo, const Netwo
         Log::Info("player rank not found");
         return;
     }
-    const PlayerList order = ranks->GetOnlineWinnerRank(RankSeats(ranks->GetAllPlayers(), result.players), roomInfo);
+    const OnlineRankData ranking = RankSeats(ranks->GetAllPlayers(), result.players);
+    // A server that ends the match without naming anyone has given no result, so nobody is shown as the winner.
+    const bool hasResult = !ranking.sortedPlayer.isEmpty() || !ranking.progress.empty();
+    const PlayerList order = hasResult ? ranks->GetOnlineWinnerRank(ranking, roomInfo) : PlayerList();
     const auto announce = [this, order] { emit OnGameOverEvent(order); };
     GameWait::SimpleWait(this, announce, announcementDelay);
 }

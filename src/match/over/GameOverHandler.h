@@ -31,6 +31,6 @@ protected:
 private:
     void CheckForPlayersGameOver();
     void EndOfflineMatch(const APlayer& lastFinisher);
-    void RecordEnd(const APlayer& lastFinisher, const APlayer& winner) const;
+    void RecordEnd(const APlayer& lastFinisher) const;
     void OnOnlineGameComplete(const RoomInfo& roomInfo, const Networking::OnlineResult& result);
 };

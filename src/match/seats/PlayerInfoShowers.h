@@ -48,7 +48,7 @@ class AdventurePlayerInfoShower : public APlayerInfoShower {
     Q_OBJECT
     QML_ELEMENT
 public:
-    AdventurePlayerInfoShower() : APlayerInfoShower("%") {}
+    AdventurePlayerInfoShower() : APlayerInfoShower(" %") {}
 
     void OnGameStarted() override { RefreshImage(); }
 

@@ -172,8 +172,8 @@ void InGameUISettingManager::OnPurchaseSuccess(const KelvoPlugins::ShopItemDto& 
     for (const auto& reward : pack.rewards) {
         if (reward.inventory_item.IsCurrency())
             credit.Add(reward.inventory_item.identifier, reward.amount);
+        DialougeManager::ShowAlertDialog("Purchase Successful", "You have purchased " + pack.title, true, true);
     }
-    DialougeManager::ShowAlertDialog("Purchase Successful", "You have purchased " + pack.title, true, true);
 }
 
 void InGameUISettingManager::OnPurchaseFailed() const {

@@ -41,6 +41,9 @@ void UpdateChecker::OnCreate() {
 }
 
 void UpdateChecker::CheckForUpdate() {
+    // Not over the login screen: the menu asks again when it loads.
+    if (SceneManager::ActiveIndex() < Constant::MAIN_MENU_SCENE)
+        return;
     if (_hardUpdateAvailable)
         Prompt("Good News ! A new version of the game is available", false, {this, OpenStorePageAndQuit});
     else if (_softUpdateAvailable)
