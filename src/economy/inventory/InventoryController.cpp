@@ -69,7 +69,17 @@ void InventoryController::FetchPlayersInventory() {
         _fetchInForce = fetch;
         HandleUnlockedItemsUpdated(items);
     };
-    WatchForFailure(InventoryAPI::GetPlayersInventory({_state.replies.get(), take}));
+    const ListFuture fetched = InventoryAPI::GetPlayersInventory({_state.replies.get(), take});
+    ++_playersFetchesInFlight;
+    fetched.Then({this, [this](const std::optional<List>&) { --_playersFetchesInFlight; }});
+    WatchForFailure(fetched);
+}
+
+void InventoryController::RefreshBalances() {
+    if (_playersFetchesInFlight > 0 || !Login::IsAuthenticated() || Login::GetLoggedInType() == AccountType::offline)
+        return;
+    Log::Info("fetching the balances again");
+    FetchPlayersInventory();
 }
 
 void InventoryController::ForgetAccount() {
@@ -155,7 +165,9 @@ void InventoryController::FlagEquippedItems() {
 void InventoryController::UnlockItem(const Entry& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError) {
     const QString currency = itemToUnlock->currency.identifier;
     const int price = itemToUnlock->amount;
-    if (const int balance = Currency::GetCurrency(currency, 0); balance < price) {
+    // An unknown balance is the server's to check.
+    if (!Currency::MayAfford(currency, price)) {
+        const int balance = Currency::GetCurrency(currency, 0);
         emit OnInsufficientCurrency(float(price), currency);
         Log::Error(QStringLiteral("not enough %1, you have %2 %1 and required amount is %3")
                        .arg(currency, QString::number(balance), QString::number(price)));

@@ -27,6 +27,8 @@ public:
 
     /// Brings the server's balances and the player's items.
     void FetchPlayersInventory();
+    /// The same, for an online player, unless such a fetch is already under way.
+    void RefreshBalances();
     // Those fetches are numbered. A change of account counts as one that arrives at once.
     int LatestFetch() const { return _latestFetch; }
     int FetchInForce() const { return _fetchInForce; }
@@ -92,4 +94,5 @@ private:
     State _state;
     int _latestFetch = 0;
     int _fetchInForce = 0;
+    int _playersFetchesInFlight = 0;
 };
