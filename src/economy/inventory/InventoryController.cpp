@@ -71,12 +71,29 @@ void InventoryController::FetchPlayersInventory() {
     };
     const ListFuture fetched = InventoryAPI::GetPlayersInventory({_state.replies.get(), take});
     ++_playersFetchesInFlight;
-    fetched.Then({this, [this](const std::optional<List>&) { --_playersFetchesInFlight; }});
+    fetched.Then({this, [this](const std::optional<List>& items) {
+                      --_playersFetchesInFlight;
+                      if (items || _state.unlocked) {
+                          _balancesWanted = false;
+                          _balanceRetryDelay = firstBalanceRetryDelay;
+                      } else if (_balancesWanted && !_balanceRetryScheduled) {
+                          _balanceRetryScheduled = true;
+                          const double delay = std::exchange(
+                              _balanceRetryDelay, std::min(2 * _balanceRetryDelay, longestBalanceRetryDelay));
+                          Clock::After(delay, {_state.replies.get(), [this] {
+                                                   _balanceRetryScheduled = false;
+                                                   if (!_state.unlocked)
+                                                       RefreshBalances();
+                                               }});
+                      }
+                  }});
     WatchForFailure(fetched);
 }
 
 void InventoryController::RefreshBalances() {
-    if (_playersFetchesInFlight > 0 || !Login::IsAuthenticated() || Login::GetLoggedInType() == AccountType::offline)
+    _balancesWanted = true;
+    if (_playersFetchesInFlight > 0 || _balanceRetryScheduled || !Login::IsAuthenticated() ||
+        Login::GetLoggedInType() == AccountType::offline)
         return;
     Log::Info("fetching the balances again");
     FetchPlayersInventory();
@@ -84,6 +101,8 @@ void InventoryController::RefreshBalances() {
 
 void InventoryController::ForgetAccount() {
     _fetchInForce = ++_latestFetch;
+    _balancesWanted = _balanceRetryScheduled = false;
+    _balanceRetryDelay = firstBalanceRetryDelay;
     _state = State();
     emit OnInventoryCleared();
 }
