@@ -40,6 +40,16 @@ protected:
             server.Control("release");
     }
 
+    /// A new player pays for the ad-free offer while the store cannot reach the server.
+    void PayWhileTheReportIsHeld() {
+        LogInAsGuest(phone);
+        OpenTab("shopTab");
+        HoldReceipts(true);
+        phone.Tap("buyAdFree");
+        phone.Tap("testStorePay");
+        phone.UntilText("buyAdFree", "Delivering");
+    }
+
     /// The number of purchases that the store reported to the server, however often it reported each.
     qsizetype Payments() const {
         QSet<QString> receipts;
@@ -135,12 +145,7 @@ TEST_F(Economy, APackPaidJustBeforeACrashArrivesOnce) {
 }
 
 TEST_F(Economy, APackWhoseReportIsSlowIsPaidForAndCreditedOnce) {
-    LogInAsGuest(phone);
-    OpenTab("shopTab");
-    HoldReceipts(true);
-    phone.Tap("buyAdFree");
-    phone.Tap("testStorePay");
-    phone.UntilText("buyAdFree", "Delivering");
+    PayWhileTheReportIsHeld();
     phone.TapNow("buyAdFree");
     phone.Wait(2);
     EXPECT_FALSE(phone.Has("testStore"));
@@ -153,12 +158,7 @@ TEST_F(Economy, APackWhoseReportIsSlowIsPaidForAndCreditedOnce) {
 }
 
 TEST_F(Economy, APackWhoseReportIsHeldAcrossARestartIsCreditedOnce) {
-    LogInAsGuest(phone);
-    OpenTab("shopTab");
-    HoldReceipts(true);
-    phone.Tap("buyAdFree");
-    phone.Tap("testStorePay");
-    phone.UntilText("buyAdFree", "Delivering");
+    PayWhileTheReportIsHeld();
     phone.Kill();
     // The report arrives after all, and its answer is lost with the app.
     HoldReceipts(false);
