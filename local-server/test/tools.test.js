@@ -63,6 +63,23 @@ test('test controls spoil just the next reply, change documents and record reque
   assert.deepEqual(body, { country: 'in', device_id: '*' });
 });
 
+test('a held request is carried out only when it is let through, or after its time', async (t) => {
+  const server = await serverFor(t);
+  await control(server, 'fail', { route: '/time', how: 'hold', times: 2 });
+  let answered = 0;
+  const first = call(server, 'GET', '/time').then((reply) => ++answered && reply);
+  const second = call(server, 'GET', '/time').then((reply) => ++answered && reply);
+  while ((await control(server, 'held')).length < 2) await new Promise((resolve) => setTimeout(resolve, 10));
+  assert.equal(answered, 0);
+
+  assert.deepEqual(await control(server, 'release', { route: '/time' }), { released: 2 });
+  assert.deepEqual([(await first).status, (await second).status], [200, 200]);
+  assert.deepEqual(await control(server, 'release'), { released: 0 });
+
+  await control(server, 'fail', { route: '/time', how: 'hold', ms: 50 });
+  assert.equal((await call(server, 'GET', '/time')).status, 200);
+});
+
 test('test controls silence and drop a socket', async (t) => {
   const server = await serverFor(t);
   const socket = await TestSocket.connect(server, 'presence', { access_token: (await logIn(server, 'a')).token });

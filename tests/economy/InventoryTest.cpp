@@ -128,6 +128,29 @@ TEST_F(InventoryTest, BalancesDoNotWaitForTheCatalogue) {
     EXPECT_TRUE(Identifiers(all.Result().value()).contains("crown.pawn"));
 }
 
+TEST_F(InventoryTest, AnUnknownBalanceIsNoBaseForCreditsAndIsFetchedUntilItArrives) {
+    server.Control("fail", {{"route", "/api/inventory"}, {"how", "status"}, {"times", 3}});
+    LogInAsGuest();
+    QList<int> shownCoins;
+    QObject::connect(Currency::Events(), &Currency::OnCurrencyUpdated, &listener,
+                     [&](const QString& currency, int balance) {
+                         if (currency == "coin")
+                             shownCoins << balance;
+                     });
+    EXPECT_FALSE(Currency::IsBalanceKnown("coin"));
+    EXPECT_TRUE(Currency::MayAfford("coin", 1'000'000));
+    Settle();
+    EXPECT_FALSE(Currency::IsBalanceKnown("coin"));
+
+    // As a purchase's credit: the server has it already, so its figure is awaited rather than 0 + 1000 shown.
+    Currency::AddCurrencyAmount("coin", 1000);
+    ASSERT_TRUE(AdvanceUntil([] { return Currency::IsBalanceKnown("coin"); }, 10));
+    EXPECT_THAT(shownCoins, ElementsAre(2500));
+    EXPECT_EQ(RequestsTo("/api/inventory"), 3);
+    EXPECT_TRUE(Currency::MayAfford("coin", 2500));
+    EXPECT_FALSE(Currency::MayAfford("coin", 2501));
+}
+
 TEST_F(InventoryTest, ItemsAreAnnouncedEvenIfTheEquippedListFails) {
     FailNext("/api/inventory/equipped", "status");
     LogInAsGuest();

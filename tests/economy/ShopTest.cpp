@@ -103,6 +103,38 @@ TEST_F(ShopTest, APurchaseWaitsForAReceiverAndIsThenCreditedOnce) {
     EXPECT_EQ(Coins(), 4500);
 }
 
+TEST_F(ShopTest, APackIsPendingFromItsPaymentAndIsNeitherPaidAgainNorCreditedBeforeTheServerHasIt) {
+    LogInAsGuest();
+    ListenAndCredit();
+    QStringList delivering;
+    QObject::connect(Shop::Events(), &Shop::onPurchaseDelivering, &listener,
+                     [&](const QString& identifier) { delivering << identifier; });
+    server.Control("fail", {{"route", "/store/receipts"}, {"how", "hold"}, {"times", 1000}});
+    Shop::PurchaseItem("coin.small");
+    TestStore::Instance()->Pay();
+    Advance(0.5);
+    EXPECT_TRUE(Shop::IsPurchasePending("coin.small"));
+    EXPECT_THAT(Preferences::GetString(PendingKey()).toStdString(),
+                testing::StartsWith(R"([{"identifier":"coin.small","receipt":")"));
+
+    Shop::PurchaseItem("coin.small");
+    // A new receiver has the pending purchases offered again.
+    QObject::connect(Shop::Events(), &Shop::onPurchaseSuccess, &listener, [] {});
+    Advance(0.5);
+    EXPECT_FALSE(TestStore::Instance()->IsOpen());
+    EXPECT_THAT(delivering, ElementsAre("coin.small"));
+    EXPECT_THAT(events, testing::IsEmpty());
+
+    server.Control("fail", {{"route", "/store/receipts"}, {"times", 0}});
+    server.Control("release");
+    Settle();
+    LetEverythingArrive();
+    EXPECT_THAT(events, ElementsAre("coin.small"));
+    EXPECT_EQ(Coins(), 3500);
+    EXPECT_EQ(server.Control("accounts")[0]["balances"]["coin"].toInt(), 3500);
+    EXPECT_FALSE(Shop::IsPurchasePending("coin.small"));
+}
+
 TEST_F(ShopTest, ACreditLapsesOnceNewerBalancesArriveOrThePlayerChanges) {
     LogInAsGuest();
     const LocalCredit overtaken = LocalCredit::ForPaymentJustMade();

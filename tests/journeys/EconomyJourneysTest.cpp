@@ -33,6 +33,31 @@ protected:
         EXPECT_EQ(server.Control("accounts")[0]["balances"]["coin"].toInt(), coins);
     }
 
+    /// Keeps the store's reports of purchases from the server, or lets all of them through.
+    void HoldReceipts(bool hold) {
+        server.Control("fail", {{"route", "/store/receipts"}, {"how", "hold"}, {"times", hold ? 1000 : 0}});
+        if (!hold)
+            server.Control("release");
+    }
+
+    /// A new player pays for the ad-free offer while the store cannot reach the server.
+    void PayWhileTheReportIsHeld() {
+        LogInAsGuest(phone);
+        OpenTab("shopTab");
+        HoldReceipts(true);
+        phone.Tap("buyAdFree");
+        phone.Tap("testStorePay");
+        phone.UntilText("buyAdFree", "Delivering");
+    }
+
+    /// The number of purchases that the store reported to the server, however often it reported each.
+    qsizetype Payments() const {
+        QSet<QString> receipts;
+        for (const QJsonValue report : server.Received({{"path", "/store/receipts"}}))
+            receipts.insert(report["body"]["receipt"].toString());
+        return receipts.size();
+    }
+
     void RestartInMenu() {
         phone.Restart();
         ReachMenu(phone);
@@ -117,6 +142,68 @@ TEST_F(Economy, APackPaidJustBeforeACrashArrivesOnce) {
     phone.UntilScene(2);
     ExpectCoins(7500);
     EXPECT_FALSE(phone.Has("rewardPopup"));
+}
+
+TEST_F(Economy, APackWhoseReportIsSlowIsPaidForAndCreditedOnce) {
+    PayWhileTheReportIsHeld();
+    phone.TapNow("buyAdFree");
+    phone.Wait(2);
+    EXPECT_FALSE(phone.Has("testStore"));
+
+    HoldReceipts(false);
+    phone.Tap("rewardCollect");
+    phone.Tap("alertYes");
+    ExpectCoins(7500);
+    EXPECT_EQ(Payments(), 1);
+}
+
+TEST_F(Economy, APackWhoseReportIsHeldAcrossARestartIsCreditedOnce) {
+    PayWhileTheReportIsHeld();
+    phone.Kill();
+    // The report arrives after all, and its answer is lost with the app.
+    HoldReceipts(false);
+
+    phone.Start();
+    phone.UntilText("rewardCoins", "5000");
+    phone.Tap("rewardCollect");
+    ExpectCoins(7500);
+    phone.Restart();
+    phone.UntilScene(2);
+    ExpectCoins(7500);
+    EXPECT_EQ(Payments(), 1);
+}
+
+TEST_F(Economy, ABalanceThatFailsToLoadIsNeverShownAsZeroAndArrivesWhenNeeded) {
+    server.Control("fail", {{"route", "/api/inventory"}, {"how", "status"}, {"times", 1000}});
+    LogInAsGuest(phone);
+    for (int look = 0; look < 3; ++look, phone.Wait(1)) {
+        const ScreenContents screen = phone.Look();
+        EXPECT_EQ(screen.Text("coinBalance"), QString("–"));
+        EXPECT_EQ(screen.Text("gemBalance"), QString("–"));
+    }
+    phone.UntilGone("connectButton");
+    phone.Tap("onlineMode");
+    phone.UntilText("onlineCoins", "–");
+    phone.Tap("onlineSetupBack");
+
+    // Showing the balance again asks for it again.
+    server.Control("fail", {{"route", "/api/inventory"}, {"times", 0}});
+    phone.Tap("onlineMode");
+    phone.UntilText("onlineCoins", "2500");
+    phone.Tap("onlineSetupBack");
+    phone.UntilText("coinBalance", "2500");
+    phone.UntilText("gemBalance", "50");
+}
+
+TEST_F(Economy, AnUnknownBalanceOffersNoPackForTheLowestStake) {
+    server.Control("fail", {{"route", "/api/inventory"}, {"how", "status"}, {"times", 1000}});
+    LogInAsGuest(phone);
+    phone.UntilGone("connectButton");
+    phone.Tap("onlineMode");
+    phone.UntilText("stake", "100");
+    phone.Tap("play");
+    phone.Until("matchmaking");
+    EXPECT_FALSE(phone.Has("fundsBuy"));
 }
 
 TEST_F(Economy, AnItemThatCostsTooMuchOffersAPack) {

@@ -159,7 +159,7 @@ TEST_F(InventoryScreenTest, ARepeatedItemIsListedOnceAndALogoutEmptiesTheScreen)
     Currency::AddCurrencyAmount("coin", 900);
     Login::Logout();
     CalmDown();
-    EXPECT_EQ(Text("coinBalance"), "0");
+    EXPECT_EQ(Text("coinBalance"), "–");
     EXPECT_FALSE(Screen::Find("item_chess.pawn"));
     EXPECT_FALSE(Screen::Find("itemUse"));
 }

@@ -7,14 +7,23 @@ export class TestControls {
   #handlers = new Map();
   #faults = [];
   #received = null;
+  /** Requests kept back by a `hold`, each with what carries it out. */
+  #held = [];
 
   constructor() {
-    this.add('fail', ({ route, how = 'status', status = 500, body, ms = 1000, times = 1 }) => {
+    this.add('fail', ({ route, how = 'status', status = 500, body, ms, times = 1 }) => {
       if (typeof route !== 'string') throw new HttpError(400, 'Name a route');
       if (!Object.hasOwn(FAULTS, how)) throw new HttpError(400, `"how" is one of ${Object.keys(FAULTS).join(', ')}`);
       this.#faults = this.#faults.filter((fault) => fault.route !== route);
-      this.#faults.push({ route, how, status, body, ms, times: Number(times) });
+      this.#faults.push({ route, how, status, body, ms: ms === undefined ? undefined : Number(ms), times: Number(times) });
     });
+    // Carries out the held requests of routes that start with `route` (all of them without one), in the order held.
+    this.add('release', ({ route = '' } = {}) => {
+      const released = this.#held.filter((entry) => entry.path.startsWith(route));
+      for (const entry of released) entry.release();
+      return { released: released.length };
+    });
+    this.add('held', () => this.#held.map(({ path }) => path));
     this.add('received', (filter) =>
       this.#received.filter((entry) => Object.entries(filter).every(([key, value]) => entry[key] === value)),
     );
@@ -45,7 +54,7 @@ export class TestControls {
       const fault = this.#faults.find(({ route, times }) => times > 0 && path.startsWith(route));
       if (!fault) return next();
       fault.times -= 1;
-      FAULTS[fault.how](response, fault, next);
+      FAULTS[fault.how](response, fault, next, this.#held);
     });
   }
 }
@@ -76,7 +85,7 @@ const FAULTS = {
   huge: (response) => response.type('json').send(`{"message": "${'x'.repeat(20 * 1024 * 1024)}", "id": 1}`),
   empty: (response) => response.end(),
   drop: (response) => response.socket.destroy(),
-  delay: (_response, { ms }, next) => setTimeout(next, ms).unref(),
+  delay: (_response, { ms = 1000 }, next) => setTimeout(next, ms).unref(),
   // Carried out twice, as when a request is sent again after its answer was lost; only the second answer arrives.
   twice(response, _fault, next) {
     const send = response.send;
@@ -89,6 +98,20 @@ const FAULTS = {
     next();
   },
   hang() {},
+  // Carried out only when `release` lets it through, or by itself after `ms` if given; the client may have given up.
+  hold(response, { ms }, next, held) {
+    const entry = {
+      path: response.req.path,
+      release() {
+        const index = held.indexOf(entry);
+        if (index < 0) return;
+        held.splice(index, 1);
+        next();
+      },
+    };
+    held.push(entry);
+    if (ms !== undefined) setTimeout(entry.release, ms).unref();
+  },
 };
 
 /** Makes `change` apply to the text of whatever the route sends. */

@@ -7,13 +7,15 @@ CurrencyPill {
     id: pill
 
     objectName: currency + "Balance"
-    text: counter.text
+    // A dash while nobody knows the balance: a 0 would look like the player's.
+    text: updater.known ? counter.text : "–"
 
     NumberCounter {
         id: counter
     }
 
     CurrencyUpdater {
+        id: updater
         currencyName: pill.currency
         numberCounter: counter
     }

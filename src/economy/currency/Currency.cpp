@@ -1,6 +1,7 @@
 #include "economy/currency/Currency.h"
 
 #include "economy/currency/CurrencyController.h"
+#include "economy/inventory/InventoryController.h"
 #include "services/Service.h"
 
 namespace KelvoPlugins {
@@ -29,6 +30,17 @@ int Currency::GetCurrency(const QString& currencyName, int defaultValue) {
 
 bool Currency::IsBalanceKnown(const QString& currencyName) {
     return Controller() && Controller()->IsBalanceKnown(currencyName);
+}
+
+void Currency::RequestBalance() {
+    InventoryController::Events()->RefreshBalances();
+}
+
+bool Currency::MayAfford(const QString& currencyName, int amount) {
+    if (IsBalanceKnown(currencyName))
+        return GetCurrency(currencyName) >= amount;
+    RequestBalance();
+    return true;
 }
 
 void Currency::AddCurrencyAmount(const QString& currencyName, int amountToIncrease) {

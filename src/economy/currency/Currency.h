@@ -26,6 +26,12 @@ public:
     static int GetCurrency(const QString& currencyName, int defaultValue = 0);
     /// Whether the balance is the server's or a saved one, not just a default.
     static bool IsBalanceKnown(const QString& currencyName);
+    /// Asks the server for the balances again, as a screen that needs an unknown one does.
+    static void RequestBalance();
+    /// For a check before spending: false only when the balance is known to be short. An unknown one never counts
+    /// as 0; it is fetched again, and the server, which checks every spending, decides.
+    static bool MayAfford(const QString& currencyName, int amount);
+    /// Changes nothing while the balance is unknown: the server's own figure is fetched instead.
     static void AddCurrencyAmount(const QString& currencyName, int amountToIncrease);
     /// The balance may become negative: check it first.
     static void ReduceCurrencyAmount(const QString& currencyName, int amountToDecrease);

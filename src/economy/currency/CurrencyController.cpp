@@ -34,11 +34,19 @@ int CurrencyController::GetCurrency(const QString& currencyName, int defaultValu
     return Currencies.value(currencyName);
 }
 
-bool CurrencyController::IsBalanceKnown(const QString& currencyName) const {
+bool CurrencyController::IsBalanceKnown(const QString& currencyName) {
+    if (Currencies.isEmpty())
+        FetchOfflineInventory();
     return InventoryController::GetItemFromInventoryList(_inventoryDtoForPlayers, currencyName) != nullptr;
 }
 
 void CurrencyController::ChangeCurrency(const QString& currencyName, qint64 difference) {
+    // A change to a balance nobody knows would show a figure the server never had.
+    if (!IsBalanceKnown(currencyName)) {
+        Log::Info(QStringLiteral("balance of %1 unknown: %2 not applied locally").arg(currencyName).arg(difference));
+        InventoryController::Events()->RefreshBalances();
+        return;
+    }
     const int current = GetCurrency(currencyName, 0);
     Log::Info(QStringLiteral("trying to change currency %1 and update amount : %2").arg(current).arg(difference));
     UpdateCurrency(currencyName, int(std::clamp<qint64>(current + difference, INT_MIN, INT_MAX)));

@@ -14,7 +14,7 @@ public:
     void Init();
 
     int GetCurrency(const QString& currencyName, int defaultValue);
-    bool IsBalanceKnown(const QString& currencyName) const;
+    bool IsBalanceKnown(const QString& currencyName);
     void ChangeCurrency(const QString& currencyName, qint64 difference);
 
 signals:

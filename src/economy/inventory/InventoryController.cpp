@@ -69,11 +69,40 @@ void InventoryController::FetchPlayersInventory() {
         _fetchInForce = fetch;
         HandleUnlockedItemsUpdated(items);
     };
-    WatchForFailure(InventoryAPI::GetPlayersInventory({_state.replies.get(), take}));
+    const ListFuture fetched = InventoryAPI::GetPlayersInventory({_state.replies.get(), take});
+    ++_playersFetchesInFlight;
+    fetched.Then({this, [this](const std::optional<List>& items) {
+                      --_playersFetchesInFlight;
+                      if (items || _state.unlocked) {
+                          _balancesWanted = false;
+                          _balanceRetryDelay = firstBalanceRetryDelay;
+                      } else if (_balancesWanted && !_balanceRetryScheduled) {
+                          _balanceRetryScheduled = true;
+                          const double delay = std::exchange(
+                              _balanceRetryDelay, std::min(2 * _balanceRetryDelay, longestBalanceRetryDelay));
+                          Clock::After(delay, {_state.replies.get(), [this] {
+                                                   _balanceRetryScheduled = false;
+                                                   if (!_state.unlocked)
+                                                       RefreshBalances();
+                                               }});
+                      }
+                  }});
+    WatchForFailure(fetched);
+}
+
+void InventoryController::RefreshBalances() {
+    _balancesWanted = true;
+    if (_playersFetchesInFlight > 0 || _balanceRetryScheduled || !Login::IsAuthenticated() ||
+        Login::GetLoggedInType() == AccountType::offline)
+        return;
+    Log::Info("fetching the balances again");
+    FetchPlayersInventory();
 }
 
 void InventoryController::ForgetAccount() {
     _fetchInForce = ++_latestFetch;
+    _balancesWanted = _balanceRetryScheduled = false;
+    _balanceRetryDelay = firstBalanceRetryDelay;
     _state = State();
     emit OnInventoryCleared();
 }
@@ -155,7 +184,9 @@ void InventoryController::FlagEquippedItems() {
 void InventoryController::UnlockItem(const Entry& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError) {
     const QString currency = itemToUnlock->currency.identifier;
     const int price = itemToUnlock->amount;
-    if (const int balance = Currency::GetCurrency(currency, 0); balance < price) {
+    // An unknown balance is the server's to check.
+    if (!Currency::MayAfford(currency, price)) {
+        const int balance = Currency::GetCurrency(currency, 0);
         emit OnInsufficientCurrency(float(price), currency);
         Log::Error(QStringLiteral("not enough %1, you have %2 %1 and required amount is %3")
                        .arg(currency, QString::number(balance), QString::number(price)));

@@ -27,6 +27,9 @@ public:
 
     /// Brings the server's balances and the player's items.
     void FetchPlayersInventory();
+    /// The same, for an online player who needs the balances, unless such a fetch is already under way. Until the
+    /// player's list arrives, failed fetches are tried again, less and less often.
+    void RefreshBalances();
     // Those fetches are numbered. A change of account counts as one that arrives at once.
     int LatestFetch() const { return _latestFetch; }
     int FetchInForce() const { return _fetchInForce; }
@@ -92,4 +95,10 @@ private:
     State _state;
     int _latestFetch = 0;
     int _fetchInForce = 0;
+    int _playersFetchesInFlight = 0;
+    bool _balancesWanted = false;
+    bool _balanceRetryScheduled = false;
+    double _balanceRetryDelay = firstBalanceRetryDelay;
+    static constexpr double firstBalanceRetryDelay = 5;
+    static constexpr double longestBalanceRetryDelay = 60;
 };

@@ -38,6 +38,7 @@ void RemoveFromPendingList(const CustomProduct& product) {
 } // namespace
 
 IapStore::IapStore(Creditor creditor) : _creditor(std::move(creditor)) {
+    connect(&_store, &IBillingService::paid, this, &IapStore::RecordPaid);
     connect(&_store, &IBillingService::purchased, this, &IapStore::ProcessPurchase);
     connect(&_store, &IBillingService::purchaseFailed, this, &IapStore::OnPurchaseFailed);
 }
@@ -109,7 +110,10 @@ void IapStore::BuyProductID(const QString& productId) {
     }
     if (const std::optional<CustomProduct> pending = GetPendingProduct(productId)) {
         Log::Info("The product is in pending list : " + productId);
-        ConfirmAndCredit(*pending, false);
+        if (_confirmed.contains(pending->receipt))
+            ConfirmAndCredit(*pending, false);
+        else
+            emit onPurchaseDelivering(productId);
         return;
     }
     const StoreProduct* product = GetProductFromId(productId);
@@ -119,6 +123,13 @@ void IapStore::BuyProductID(const QString& productId) {
         OnPurchaseFailed(productId, PurchaseFailures::ProductUnavailable);
 }
 
+void IapStore::RecordPaid(const StorePurchase& purchase) {
+    if (purchase.player != PlayerId())
+        return;
+    AddToPending({purchase.product, purchase.receipt});
+    emit onPendingChanged();
+}
+
 void IapStore::ProcessPurchase(const StorePurchase& purchase, bool justPaid) {
     if (purchase.player != PlayerId())
         return;
@@ -126,12 +137,17 @@ void IapStore::ProcessPurchase(const StorePurchase& purchase, bool justPaid) {
     if (!GetItemFromId(purchase.product))
         Log::Info("ProcessPurchase: not yet listed: '" + purchase.product + "'");
     const CustomProduct pending{purchase.product, purchase.receipt};
+    _confirmed.insert(purchase.receipt);
     AddToPending(pending);
+    emit onPendingChanged();
     ConfirmAndCredit(pending, justPaid);
 }
 
 void IapStore::ConfirmAndCredit(const CustomProduct& pending, bool justPaid) {
     if (_store.IsUnconsumed(pending.receipt)) {
+        // Until the store confirms it, the game's server may not have been told of the purchase.
+        if (!_confirmed.contains(pending.receipt))
+            return;
         // The balances may or may not include an older purchase, so for that one the server is asked.
         if (!_creditor(pending.identifier, justPaid ? LocalCredit::ForPaymentJustMade() : LocalCredit()))
             return;
@@ -148,7 +164,9 @@ void IapStore::CompleteThePurchase(const CustomProduct& pending) {
     } else {
         Log::Info(pending.identifier + " doesn't have receipt so can't confirm purchase");
     }
+    _confirmed.remove(pending.receipt);
     RemoveFromPendingList(pending);
+    emit onPendingChanged();
 }
 
 void IapStore::OnPurchaseFailed(const QString& productId, PurchaseFailure reason) {
@@ -164,6 +182,7 @@ void IapStore::RestorePurchases() {
 
 void IapStore::ClearCache() {
     LocalData::DeleteData(PendingKey());
+    emit onPendingChanged();
 }
 
 void IapStore::PlayerLoggedOut() {

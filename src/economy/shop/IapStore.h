@@ -5,6 +5,8 @@
 #include "platform/billing/IBillingService.h"
 #include "services/rest/RequestCallbacks.h"
 
+#include <QSet>
+
 namespace KelvoPlugins::IAPSystem {
 
 /// A purchase that is paid but not yet credited.
@@ -28,6 +30,8 @@ public:
 
     /// Credits a pending purchase of that product, if there is one, in place of starting another.
     void BuyProductID(const QString& productId);
+    /// A purchase of that product is paid and not yet credited and completed: it is being delivered.
+    bool IsPending(const QString& productId) const { return IsInPendingProduct(productId); }
     /// Offers the player's pending purchases for crediting, and asks the store for any others.
     void InitiateCompletionOfPendingPurchases();
     /// Only Apple's store restores purchases, so here it always fails.
@@ -54,6 +58,10 @@ signals:
     void onPriceUpdated(const QString& identifier, double price, const QString& localizedPrice);
     void onPurchaseStart(const QString& identifier);
     void onPurchaseFailed(const QString& identifier, const KelvoPlugins::RequestError& error);
+    /// A purchase of the product was asked for while an earlier one is still on its way.
+    void onPurchaseDelivering(const QString& identifier);
+    /// The pending list changed.
+    void onPendingChanged();
     void onIapInitialized();
     void onIapInitializationFailed();
     void onRestorePurchaseStarted();
@@ -62,6 +70,8 @@ signals:
 private:
     void OnInitialized(const std::optional<IBillingService::Products>& products);
     void InitializeIapStoreWithDelay();
+    /// A purchase is pending from the moment it is paid, before the store has confirmed it.
+    void RecordPaid(const StorePurchase& purchase);
     void ProcessPurchase(const StorePurchase& purchase, bool justPaid);
     void ConfirmAndCredit(const CustomProduct& pending, bool justPaid);
     /// Consumes the purchase, if the store still holds it, and takes it off the pending list.
@@ -78,6 +88,8 @@ private:
     ShopItems _shopItems;
     std::optional<IBillingService::Products> _products;
     double _waitTimeForInitialize = 0.25;
+    /// Receipts that the store has delivered since this adapter started: only these may be credited.
+    QSet<QString> _confirmed;
 };
 
 } // namespace KelvoPlugins::IAPSystem

@@ -28,6 +28,8 @@ void Shop::Init() {
     connect(controller, &ShopController::onPurchaseAvailable, shop, &Shop::onProductAvailableToPurchase);
     connect(controller, &ShopController::onPurchaseStarted, shop, &Shop::onPurchaseStarted);
     connect(controller, &ShopController::onPurchaseFailed, shop, &Shop::onPurchaseFailed);
+    connect(controller, &ShopController::onPurchaseDelivering, shop, &Shop::onPurchaseDelivering);
+    connect(controller, &ShopController::onPendingPurchasesChanged, shop, &Shop::onPendingPurchasesChanged);
     connect(controller, &ShopController::onStoreDialogOpened, shop, &Shop::onStoreDialogOpened);
 }
 
@@ -137,6 +139,11 @@ double Shop::GetLocalizedPrice(const QString& id) {
 void Shop::PurchaseItem(const QString& identifier) {
     if (ShopController* controller = Events()->_shopController.get())
         controller->PurchaseItem(identifier);
+}
+
+bool Shop::IsPurchasePending(const QString& identifier) {
+    const ShopController* controller = Events()->_shopController.get();
+    return controller && controller->IsPurchasePending(identifier);
 }
 
 } // namespace KelvoPlugins

@@ -47,6 +47,8 @@ public:
     /// -1 while the store has not told.
     static double GetLocalizedPrice(const QString& id);
     static void PurchaseItem(const QString& identifier);
+    /// A purchase of that pack is paid and on its way: buying it again would only ask for it again.
+    static bool IsPurchasePending(const QString& identifier);
 
 signals:
     void onItemsFetched(const KelvoPlugins::ShopItems& items);
@@ -58,6 +60,9 @@ signals:
     /// Whoever listens takes over the crediting, so only one may; a purchase waits until somebody does.
     void onPurchaseSuccess(const KelvoPlugins::ShopItemDto& pack, KelvoPlugins::LocalCredit credit);
     void onPurchaseFailed(const QString& identifier, const KelvoPlugins::RequestError& error);
+    /// The pack was asked for again while its paid purchase is still on its way; no new payment was started.
+    void onPurchaseDelivering(const QString& identifier);
+    void onPendingPurchasesChanged();
 
 protected:
     void connectNotify(const QMetaMethod& signal) override;

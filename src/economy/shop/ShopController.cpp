@@ -10,6 +10,8 @@ ShopController::ShopController(IapStore::Creditor creditor)
     connect(store, &IapStore::onPriceUpdated, this, &ShopController::onPriceUpdated);
     connect(store, &IapStore::onPurchaseStart, this, &ShopController::onPurchaseStarted);
     connect(store, &IapStore::onPurchaseFailed, this, &ShopController::onPurchaseFailed);
+    connect(store, &IapStore::onPurchaseDelivering, this, &ShopController::onPurchaseDelivering);
+    connect(store, &IapStore::onPendingChanged, this, &ShopController::onPendingPurchasesChanged);
     connect(store, &IapStore::onPurchaseAvailable, this, [this](const QString& identifier, bool isAvailable) {
         if (auto* pack = const_cast<ShopItemDto*>(FindPack(identifier)))
             pack->availableForPurchase = true;

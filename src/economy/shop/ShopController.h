@@ -45,6 +45,7 @@ public:
     const ShopItemDto* FindPack(const QString& identifier) const;
 
     void PurchaseItem(const QString& identifier);
+    bool IsPurchasePending(const QString& identifier) const { return _iapStore->IsPending(identifier); }
     QString GetLocalizedPriceString(const QString& id) const;
     double GetLocalizedPrice(const QString& id) const;
     /// Offers the pending purchases for crediting again.
@@ -60,6 +61,8 @@ signals:
     void onPriceUpdated(const QString& identifier, double price, const QString& localizedPrice);
     void onPurchaseStarted(const QString& identifier);
     void onPurchaseFailed(const QString& identifier, const KelvoPlugins::RequestError& error);
+    void onPurchaseDelivering(const QString& identifier);
+    void onPendingPurchasesChanged();
     void onStoreDialogOpened();
 
 private:

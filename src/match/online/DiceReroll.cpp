@@ -107,6 +107,12 @@ void DiceReroll::TryReRollingDice() {
     if (!MultiplayerStatus::RerollActive || RefuseAtLimit())
         return;
     const int price = GetGemRequiredForDiceReRoll();
+    // The server would refuse the gems without a word, leaving this die rolled again and the other players' not.
+    if (!KelvoPlugins::Currency::IsBalanceKnown(CurrencyConstants::GEMS_KEY)) {
+        KelvoPlugins::Currency::RequestBalance();
+        DialougeManager::ShowToastDialog("Your gems are still loading");
+        return;
+    }
     if (KelvoPlugins::Currency::GetCurrency(CurrencyConstants::GEMS_KEY) < price) {
         emit OnNotEnoughGem(price);
         return;

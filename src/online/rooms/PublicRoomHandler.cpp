@@ -12,7 +12,7 @@
 namespace {
 
 bool CanAffordLowestStake() {
-    return KelvoPlugins::Currency::GetCurrency(CurrencyConstants::COINS_KEY) >= PublicRoomHandler::minBetRequired;
+    return KelvoPlugins::Currency::MayAfford(CurrencyConstants::COINS_KEY, PublicRoomHandler::minBetRequired);
 }
 
 } // namespace

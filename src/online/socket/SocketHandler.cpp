@@ -173,7 +173,7 @@ void SocketHandler::HandleDisconnected() {
 // Rooms
 
 void SocketHandler::JoinPublicRoom(int maxPlayers, EGameName gameName) {
-    if (Currency::GetCurrency(CurrencyConstants::COINS_KEY) < MultiplayerStatus::BetAmount) {
+    if (!Currency::MayAfford(CurrencyConstants::COINS_KEY, MultiplayerStatus::BetAmount)) {
         Log::Info("no enough coins ");
         return;
     }

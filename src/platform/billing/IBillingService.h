@@ -57,6 +57,9 @@ public:
 
 signals:
     void dialogOpened();
+    /// The player has just paid; `purchased` follows once the game's server has taken the purchase, which may be
+    /// much later. Until it is consumed, the same product cannot be bought again.
+    void paid(const StorePurchase& purchase);
     /// `justPaid` is false when the purchase is delivered again.
     void purchased(const StorePurchase& purchase, bool justPaid);
     void purchaseFailed(const QString& product, PurchaseFailure reason);

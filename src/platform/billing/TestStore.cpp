@@ -54,9 +54,16 @@ void TestStore::Initialize(const QStringList& productIds, Callback<std::optional
 }
 
 void TestStore::Purchase(const StoreProduct& product, const QString& player) {
-    if (_isOpen || !Reachability::IsReachable()) {
-        using namespace PurchaseFailures;
-        Fail(product.identifier, _isOpen ? ExistingPurchasePending : PurchasingUnavailable);
+    // As a real store does, a product that is paid and not yet consumed is not sold again.
+    const auto unconsumed = [&](const StorePurchase& held) {
+        return held.product == product.identifier && held.player == player;
+    };
+    if (_isOpen || std::ranges::any_of(ReadLedger(), unconsumed)) {
+        Fail(product.identifier, PurchaseFailures::ExistingPurchasePending);
+        return;
+    }
+    if (!Reachability::IsReachable()) {
+        Fail(product.identifier, PurchaseFailures::PurchasingUnavailable);
         return;
     }
     _offered = product;
@@ -72,9 +79,10 @@ void TestStore::Pay() {
     const StorePurchase purchase{_offered.identifier, QUuid::createUuid().toString(QUuid::WithoutBraces), _buyer};
     Purchases ledger = ReadLedger();
     ledger.push_back(purchase);
-    if (Reachability::IsReachable() && WriteLedger(ledger))
+    if (Reachability::IsReachable() && WriteLedger(ledger)) {
+        emit paid(purchase);
         ReportAndDeliver(purchase, true);
-    else
+    } else
         Fail(purchase.product, PurchaseFailures::PurchasingUnavailable);
 }
 

@@ -28,7 +28,7 @@ void Notify(const QString& title, const QString& message, Callback<> onOk = {}) 
 // Each of these two tells the player why not.
 
 bool CanPayStake() {
-    if (KelvoPlugins::Currency::GetCurrency(CurrencyConstants::COINS_KEY) > Constant::PrivateBetAmount)
+    if (KelvoPlugins::Currency::MayAfford(CurrencyConstants::COINS_KEY, Constant::PrivateBetAmount + 1))
         return true;
     DialougeManager::ShowToastDialog("Not enough coins");
     WindowsManager::instance()->OnGetMoreCoins();

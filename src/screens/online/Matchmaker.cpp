@@ -40,7 +40,7 @@ void Matchmaker::OnMatchMakingStart() {
         DialougeManager::ShowAlertDialog("Error", Constant::NO_INTERNET_MESSAGE, true, false);
         return;
     }
-    if (KelvoPlugins::Currency::GetCurrency(CurrencyConstants::COINS_KEY) < MultiplayerStatus::BetAmount) {
+    if (!KelvoPlugins::Currency::MayAfford(CurrencyConstants::COINS_KEY, MultiplayerStatus::BetAmount)) {
         WindowsManager::instance()->OnGetMoreCoins();
         return;
     }

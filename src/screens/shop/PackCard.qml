@@ -15,6 +15,8 @@ OfferCard {
     imageUrl: pack.imageUrl
     caption: pack.amounts
     button.objectName: buyName
-    button.text: pack.price || Localization.text("Buy")
+    button.text: pack.delivering ? Localization.text("Delivering") : pack.price || Localization.text("Buy")
+    button.icon: pack.delivering ? "spinner" : ""
+    button.enabled: !pack.delivering
     button.onClicked: pack.PurchaseItem()
 }

@@ -79,7 +79,7 @@ Column {
         color: Theme.white
         title: Localization.text("Remove ads")
         art: "shop/ad-free"
-        button.enabled: !adFree.adFree
+        button.enabled: !adFree.adFree && !pack.delivering
 
         AdFreeUI {
             id: adFree

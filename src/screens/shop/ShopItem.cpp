@@ -15,6 +15,7 @@ ShopItem::ShopItem(QObject* parent) : QObject(parent) {
         emit changed();
     };
     connect(Shop::Events(), &Shop::onPriceUpdated, this, takePrice);
+    connect(Shop::Events(), &Shop::onPendingPurchasesChanged, this, &ShopItem::changed);
 }
 
 void ShopItem::SetData(const ShopItemDto& itemData) {
@@ -30,10 +31,15 @@ QString ShopItem::Amounts() const {
     return amounts.join(" + ");
 }
 
+bool ShopItem::Delivering() const {
+    return !Identifier().isEmpty() && Shop::IsPurchasePending(Identifier());
+}
+
 void ShopItem::PurchaseItem() {
     if (Identifier().isEmpty())
         return;
-    if (WindowsManager* menu = WindowsManager::instance())
+    WindowsManager* menu = WindowsManager::instance();
+    if (menu && !Delivering())
         menu->EnableLoadingPanel("Purchase Failed", 5);
     Shop::PurchaseItem(Identifier());
     TelemetryInit::AnalyticsLog("ITEM_PURCHASE_TRIED", "ITEM_NAME", Title());

@@ -17,6 +17,8 @@ class ShopItem : public QObject {
     /// The amounts of its rewards, joined by plus signs.
     Q_PROPERTY(QString amounts READ Amounts NOTIFY changed)
     Q_PROPERTY(QString price MEMBER price NOTIFY changed)
+    /// The pack is paid for and on its way, so it cannot be bought again yet.
+    Q_PROPERTY(bool delivering READ Delivering NOTIFY changed)
 public:
     explicit ShopItem(QObject* parent);
 
@@ -32,6 +34,7 @@ private:
     QString Title() const { return _itemData.title; }
     QString ImageUrl() const { return _itemData.image.file_url; }
     QString Amounts() const;
+    bool Delivering() const;
 
     KelvoPlugins::ShopItemDto _itemData;
     QString price;

@@ -40,6 +40,10 @@ void ShopUIController::OnStart() {
     connect(shop, &Shop::onStoreDialogOpened, this, HideLoadingPanel);
     connect(shop, &Shop::onPurchaseSuccess, this, &ShopUIController::OnSuccess);
     connect(shop, &Shop::onPurchaseFailed, this, &ShopUIController::OnFailed);
+    connect(shop, &Shop::onPurchaseDelivering, this, [] {
+        HideLoadingPanel();
+        DialougeManager::ShowToastDialog("Your purchase is on its way");
+    });
     connect(WindowsManager::instance(), &WindowsManager::shopScrollRequested, this, &ShopUIController::ScrollTo);
     if (Shop::IsItemsFetched())
         ItemsFetched();
