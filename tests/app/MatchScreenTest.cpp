@@ -3,6 +3,7 @@
 #include "board/saves/LocalWinLoseData.h"
 #include "board/saves/OnBoardingChecker.h"
 #include "economy/currency/Currency.h"
+#include "economy/inventory/Inventory.h"
 #include "economy/shop/Shop.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/hubs/GameManager.h"
@@ -187,7 +188,14 @@ TEST_F(MatchScreen, APackBoughtDuringAMatchCreditsAndAnnouncesEachReward) {
     pack.title = "Gem Pack";
     for (const auto& [currency, amount] : {std::pair{"coin", 300}, {"gem", 7}})
         pack.rewards.push_back({amount, {.identifier = currency, .is_currency = 1}});
+    // Credits apply only to a balance the server has told.
+    InventoryList balances;
+    for (const auto& [currency, amount] : {std::pair{"coin", 1200}, {"gem", 30}})
+        balances.push_back(std::make_shared<Models::InventoryDtoForPlayer>(
+            Models::InventoryDtoForPlayer{.amount = amount, .item = {.identifier = currency, .is_currency = 1}}));
+    emit Inventory::Events()->OnUnlockedInventoryItemUpdated(balances);
     const int coins = Currency::GetCurrency("coin"), gems = Currency::GetCurrency("gem");
+    ASSERT_EQ(coins, 1200);
 
     emit Shop::Events()->onPurchaseSuccess(pack, LocalCredit::ForPaymentJustMade());
     EXPECT_EQ(Currency::GetCurrency("coin"), coins + 300);
