@@ -15,6 +15,8 @@ namespace {
 
 constexpr double toggleTime = 0.25;
 constexpr double bubbleTime = 3;
+/// From the middle of a seat's portrait to the edge of its speech bubble.
+constexpr qreal portraitClearance = 90;
 
 } // namespace
 
@@ -91,10 +93,18 @@ void ChatManager::ShowChatBubble(const ChatData& chat) {
     if (!room || chat.senderIndex == MultiplayerStatus::PlayerIndex || (chatPanel && chatPanel->isVisible()))
         return;
     const APlayer* seat = SeatOfPlayer(room->roomPlayers.value(chat.senderIndex));
-    QQuickItem* bubble = seat ? Instantiate(chatBubbleTemplate.data(), Item(), {{"text", chat.chatMessage}}) : nullptr;
+    if (!seat)
+        return;
+    QQuickItem* bubble =
+        Instantiate(chatBubbleTemplate.data(), Item(), {{"text", chat.chatMessage}, {"turnIndex", seat->turnIndex}});
     if (!bubble)
         return;
-    bubble->setPosition(Item()->mapFromScene(EmojiSpawnPositionProvider::Of(*seat)) - bubble->boundingRect().center());
+    // Beside the seat's portrait, on the side of the board, and inside the screen.
+    const QPointF at = Item()->mapFromScene(EmojiSpawnPositionProvider::Of(*seat));
+    const bool onLeft = at.x() < Item()->width() / 2;
+    const qreal x = onLeft ? at.x() + portraitClearance : at.x() - portraitClearance - bubble->width();
+    bubble->setPosition({std::clamp(x, 0.0, std::max(0.0, Item()->width() - bubble->width())),
+                         std::clamp(at.y() - bubble->height() / 2, 0.0, std::max(0.0, Item()->height() - bubble->height()))});
     Clock::After(bubbleTime, {bubble, [bubble] { Destroy(bubble); }});
 }
 
