@@ -15,8 +15,8 @@ namespace {
 
 constexpr double toggleTime = 0.25;
 constexpr double bubbleTime = 3;
-/// From the middle of a seat's portrait to the edge of its speech bubble.
-constexpr qreal portraitClearance = 90;
+/// From the middle of a seat's portrait to the edges of its card.
+constexpr qreal portraitClearance = 100;
 
 } // namespace
 
@@ -99,12 +99,14 @@ void ChatManager::ShowChatBubble(const ChatData& chat) {
         Instantiate(chatBubbleTemplate.data(), Item(), {{"text", chat.chatMessage}, {"turnIndex", seat->turnIndex}});
     if (!bubble)
         return;
-    // Beside the seat's portrait, on the side of the board, and inside the screen.
+    // Under a seat at the top and over one at the bottom, clear of its card, and inside the screen.
     const QPointF at = Item()->mapFromScene(EmojiSpawnPositionProvider::Of(*seat));
-    const bool onLeft = at.x() < Item()->width() / 2;
-    const qreal x = onLeft ? at.x() + portraitClearance : at.x() - portraitClearance - bubble->width();
+    const qreal x = at.x() < Item()->width() / 2 ? at.x() - portraitClearance
+                                                 : at.x() + portraitClearance - bubble->width();
+    const qreal y = at.y() < Item()->height() / 2 ? at.y() + portraitClearance
+                                                  : at.y() - portraitClearance - bubble->height();
     bubble->setPosition({std::clamp(x, 0.0, std::max(0.0, Item()->width() - bubble->width())),
-                         std::clamp(at.y() - bubble->height() / 2, 0.0, std::max(0.0, Item()->height() - bubble->height()))});
+                         std::clamp(y, 0.0, std::max(0.0, Item()->height() - bubble->height()))});
     Clock::After(bubbleTime, {bubble, [bubble] { Destroy(bubble); }});
 }
 
