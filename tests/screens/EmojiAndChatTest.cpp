@@ -134,6 +134,12 @@ TEST_F(EmojiAndChat, AChatLineIsSentAndClearedButNotShown) {
     EXPECT_TRUE(QJsonDocument(sent).toJson().contains("good game"));
     EXPECT_EQ(Named("field")->property("text").toString(), "");
     EXPECT_THAT(chat->property("lines").toStringList(), IsEmpty());
+
+    server.Control("drop", {{"socket", "gameplay"}});
+    ASSERT_TRUE(WaitUntil([] { return !GameManager::LoggedInToGameplayServer(); }));
+    Named("field")->setProperty("text", "are you there");
+    chat->SendChatMessage();
+    EXPECT_EQ(Named("field")->property("text").toString(), "are you there") << "An unsent line is kept";
 }
 
 TEST_F(EmojiAndChat, ALinePassedOnByTheServerShowsInTheHistoryAndAtTheSpeakersSeat) {

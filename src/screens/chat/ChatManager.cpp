@@ -48,7 +48,8 @@ void ChatManager::SendChatMessage() {
 void ChatManager::Send(int senderIndex, EEmitType audience) {
     const QString text = chatField ? chatField->property("text").toString() : QString();
     auto* socket = SocketHandler::GetInstance();
-    if (text.isEmpty() || !socket)
+    // Without a connection the line would be lost; it stays in the field to be sent again.
+    if (text.isEmpty() || !socket || !GameManager::LoggedInToGameplayServer())
         return;
     socket->SendChatMessage({ProfileInfoHolder::GetProfileName(), senderIndex, text}, audience);
     chatField->setProperty("text", QString());

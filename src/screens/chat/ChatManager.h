@@ -49,7 +49,7 @@ protected:
     /// Another player's line appears at their seat while the panel is hidden.
     virtual void ShowChatBubble(const ChatData& chat);
 
-    /// Sends and empties the field, unless it is empty.
+    /// Sends and empties the field, unless it is empty or there is no connection.
     void Send(int senderIndex, EEmitType audience);
     static QString LineOf(const ChatData& chat) { return chat.senderName + " : " + chat.chatMessage; }
 
