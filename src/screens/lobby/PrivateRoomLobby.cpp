@@ -190,9 +190,17 @@ void PrivateRoomLobby::LeaveRoom() {
 }
 
 void PrivateRoomLobby::OnRoomLeft() {
-    // Out of the room by the server's word ("left", "forceLeave", a kick), not by the player's own.
-    if (!_leaving && IsOpen() && !MultiplayerStatus::CurrentRoomInfo())
-        CloseLobby();
+    // Out of the room by the server's word ("left", "forceLeave"), not by the player's own. A kick has its own way
+    // back, which has closed the lobby by the next frame.
+    if (_leaving)
+        return;
+    Invoke(
+        "CloseRemovedLobby",
+        [this] {
+            if (IsOpen() && !MultiplayerStatus::CurrentRoomInfo())
+                CloseLobby();
+        },
+        0);
 }
 
 void PrivateRoomLobby::CloseLobby() {
