@@ -192,12 +192,12 @@ void PrivateRoomLobby::LeaveRoom() {
 void PrivateRoomLobby::OnRoomLeft() {
     // Out of the room by the server's word ("left", "forceLeave"), not by the player's own. A kick has its own way
     // back, which has closed the lobby by the next frame.
-    if (_leaving)
+    if (_leaving || !IsOpen())
         return;
     Invoke(
         "CloseRemovedLobby",
-        [this] {
-            if (IsOpen() && !MultiplayerStatus::CurrentRoomInfo())
+        [this, shown = _lobbyShown] {
+            if (shown == _lobbyShown && IsOpen() && !MultiplayerStatus::CurrentRoomInfo())
                 CloseLobby();
         },
         0);
