@@ -196,9 +196,16 @@ test('invitations, emoji and chat reach the right people under the true sender',
 
   host.emit('emoji', { emojiPackName: 'faces', emojiName: 'wink', senderId: guest.id });
   assert.deepEqual(await guest.next('emoji'), { emojiPackName: 'faces', emojiName: 'wink', senderId: host.id });
-  for (const type of [0, 1]) host.emit('message', JSON.stringify({ action: 0, sender: guest.id, data: 'hi', type }));
-  assert.deepEqual(JSON.parse(await guest.next('message')), { action: 0, sender: host.id, data: 'hi', type: 0 });
+  const line = (chatMessage) => JSON.stringify({ senderName: 'Someone', senderIndex: 1, chatMessage });
+  for (const data of ['hi', line('  '), line(7)]) host.emit('message', JSON.stringify({ action: 0, data, type: 0 }));
+  for (const type of [0, 1]) host.emit('message', JSON.stringify({ action: 0, sender: guest.id, data: line('hi'), type }));
+  const said = { senderName: host.player.name, senderIndex: 0, chatMessage: 'hi' };
+  const heard = JSON.parse(await guest.next('message'));
+  assert.deepEqual({ ...heard, data: JSON.parse(heard.data) }, { action: 0, sender: host.id, data: said, type: 0 });
   assert.equal(JSON.parse(await friend.next('message')).type, 1);
+  guest.emit('message', JSON.stringify({ action: 0, data: line('x'.repeat(500)), type: 0 }));
+  const long = JSON.parse(JSON.parse(await host.next('message')).data);
+  assert.deepEqual([long.senderIndex, long.chatMessage.length], [1, 200]);
   await settle(host);
   assert.deepEqual([unread(host, 'emoji'), unread(friend, 'emoji')], [[], []]);
 });

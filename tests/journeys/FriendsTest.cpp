@@ -135,6 +135,8 @@ TEST(Rankings, ShowMedalsAndKeepTheOwnRowInView) {
     EXPECT_FALSE(player.Has("ownRow"));
     EXPECT_FALSE(player.Has("cardAdd"));
     player.Tap("cardClose");
+    reopen();
+    player.Until("medal_1"); // A reload starts again from the top.
 
     server.Control("crowd", {{"count", 200}});
     reopen();

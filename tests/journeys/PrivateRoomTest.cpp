@@ -421,3 +421,70 @@ TEST_F(PrivateRoom, FourFriendsFillARoomThatOnlyItsHostCanStartAndPlayItToTheRes
         EXPECT_EQ(phone->Text("resultName_0"), guestName);
     fourth.Shot("/tmp/rooms-four-result.png");
 }
+
+namespace {
+
+TEST_F(PrivateRoom, AnOnlineFriendInvitedFromTheFriendsPageIsSeatedInTheNewRoom) {
+    Befriend();
+    host.Tap("friendsTab");
+    host.Tap("invite_" + ids[1]);
+    host.Until("roomCode");
+    guest.Until("invitation");
+    guest.Tap("invitationAccept");
+    guest.UntilText("lobbyStatus", "Waiting for host to begin");
+    host.Until("lobbySeat1Name");
+    host.Shot("/tmp/rooms-invited-from-friends.png");
+}
+
+TEST_F(PrivateRoom, TheTwoPlayersChatInTheLobbyAndAtTheTable) {
+    const QString guestName = guest.Text("playerName");
+    const QString code = CreateRoom();
+    guest.Tap("friendsMode");
+    Join(code);
+    guest.UntilText("lobbyStatus", "Waiting for host to begin");
+    const auto say = [](Phone& phone, const QString& line) {
+        phone.Tap("chatButton");
+        phone.Fill("chatField", line);
+        phone.Tap("chatSend");
+        phone.UntilText("chatField", "");
+        phone.Tap("chatButton");
+    };
+    say(guest, "Hello there");
+    host.Tap("chatButton");
+    host.UntilText("chatLine_0", guestName + " : Hello there");
+    host.Tap("chatButton");
+
+    guest.Tap("roomColor_2");
+    host.Tap("roomColor_0");
+    host.Tap("startRoom");
+    ReachMatch(host);
+    ReachMatch(guest);
+    say(guest, "good luck");
+    int guestSeat = -1;
+    const ScreenContents screen = host.Look();
+    for (int seat = 0; seat < 4; ++seat) {
+        if (screen.Text(QString("playerName_%1").arg(seat)) == guestName)
+            guestSeat = seat;
+    }
+    ASSERT_GT(guestSeat, 0);
+    host.UntilText(QString("chatBubble_%1").arg(guestSeat), "good luck", 3);
+    host.Shot("/tmp/rooms-chat-bubble.png");
+    host.Tap("chatButton");
+    host.UntilText("chatLine_0", guestName + " : good luck"); // The match has a chat of its own.
+    EXPECT_FALSE(guest.Has("chatBubble_0")) << "A player's own line makes no bubble";
+}
+
+TEST_F(PrivateRoom, APlayerWhomTheServerTakesOutOfTheRoomIsBackAtItsEntry) {
+    const QString code = CreateRoom();
+    guest.Tap("friendsMode");
+    for (const QString event : {"left", "forceLeave"}) {
+        Join(code);
+        guest.UntilText("lobbyStatus", "Waiting for host to begin");
+        server.Control("push", {{"socket", "gameplay"}, {"player", ids[1]}, {"event", event}});
+        guest.UntilGone("lobbyStatus");
+        guest.UntilReady("joinRoom");
+    }
+    host.UntilGone("lobbySeat1Name");
+}
+
+} // namespace

@@ -43,7 +43,7 @@ protected:
             PlayerProvider { humanAPlayerTemplate: seatTemplate; botTemplate: seatTemplate }
             EmojiLayer { button.x: 154; button.y: 1784 }
             Item { id: panel; TextInput { id: field; objectName: "field" } }
-            ChatManager { objectName: "chat"; chatPanel: panel; chatField: field }
+            ChatManager { objectName: "chat"; chatPanel: panel; chatField: field; chatBubbleTemplate: Component { ChatBubble {} } }
             GameMaster {}
         })",
                       4);
@@ -67,6 +67,16 @@ protected:
         for (const AEmoji* popup : FindComponents<AEmoji>())
             faces.append(popup->Item()->objectName().section('_', -1));
         return faces;
+    }
+
+    /// The speech bubbles at the seats, as "name: text".
+    static QStringList Bubbles(const ChatManager& chat) {
+        QStringList said;
+        for (const QQuickItem* child : chat.Item()->childItems()) {
+            if (child->objectName().startsWith("chatBubble_"))
+                said.append(child->objectName() + ": " + child->property("text").toString());
+        }
+        return said;
     }
 
     QJsonArray Sent(const QString& event, qsizetype atLeast) {
@@ -124,6 +134,38 @@ TEST_F(EmojiAndChat, AChatLineIsSentAndClearedButNotShown) {
     EXPECT_TRUE(QJsonDocument(sent).toJson().contains("good game"));
     EXPECT_EQ(Named("field")->property("text").toString(), "");
     EXPECT_THAT(chat->property("lines").toStringList(), IsEmpty());
+
+    server.Control("drop", {{"socket", "gameplay"}});
+    ASSERT_TRUE(WaitUntil([] { return !GameManager::LoggedInToGameplayServer(); }));
+    Named("field")->setProperty("text", "are you there");
+    chat->SendChatMessage();
+    EXPECT_EQ(Named("field")->property("text").toString(), "are you there") << "An unsent line is kept";
+}
+
+TEST_F(EmojiAndChat, ALinePassedOnByTheServerShowsInTheHistoryAndAtTheSpeakersSeat) {
+    MultiplayerStatus::SetCurrentRoomInfo(
+        std::make_shared<RoomInfo>(RoomInfo{.roomName = "5", .roomPlayers = {server.NewestAccountId(), "77"}}));
+    MultiplayerStatus::PlayerIndex = 0;
+    const auto push = [this](const QString& data, EServerMessageAction action = EServerMessageAction::Chat) {
+        const MessageData envelope{action, "77", data, EEmitType::Room};
+        server.Control("push", {{"socket", "gameplay"}, {"event", "message"}, {"data", Json::Write(envelope)}});
+    };
+    push("{");
+    push(Json::Write(ChatData{"Bo", 1, "an emoji"}), EServerMessageAction::Emoji);
+    push(Json::Write(ChatData{"Bo", 1, "good luck"}));
+    auto* chat = Named<ChatManager>("chat");
+    ASSERT_TRUE(WaitUntil([&] { return !chat->property("lines").toStringList().isEmpty(); }));
+    Advance(0.1);
+    EXPECT_THAT(chat->property("lines").toStringList(), ElementsAre("Bo : good luck"));
+    EXPECT_THAT(Bubbles(*chat), ElementsAre("chatBubble_1: good luck"));
+
+    Advance(3.1);
+    EXPECT_THAT(Bubbles(*chat), IsEmpty());
+    chat->ToggleChatPanel(); // With the history in view, no bubble is wanted.
+    push(Json::Write(ChatData{"Bo", 1, "again"}));
+    ASSERT_TRUE(WaitUntil([&] { return chat->property("lines").toStringList().size() == 2; }));
+    Advance(0.1);
+    EXPECT_THAT(Bubbles(*chat), IsEmpty());
 }
 
 TEST_F(EmojiAndChat, AHistoryAddsOnlyTheReadableLinesThatAreNew) {

@@ -73,6 +73,9 @@ TEST_F(PrivateRoomLobby, TheSeatsTurnSoThatEachPlayerSeesTheRoomFromTheirOwnPlac
     Update("31", {"30", "31", "32"}, {});
     EXPECT_EQ(Cards(), QStringList({"32", "30", "31", ""}));
     EXPECT_EQ(MultiplayerStatus::PlayerIndex, 1);
+    EXPECT_EQ(room->property("roomCode").toString(), "") << "The code shows a fifth of a second after the room";
+    Advance(0.11);
+    EXPECT_EQ(room->property("roomCode").toString(), "664 366 ");
 
     Update("31", {"30", "31"}, {});
     EXPECT_EQ(Cards(), QStringList({"31", "30", "", ""}));

@@ -65,6 +65,26 @@ TEST_F(FriendsTest, AFailedActionEndsWithOneErrorAndItsEvent) {
     EXPECT_EQ(Do(Friends::SendFriendRequest, "1003"), "");
 }
 
+TEST_F(FriendsTest, ARefusedUnfavouriteTellsItsListenersBeforeItsCaller) {
+    Befriend("1002");
+    QStringList order;
+    const auto track = [&](auto event) {
+        QObject::connect(Friends::Events(), event, &receiver, [&] { order.append("event"); });
+    };
+    track(&Friends::OnMarkFavouriteFailed);
+    track(&Friends::OnUnMarkFavouriteFailed);
+    const auto attempt = [&](Friends::Action action, const QString& route) {
+        order.clear();
+        FailNext(route, "status");
+        action("1002", {}, {&receiver, [&](const RequestError&) { order.append("error"); }});
+        Settle();
+        return order;
+    };
+    EXPECT_THAT(attempt(Friends::MarkFavourite, "/api/friends/1002/fav"), ElementsAre("error", "event"));
+    EXPECT_EQ(Do(Friends::MarkFavourite, "1002"), "ok");
+    EXPECT_THAT(attempt(Friends::MarkUnFavourite, "/api/friends/1002/unfav"), ElementsAre("event", "error"));
+}
+
 TEST_F(FriendsTest, AFailedRefreshLosesNobody) {
     Befriend("1002");
     Befriend("1003");

@@ -1,3 +1,4 @@
+#include "support/ServicesTest.h"
 #include "support/TestScene.h"
 #include "tools/links/DeepLinkingManager.h"
 
@@ -24,3 +25,41 @@ TEST(DeepLinks, TheLatestLinkIsServedOnceAndOnlyWithANumericRoom) {
     EXPECT_TRUE(DeepLinkingManager::ClaimRoom());
     EXPECT_FALSE(DeepLinkingManager::ClaimRoom());
 }
+
+namespace {
+
+class ShortLinks : public ServicesTest {
+protected:
+    QObject receiver;
+};
+
+TEST_F(ShortLinks, AShortLinkOpenedWithoutANetworkIsReadOnceTheNetworkIsBack) {
+    QString shortLink;
+    DeepLinkingManager::GetShortDynamicLinkOfFriends("100042", {&receiver, [&](const QString& link) { shortLink = link; }},
+                                                     {});
+    ASSERT_TRUE(AdvanceUntil([&] { return !shortLink.isEmpty(); }));
+    QStringList friends;
+    QObject::connect(DeepLinkingManager::Events(), &DeepLinkingManager::onFriendFromDeepLink, &receiver,
+                     [&](const QString& id) { friends.append(id); });
+
+    SetNetwork(false);
+    DeepLinkingManager::OpenLink(shortLink);
+    Settle();
+    EXPECT_THAT(friends, testing::IsEmpty());
+    SetNetwork(true);
+    ASSERT_TRUE(AdvanceUntil([&] { return !friends.isEmpty(); }));
+
+    // Only the latest of two unread links is read, and only once.
+    SetNetwork(false);
+    DeepLinkingManager::OpenLink(shortLink);
+    DeepLinkingManager::OpenLink(Platform::ServerUrl("l/unknown"));
+    Settle();
+    SetNetwork(true);
+    Settle();
+    SetNetwork(false);
+    SetNetwork(true);
+    Settle();
+    EXPECT_THAT(friends, testing::ElementsAre("100042"));
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 import { text } from '../core/http.js';
 
+const CHAT = 0;
 const WORLD_CHAT = 1;
+const LONGEST_LINE = 200;
 
 /** Passes on what players say to one another. The sender is always the socket's player, whatever the message claims. */
 export function attachRelays(socket, rooms, clients) {
@@ -46,10 +48,28 @@ export function attachRelays(socket, rooms, clients) {
     const message = parseOrNull(text(json));
     if (!Number.isInteger(message?.action) || !Number.isInteger(message.type)) return;
     const { action, type } = message;
-    const relayed = JSON.stringify({ action, sender: player.id, data: text(message.data), type });
-    if (type === WORLD_CHAT) socket.broadcast.emit('message', relayed);
+    const world = type === WORLD_CHAT;
+    const data = action === CHAT ? chatLine(message.data, world ? null : rooms.of(player)) : text(message.data);
+    if (data === null || (!world && !rooms.of(player))) return;
+    const relayed = JSON.stringify({ action, sender: player.id, data, type });
+    if (world) socket.broadcast.emit('message', relayed);
     else tellRoom('message', relayed);
   });
+
+  /** A line under the speaker's own name and place in the room, whatever it claims; null when it says nothing. */
+  function chatLine(json, room) {
+    const chatMessage = text(parseOrNull(text(json))?.chatMessage).slice(0, LONGEST_LINE);
+    if (!chatMessage.trim()) return null;
+    return JSON.stringify({ senderName: player.name, senderIndex: placeIn(room), chatMessage });
+  }
+
+  /** A seat once the match is on; in a lobby, a place among those who are there. */
+  function placeIn(room) {
+    const member = room?.memberOf(player);
+    if (!member) return 0;
+    const places = room.match ? room.members : room.members.filter(({ present }) => present);
+    return places.indexOf(member);
+  }
 }
 
 function parseOrNull(json) {

@@ -271,6 +271,16 @@ void SocketHandler::ListenToRooms(SocketIoClient& socket) {
         if (IsDefined(room.gameName))
             emit successRoomEvent(room.gameName, room.roomName);
     };
+    // A chat line comes as the text of an envelope, which holds the text of the line itself.
+    const auto readMessage = [this](const QString& json) {
+        const auto envelope = Json::Read<MessageData>(json);
+        if (!envelope || envelope->action != EServerMessageAction::Chat)
+            return;
+        if (const auto chat = Json::Read<ChatData>(envelope->data))
+            emit chatReceivedEvent(*chat);
+        else
+            Log::Error("unreadable chat line");
+    };
     const auto readCustomMessage = [this](const QString& json) {
         if (const auto message = Json::Read<CustomChatMessage>(json))
             emit customMessageReceivedEvent(*message);
@@ -288,6 +298,7 @@ void SocketHandler::ListenToRooms(SocketIoClient& socket) {
     socket.On<RoomInviteData>(EventConstant::REJECT_INVITE, {this, &SocketHandler::OnInviteRejected});
     socket.On<EmojiServerData>(EventConstant::EMOJI, {this, &SocketHandler::emojiReceivedEvent});
     socket.On<QString>(EventConstant::CUSTOM_MESSAGE, {this, readCustomMessage});
+    socket.On<QString>(EventConstant::MESSAGE, {this, readMessage});
 }
 
 void SocketHandler::HandleRoomUpdate(const RoomInfo& room) {

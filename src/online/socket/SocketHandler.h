@@ -110,8 +110,9 @@ signals:
     void gameOverRewardEvent(const Networking::GameFinishReward& reward, bool won);
     void gameCompleteEvent(const Networking::RoomInfo& room, const Networking::OnlineResult& result);
 
-    // Part of the protocol, but this client never raises them.
+    /// A line that another player of the room has said.
     void chatReceivedEvent(const Networking::ChatData& chat);
+    // Part of the protocol, but this client never raises them.
     void chatHistoryReceivedEvent(const Networking::ChatHistory& history);
     void errorRoomEvent();
 

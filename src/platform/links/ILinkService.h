@@ -15,6 +15,7 @@ public:
     virtual ~ILinkService() = default;
     virtual QString LongLink(const QString& deepLink) const = 0;
     virtual void Shorten(const QString& deepLink, Callback<QString> onShortLink, Callback<QString> onError) = 0;
-    /// Gives the link inside a long or short one, and any other link as it is. Nothing comes for an unknown short link.
-    virtual void Unwrap(const QString& link, Callback<QString> onDeepLink) = 0;
+    /// Gives the link inside a long or short one, and any other link as it is. A short link that cannot be read now,
+    /// for want of a network or because the service does not know it, gets the reason instead.
+    virtual void Unwrap(const QString& link, Callback<QString> onDeepLink, Callback<QString> onError) = 0;
 };

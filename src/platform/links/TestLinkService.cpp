@@ -36,11 +36,13 @@ public:
                    {&_receiver, answer});
     }
 
-    void Unwrap(const QString& link, Callback<QString> onDeepLink) override {
+    void Unwrap(const QString& link, Callback<QString> onDeepLink, Callback<QString> onError) override {
         if (Platform::HasServer() && link.startsWith(Platform::ServerUrl("l/"))) {
-            const auto answer = [onDeepLink](const HttpResponse& response) {
+            const auto answer = [onDeepLink, onError](const HttpResponse& response) {
                 if (const QString deepLink = Read(response).link; !deepLink.isEmpty())
                     onDeepLink(deepLink);
+                else
+                    onError(response.reason.isEmpty() ? QStringLiteral("Unknown link") : response.reason);
             };
             Http::Get(link, {&_receiver, answer});
             return;

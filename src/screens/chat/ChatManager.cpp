@@ -15,6 +15,8 @@ namespace {
 
 constexpr double toggleTime = 0.25;
 constexpr double bubbleTime = 3;
+/// From the middle of a seat's portrait to the edges of its card.
+constexpr qreal portraitClearance = 100;
 
 } // namespace
 
@@ -46,7 +48,8 @@ void ChatManager::SendChatMessage() {
 void ChatManager::Send(int senderIndex, EEmitType audience) {
     const QString text = chatField ? chatField->property("text").toString() : QString();
     auto* socket = SocketHandler::GetInstance();
-    if (text.isEmpty() || !socket)
+    // Without a connection the line would be lost; it stays in the field to be sent again.
+    if (text.isEmpty() || !socket || !GameManager::LoggedInToGameplayServer())
         return;
     socket->SendChatMessage({ProfileInfoHolder::GetProfileName(), senderIndex, text}, audience);
     chatField->setProperty("text", QString());
@@ -91,10 +94,20 @@ void ChatManager::ShowChatBubble(const ChatData& chat) {
     if (!room || chat.senderIndex == MultiplayerStatus::PlayerIndex || (chatPanel && chatPanel->isVisible()))
         return;
     const APlayer* seat = SeatOfPlayer(room->roomPlayers.value(chat.senderIndex));
-    QQuickItem* bubble = seat ? Instantiate(chatBubbleTemplate.data(), Item(), {{"text", chat.chatMessage}}) : nullptr;
+    if (!seat)
+        return;
+    QQuickItem* bubble =
+        Instantiate(chatBubbleTemplate.data(), Item(), {{"text", chat.chatMessage}, {"turnIndex", seat->turnIndex}});
     if (!bubble)
         return;
-    bubble->setPosition(Item()->mapFromScene(EmojiSpawnPositionProvider::Of(*seat)) - bubble->boundingRect().center());
+    // Under a seat at the top and over one at the bottom, clear of its card, and inside the screen.
+    const QPointF at = Item()->mapFromScene(EmojiSpawnPositionProvider::Of(*seat));
+    const qreal x = at.x() < Item()->width() / 2 ? at.x() - portraitClearance
+                                                 : at.x() + portraitClearance - bubble->width();
+    const qreal y = at.y() < Item()->height() / 2 ? at.y() + portraitClearance
+                                                  : at.y() - portraitClearance - bubble->height();
+    bubble->setPosition({std::clamp(x, 0.0, std::max(0.0, Item()->width() - bubble->width())),
+                         std::clamp(y, 0.0, std::max(0.0, Item()->height() - bubble->height()))});
     Clock::After(bubbleTime, {bubble, [bubble] { Destroy(bubble); }});
 }
 

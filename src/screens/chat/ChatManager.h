@@ -20,7 +20,7 @@ public:
     QPointer<QQuickItem> content;
 };
 
-/// The chat of a room. No screen offers it yet, because the socket client does not hand on the lines it receives.
+/// The chat of a room: sends the player's lines, and shows those of the others in a history and at their seats.
 class ChatManager : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,7 @@ class ChatManager : public SceneComponent {
     /// A TextInput.
     Q_PROPERTY(QQuickItem* chatField MEMBER chatField)
     Q_PROPERTY(ScrollAutoScroller* autoScroller MEMBER autoScroller)
-    /// An item with a `text`, which it must show literally.
+    /// An item with a `text`, which it must show literally, and the `turnIndex` of the seat it stands by.
     Q_PROPERTY(QQmlComponent* chatBubbleTemplate MEMBER chatBubbleTemplate)
     /// The history, oldest first. Show it literally.
     Q_PROPERTY(QStringList lines MEMBER _lines NOTIFY linesChanged)
@@ -49,7 +49,7 @@ protected:
     /// Another player's line appears at their seat while the panel is hidden.
     virtual void ShowChatBubble(const ChatData& chat);
 
-    /// Sends and empties the field, unless it is empty.
+    /// Sends and empties the field, unless it is empty or there is no connection.
     void Send(int senderIndex, EEmitType audience);
     static QString LineOf(const ChatData& chat) { return chat.senderName + " : " + chat.chatMessage; }
 

@@ -17,6 +17,8 @@ Dialog {
     SearchFriendPage {
         id: search
         addFriendsPageAnimator: animator
+        searchButton: go
+        searchField: name
         onInputCleared: name.clear()
     }
 
@@ -48,7 +50,6 @@ Dialog {
             icon: "search"
             key: "Search"
             tone: Theme.green
-            onClicked: name.accepted()
         }
     }
 

@@ -58,10 +58,18 @@ Item {
         failed: lister.failed
         model: lister.rows
 
+        // An online friend's invite opens a private room of the game on show, and the invitation follows it.
         delegate: FriendRow {
             required property var model
 
             entry: model.entry
+            invitable: true
+            inviting: invite.sending
+            onInvited: playerId => invite.Invite(playerId)
+
+            InviteSystemUI {
+                id: invite
+            }
         }
     }
 

@@ -6,6 +6,17 @@
 
 using namespace KelvoPlugins;
 
+void PlayerSearchLister::OnCreate() {
+    if (searchButton)
+        connect(searchButton, SIGNAL(clicked(QQuickMouseEvent*)), this, SLOT(OnSearchButtonClicked()));
+}
+
+void PlayerSearchLister::OnSearchButtonClicked() {
+    const QString user = searchField ? searchField->property("text").toString() : QString();
+    Log::Info("search for user : " + user);
+    SearchFor(user);
+}
+
 void PlayerSearchLister::SearchPlayers(const QString& user) {
     Show(State::Searching, {});
     Profile::GetUsersFromName(user).Then({this, [this, asked = _revision, user](const std::optional<ProfileList>& found) {

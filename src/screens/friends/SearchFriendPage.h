@@ -9,6 +9,9 @@
 class PlayerSearchLister : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    /// A mouse area whose clicks search for the text of `searchField`, a text input.
+    Q_PROPERTY(QQuickItem* searchButton MEMBER searchButton)
+    Q_PROPERTY(QQuickItem* searchField MEMBER searchField)
     Q_PROPERTY(RowList* rows READ Rows CONSTANT)
     Q_PROPERTY(bool searching READ IsSearching NOTIFY changed)
     /// A search has ended, with or without results, since the list was last cleared.
@@ -35,11 +38,18 @@ signals:
 protected:
     enum class State { Idle, Searching, Answered };
 
+    void OnCreate() override;
     virtual void Show(State state, const KelvoPlugins::ProfileList& players);
+    virtual void SearchFor(const QString& user) { SearchPlayers(user); }
 
     KelvoPlugins::ProfileList generatedLists;
 
+private slots:
+    void OnSearchButtonClicked();
+
 private:
+    QPointer<QQuickItem> searchButton;
+    QPointer<QQuickItem> searchField;
     RowList _rows{this};
     State _state = State::Idle;
     bool _failed = false;
@@ -77,6 +87,7 @@ protected:
 
 private:
     void Show(State state, const KelvoPlugins::ProfileList& players) override;
+    void SearchFor(const QString& name) override { Search(name); }
 
     QPointer<TweenPanelAnimator> addFriendsPageAnimator;
     bool noPlayerFound = false;

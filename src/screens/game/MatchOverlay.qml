@@ -3,7 +3,7 @@ import Pexaro.Foundation
 import Pexaro.Match
 import Pexaro.Screens
 
-// All that lies over the board of any game scene: reactions, the pause menu and the result.
+// All that lies over the board of any game scene: reactions, chat, the pause menu and the result.
 Item {
     id: overlay
 
@@ -26,7 +26,7 @@ Item {
     AwayPanel {}
 
     GameOverComponentDisabler {
-        componentsToDisable: [pauseButton, emoji.button, undo]
+        componentsToDisable: [pauseButton, emoji.button, chat.button, undo]
         onStageCleared: pauseMenu.dismiss()
     }
 
@@ -59,6 +59,13 @@ Item {
         id: emoji
         visible: pauseMenu.manager.online
         button.x: pauseButton.x + (pauseButton.x < width / 2 ? Theme.touch : -Theme.touch)
+        button.y: pauseButton.y
+    }
+
+    ChatLayer {
+        id: chat
+        visible: pauseMenu.manager.online
+        button.x: emoji.button.x + (pauseButton.x < width / 2 ? Theme.touch : -Theme.touch)
         button.y: pauseButton.y
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import Pexaro.Foundation
 import Pexaro.Screens
 
-// A private room before its game: the code, the seats, the host's start button and, as children,
+// A private room before its game: the code, the seats, the host's start button, the room's chat and, as children,
 // what the players choose.
 Page {
     id: page
@@ -144,6 +144,15 @@ Page {
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter
         }
+    }
+
+    // Across from the back button, over the whole page.
+    ChatLayer {
+        parent: page
+        z: 1
+        button.x: width - 32 - button.width
+        button.y: 36
+        panelY: 200
     }
 
     InviteFriendsPanel {

@@ -5,6 +5,7 @@
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/match/PlayerDetailsManager.h"
 #include "foundation/panels/TweenPanelManager.h"
+#include "foundation/timing/GameWait.h"
 #include "online/invites/FriendInviteSystem.h"
 #include "online/rooms/GamePlayServerLoginSystem.h"
 #include "online/rooms/Lobby.h"
@@ -12,9 +13,14 @@
 #include "screens/lobby/PrivateRoomInfoHolder.h"
 #include "screens/menu/UIManager.h"
 
+#include <QScopedValueRollback>
+
 namespace Networking {
 
 namespace {
+
+/// The code shows a moment after the room has come.
+constexpr double roomCodeDelay = 0.2;
 
 PlayerData& SetUp() {
     return *PlayerDetailsManager::PlayerData();
@@ -35,6 +41,7 @@ void PrivateRoomLobby::OnStart() {
     connect(FindComponent<Lobby>(), &Lobby::PrivateRoomUpdateEvent, this, &PrivateRoomLobby::OnRoomUpdate);
     connect(socket, &SocketHandler::gameStartEvent, this, &PrivateRoomLobby::OnGameStarting);
     connect(socket, &SocketHandler::successRoomEvent, this, &PrivateRoomLobby::OpenLobbyPanel);
+    connect(socket, &SocketHandler::roomLeftEvent, this, &PrivateRoomLobby::OnRoomLeft);
 }
 
 namespace {
@@ -78,8 +85,10 @@ void PrivateRoomLobby::OpenLobbyPanel(EGameName gameName, const QString& roomNam
         return;
     Log::Info(
         QStringLiteral("room validated , game name is : %1  and room name is  :%2").arg(EnumName(gameName), roomName));
-    if (MultiplayerStatus::CurrentRoomInfo()) // A link can arrive while the player waits in another room.
+    if (MultiplayerStatus::CurrentRoomInfo()) { // A link can arrive while the player waits in another room.
+        const QScopedValueRollback leaving(_leaving, true);
         SocketHandler::GetInstance()->LeaveRoom();
+    }
     ShowGame(gameName);
     SetUp().gameMode = EGameMode::Online;
     setProperty("typedCode", roomName);
@@ -105,7 +114,7 @@ void PrivateRoomLobby::OnRoomUpdate(const RoomInfo& record) {
     const bool allHaveChosen = ShowChoices(*room);
     RedrawSeats(room->players, isHost);
     OnRoomNamed(room->roomName);
-    _roomCode = FormatRoomName(room->roomName);
+    ShowRoomCodeSoon(FormatRoomName(room->roomName));
     _canInvite = !_starting && players < SeatLimit();
     if (!_starting) {
         _canStart = isHost && players >= 2 && allHaveChosen;
@@ -126,6 +135,7 @@ void PrivateRoomLobby::ProceedToRoom() {
 }
 
 void PrivateRoomLobby::OpenCreateLobby() {
+    ++_lobbyShown;
     _roomCode.clear();
     _waitingKey = "Waiting for other players";
     _canStart = _starting = _canInvite = false;
@@ -172,14 +182,46 @@ void PrivateRoomLobby::OnGameStarting() {
 }
 
 void PrivateRoomLobby::LeaveRoom() {
+    {
+        const QScopedValueRollback leaving(_leaving, true);
+        SocketHandler::GetInstance()->LeaveRoom();
+    }
+    CloseLobby();
+}
+
+void PrivateRoomLobby::OnRoomLeft() {
+    // Out of the room by the server's word ("left", "forceLeave"), not by the player's own. A kick has its own way
+    // back, which has closed the lobby by the next frame.
+    if (_leaving || !IsOpen())
+        return;
+    Invoke(
+        "CloseRemovedLobby",
+        [this, shown = _lobbyShown] {
+            if (shown == _lobbyShown && IsOpen() && !MultiplayerStatus::CurrentRoomInfo())
+                CloseLobby();
+        },
+        0);
+}
+
+void PrivateRoomLobby::CloseLobby() {
+    ++_lobbyShown;
     ForgetWaitingInvite();
     if (_invitableFriendListGenerator)
         _invitableFriendListGenerator->CloseInviteFriendsList();
     setProperty("typedCode", QString());
-    SocketHandler::GetInstance()->LeaveRoom();
     Device::KeepScreenAwake(false);
     roomLobbyAnimator->Close();
     friendsWindowAnimator->Open();
+}
+
+void PrivateRoomLobby::ShowRoomCodeSoon(const QString& code) {
+    const auto show = [this, code, shown = _lobbyShown] {
+        if (shown != _lobbyShown || code == _roomCode) // Meanwhile the lobby has closed, or shows another room.
+            return;
+        _roomCode = code;
+        emit changed();
+    };
+    GameWait::SimpleWait(this, show, roomCodeDelay);
 }
 
 void PrivateRoomLobby::CopyToClipBoard() {

@@ -70,6 +70,10 @@ private:
     void OnRoomUpdate(const RoomInfo& record);
     void RedrawSeats(const QStringList& players, bool isHost);
     void OnGameStarting();
+    void OnRoomLeft();
+    /// Back to the entry window, without a word to the server.
+    void CloseLobby();
+    void ShowRoomCodeSoon(const QString& code);
 
     QPointer<TweenPanelAnimator> friendsWindowAnimator;
     QPointer<TweenPanelAnimator> roomLobbyAnimator;
@@ -82,6 +86,9 @@ private:
     bool _canInvite = false;
     QPointer<NewSystem::InviteSystem::InvitableFriendListGenerator> _invitableFriendListGenerator;
     int _currentIndex = -1;
+    /// Counts the lobby's openings and closings, so that a late code is shown only where it belongs.
+    int _lobbyShown = 0;
+    bool _leaving = false;
 };
 
 } // namespace Networking

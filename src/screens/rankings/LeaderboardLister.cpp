@@ -119,6 +119,7 @@ void LeaderboardLister::GenerateLeaderboard(const LeaderboardPtr& leaderboardDat
         }
     }
     _rows.Show(generatedLists);
+    emit reloaded();
     CheckForEmptyData();
     _ownRank = 0;
     for (int i = 0; i < GetNumberOfCells(); ++i) {

@@ -51,6 +51,8 @@ public:
 
 signals:
     void listed();
+    /// The rows are new: the list starts again from its top.
+    void reloaded();
     void dockChanged();
     void progressChanged();
 

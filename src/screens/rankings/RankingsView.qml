@@ -35,6 +35,7 @@ Item {
     LeaderboardLister {
         id: lister
         playerLeaderboardItem: dockView
+        onReloaded: list.positionViewAtBeginning()
     }
 
     LeaderboardPageHandler {

@@ -108,7 +108,7 @@ void FriendController::MarkFavourite(const QString& id, EntryCallback onSuccess,
 
 void FriendController::MarkUnFavourite(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
     ActAndMove(FriendAPI::MarkFriendAsUnfavourite, id, &FriendData::HandleUserMarkedUnFavourite, "mark unfav failed",
-               onSuccess, Announcing(&FriendEvent::OnUnMarkFavouriteFailed, onError));
+               onSuccess, Announcing(&FriendEvent::OnUnMarkFavouriteFailed, onError, EventFirst::Yes));
 }
 
 void FriendController::ActAndAdd(Request request, const QString& id, std::function<void(const FriendPtr&)> add,
@@ -132,10 +132,13 @@ void FriendController::ActAndMove(Request request, const QString& id, FriendPtr 
     request(id, {F_data.Account(), moveAndReport}, onError);
 }
 
-ErrorCallback FriendController::Announcing(FailureEvent event, ErrorCallback onError) {
-    return {this, [this, event, onError](const RequestError& error) {
+ErrorCallback FriendController::Announcing(FailureEvent event, ErrorCallback onError, EventFirst eventFirst) {
+    return {this, [this, event, onError, eventFirst](const RequestError& error) {
+                if (eventFirst == EventFirst::Yes)
+                    emit std::invoke(event, F_event);
                 onError(error);
-                emit std::invoke(event, F_event);
+                if (eventFirst == EventFirst::No)
+                    emit std::invoke(event, F_event);
             }};
 }
 

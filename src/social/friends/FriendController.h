@@ -46,7 +46,9 @@ private:
     /// An action that moves or removes the entry that the player has.
     void ActAndMove(Request request, const QString& id, FriendPtr (FriendData::*move)(const QString&),
                     const QString& noEntryText, EntryCallback onSuccess, ErrorCallback onError);
-    ErrorCallback Announcing(FailureEvent event, ErrorCallback onError);
+    /// Unfavouriting tells its listeners before its caller; every other action tells its caller first.
+    enum class EventFirst { No, Yes };
+    ErrorCallback Announcing(FailureEvent event, ErrorCallback onError, EventFirst eventFirst = EventFirst::No);
     void FetchEntry(const QString& id, std::function<void(const FriendPtr&)> onEntry, ErrorCallback onError = {});
     void AddFriend(const FriendPtr& entry);
 

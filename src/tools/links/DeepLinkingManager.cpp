@@ -1,6 +1,7 @@
 #include "tools/links/DeepLinkingManager.h"
 
 #include "engine/core/Log.h"
+#include "foundation/net/InternetConnectionTester.h"
 #include "platform/Platform.h"
 #include "platform/links/ILinkService.h"
 #include "platform/net/Url.h"
@@ -86,7 +87,25 @@ QString DeepLinkingManager::GetDeepLinkFriends() {
 void DeepLinkingManager::OpenLink(const QString& link) {
     Log::Info("Dynamic link");
     Log::Info("args string " + link);
-    Service().Unwrap(link, {Events(), [](const QString& deepLink) { HandleDeepLinkUrl(deepLink); }});
+    DeepLinkingManager& self = *Events();
+    self._unreadLink.clear();
+    const auto keep = [link, opened = ++self._openedLinks](const QString& error) {
+        Log::Error("The link cannot be read now: " + error);
+        Events()->KeepForTheNetwork(link, opened);
+    };
+    Service().Unwrap(link, {&self, [](const QString& deepLink) { HandleDeepLinkUrl(deepLink); }}, {&self, keep});
+}
+
+void DeepLinkingManager::KeepForTheNetwork(const QString& link, int opened) {
+    if (opened != _openedLinks) // A later link has come meanwhile.
+        return;
+    _unreadLink = link;
+    if (std::exchange(_watchingNetwork, true))
+        return;
+    connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetAvailable, this, [this] {
+        if (const QString link = std::exchange(_unreadLink, {}); !link.isEmpty())
+            OpenLink(link);
+    });
 }
 
 void DeepLinkingManager::HandleDeepLinkUrl(const QString& deepLink) {

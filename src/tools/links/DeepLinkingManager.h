@@ -37,7 +37,8 @@ public:
     static bool ClaimRoom() { return std::exchange(Events()->_roomWaits, false); }
     static bool ClaimFriend() { return std::exchange(Events()->_friendWaits, false); }
 
-    /// Takes a link in any of its forms: plain, long or short.
+    /// Takes a link in any of its forms: plain, long or short. A short link that cannot be read is read again once
+    /// the network is back, unless another link has come by then.
     static void OpenLink(const QString& link);
     static void HandleDeepLinkUrl(const QString& deepLink);
     static void TestDynamicLinkReceived(const QString& param, const QString& value);
@@ -48,7 +49,12 @@ signals:
     void onFriendFromDeepLink(const QString& playerId);
 
 private:
+    void KeepForTheNetwork(const QString& link, int opened);
+
     QString _latestLink;
+    QString _unreadLink;
+    int _openedLinks = 0;
+    bool _watchingNetwork = false;
     bool _roomWaits = false;
     bool _friendWaits = false;
 };
