@@ -33,11 +33,11 @@ WorldObject {
         // A gold ring with a dark edge, wide enough to show around the pawn's foot on any cell or home.
         RoundRect {
             id: ring
-            x: -60
-            y: -16
-            width: 120
-            height: 68
-            radius: 34
+            x: -54
+            y: -14
+            width: 108
+            height: 62
+            radius: 31
             visible: marker.selectable
             color: "#59fff0b3"
             border.width: 5

@@ -23,9 +23,10 @@ Item {
         }
     }
 
+    // Near the top, where every scene shows only names and titles: the main actions and the die sit lower down.
     Item {
         id: toastArea
-        y: parent.height - 420
+        y: 210
         width: parent.width
         height: 240
     }
