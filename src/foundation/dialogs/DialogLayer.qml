@@ -18,6 +18,7 @@ Item {
 
         Scrim {
             visible: false
+            deep: true
 
             Backdrop {}
         }
