@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObjects.h"
+#include "foundation/dialogs/AlertWatch.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/panels/AnchoredPosition.h"
 #include "foundation/panels/TweenPanelManager.h"
@@ -132,6 +133,24 @@ TEST_F(Panels, AnAlertShownByAnAnswerStaysOpenAndTheNextSceneGetsItsOwn) {
     DialougeManager::ShowAlertDialog("C", "later", true, false);
     Advance(0.5);
     EXPECT_EQ(Shown("alertText"), "later");
+}
+
+TEST_F(Panels, AnAlertCountsAsOpenUntilItIsAnsweredOrItsSceneHasGone) {
+    const AlertWatch watch;
+    const QSignalSpy changes(&watch, &AlertWatch::openChanged);
+    DialougeManager::ShowAlertDialog("A", "first", true, false);
+    Advance(0.5);
+    EXPECT_TRUE(AlertWatch::IsOpen());
+    Tap("alertYes");
+    Advance(1);
+    EXPECT_FALSE(AlertWatch::IsOpen());
+
+    DialougeManager::ShowAlertDialog("B", "left open", true, false);
+    Advance(0.5);
+    LoadScreen();
+    Advance(0.5);
+    EXPECT_FALSE(AlertWatch::IsOpen());
+    EXPECT_EQ(changes.size(), 4);
 }
 
 TEST_F(Panels, AnAlertOrToastShowsOnlyTheStartOfAHugeMessage) {

@@ -111,6 +111,8 @@ TEST_F(Accounts, WithoutAServerTheGuestLoginFailsAndTheMenuOpensAllTheSame) {
 TEST_F(Accounts, ACancelledSignInReturnsToTheButtons) {
     TapAll({"facebookLogin", "testSignInClose"});
     phone.UntilText("toast", "Login failed");
+    EXPECT_THAT(ControlsUnderTheToast(phone.Look(), {"guestLogin", "facebookLogin", "googleLogin", "privacyLink"}),
+                testing::IsEmpty());
     EXPECT_EQ(server.NewestAccountId(), "");
 
     TapAll({"googleLogin", "testAccountCarmen"});

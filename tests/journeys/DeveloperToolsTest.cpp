@@ -64,6 +64,19 @@ TEST_F(DeveloperTools, ATesterFiltersSearchesAndOpensARecord) {
     EXPECT_TRUE(phone.Text("logQuery").contains("Custom Warning"));
 }
 
+TEST_F(DeveloperTools, ARecordOpenedFullSizeKeepsItsOwnCloseButtonApart) {
+    phone.Tap("consoleToggle");
+    phone.Tap("logRow_0");
+    phone.Tap("logDetailSize");
+    phone.Wait(1);
+    const ScreenContents screen = phone.Look();
+    ASSERT_TRUE(screen.Has("logDetailClose"));
+    EXPECT_FALSE(screen.Find("logDetailClose")->bounds.intersects(screen.Find("consoleToggle")->bounds));
+    phone.Tap("logDetailClose");
+    phone.UntilGone("logDetail");
+    EXPECT_TRUE(phone.Has("logList"));
+}
+
 TEST_F(DeveloperTools, RecordsReachTheServerAlsoThoseOfARunWithoutIt) {
     UntilServerHas("ana User Logged in");
 

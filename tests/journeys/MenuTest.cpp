@@ -95,6 +95,14 @@ TEST_F(Menu, TheChosenGameSurvivesAVisitToTheAdventureWindow) {
     phone.UntilScene(static_cast<int>(Game::Classic));
 }
 
+TEST_F(Menu, AToastLeavesTheGamesAndTheAdventureButtonInSight) {
+    phone.Tap("shopTab");
+    phone.UntilText("toast", "No internet connection");
+    EXPECT_THAT(ControlsUnderTheToast(phone.Look(), {"gameSwitch", "computerMode", "localMode", "onlineMode",
+                                                      "friendsMode", "adventureWindowButton"}),
+                testing::IsEmpty());
+}
+
 TEST_F(Menu, OfflineTheOtherTabsAreRefusedAlsoAfterLeavingASetUpScreen) {
     TapAll({"computerMode", "computerSetupBack", "localMode", "localSetupBack"});
     for (const char* control :

@@ -99,6 +99,22 @@ TEST(OfflineMatch, AKilledAppResumesWhereItWasAndDiscardStartsAfresh) {
     }
 }
 
+TEST(OfflineMatch, EveryPawnWaitsWithinTheWindowAtHome) {
+    Phone phone;
+    LogInAsGuest(phone);
+    StartComputerMatch(phone, Game::Classic, 4, 4);
+    for (const QSize size : {QSize(540, 960), QSize(450, 960), QSize(1080, 1920)}) {
+        phone.Command(QString("size %1 %2").arg(size.width()).arg(size.height()));
+        phone.Wait(0.5);
+        for (const ScreenContents::Item& item : phone.Look().items) {
+            if (item.name.startsWith("pawn_")) {
+                EXPECT_TRUE(QRect(QPoint(), size).contains(item.bounds))
+                    << item.name.toStdString() << " at " << size.width();
+            }
+        }
+    }
+}
+
 TEST(OfflineMatch, ThePauseMenuResumesRestartsAndExits) {
     Phone phone;
     LogInAsGuest(phone);

@@ -76,6 +76,15 @@ protected:
             phone, [](const ScreenContents& screen) { return screen.Has("resultPanel"); }, 120);
     }
 
+    /// An alert about the connection shows without the wait card or the banner behind it.
+    void ExpectTheAlertAlone() {
+        phone.Wait(1);
+        const ScreenContents screen = phone.Look();
+        EXPECT_TRUE(screen.Has("alertText"));
+        EXPECT_FALSE(screen.Has("reconnectingPanel"));
+        EXPECT_FALSE(screen.Has("disconnectedNotice"));
+    }
+
     LocalServer server{{.speed = speed}};
     Phone phone{{.server = server.Url(), .speed = speed}};
 };
@@ -99,6 +108,12 @@ TEST_F(OnlineMatch, APawnChoiceInLudoOutlivesALostConnection) {
     phone.UntilTrue("the phone has rejoined", [&](const ScreenContents&) {
         return !server.Received({{"event", "reconnect_to_game"}}).isEmpty();
     });
+
+    phone.SetNetwork(false);
+    phone.UntilText("alertText", "The connection to the server was lost. Do you want to reconnect?");
+    ExpectTheAlertAlone();
+    phone.SetNetwork(true);
+    phone.UntilGone("alertText");
     PlayToWin();
 }
 
@@ -242,6 +257,7 @@ TEST_F(OnlineMatch, ASilentServerOffersRetryUntilItAnswersAndExitLeavesTheMatch)
     const auto untilSilenceIsNoticed = [&] {
         phone.UntilText("alertText", "No response from server", 20);
         phone.Shot(QDir::temp().filePath("online-silent-server.png"));
+        ExpectTheAlertAlone();
     };
     phone.Until("die");
     server.Control("mute");

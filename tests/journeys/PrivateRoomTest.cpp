@@ -300,6 +300,12 @@ TEST_F(PrivateRoom, AnEmojiPopsUpAtTheSendersSeatOnBothScreens) {
         }
         ASSERT_GE(hostSeat, 0);
         phone->Until(QString("emojiPopup_%1_wink").arg(hostSeat), 3);
+        phone->Wait(0.5); // Grown to its full size.
+        const ScreenContents shown = phone->Look();
+        const ScreenContents::Item* popup = shown.Find(QString("emojiPopup_%1_wink").arg(hostSeat));
+        const ScreenContents::Item* portrait = shown.Find(QString("seatPortrait_%1").arg(hostSeat));
+        ASSERT_TRUE(popup && portrait);
+        EXPECT_FALSE(popup->bounds.intersects(portrait->bounds)) << "the face leaves the sender's portrait in view";
     }
     host.Shot("/tmp/rooms-emoji-host.png");
     guest.Shot("/tmp/rooms-emoji-guest.png");

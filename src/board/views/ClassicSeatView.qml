@@ -17,8 +17,8 @@ SeatView {
 
     PlayerHolderChanger { id: holder }
 
-    WorldObject { id: upper; localPosition: Qt.vector3d(-2 * view.side, 1.42, 0) }
-    WorldObject { id: lower; localPosition: Qt.vector3d(-2 * view.side, -1.48, 0) }
+    WorldObject { id: upper; localPosition: Qt.vector3d(-1.7 * view.side, 1.42, 0) }
+    WorldObject { id: lower; localPosition: Qt.vector3d(-1.7 * view.side, -1.48, 0) }
 
     RoundRect {
         readonly property real step: spots.pawnSize * 100

@@ -56,9 +56,10 @@ WorldObject {
             id: dieSpot
             localPosition: Qt.vector3d(1.63 * view.side, 0.06, 0)
 
-            // The die's rest: a paper tray while the die is here, else a sunken well with the die's imprint.
+            // The die's rest: a paper tray while the die is here, else a sunken well with the die's imprint. Online, the
+            // holder of a seat that has moved stays up after its turn, when the die has gone on to the next seat.
             RoundRect {
-                readonly property bool holding: view.seat.inTurn || timer.diceHolderShown
+                readonly property bool holding: view.seat.inTurn || (timer.diceHolderShown && timer.counting)
 
                 anchors.centerIn: parent
                 width: 150

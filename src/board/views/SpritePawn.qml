@@ -30,17 +30,34 @@ WorldObject {
     Item {
         id: renderer
 
+        // A gold ring with a dark edge, wide enough to show around the pawn's foot on any cell or home.
         RoundRect {
             id: ring
-            x: -46
-            y: -8
-            width: 92
-            height: 52
-            radius: 26
+            x: -54
+            y: -14
+            width: 108
+            height: 62
+            radius: 31
             visible: marker.selectable
-            color: "#99ffffff"
-            border.width: 6
-            border.color: Theme.shaded(root.pawn.tint)
+            color: "#59fff0b3"
+            border.width: 5
+            border.color: Theme.ink
+
+            RoundRect {
+                anchors.fill: parent
+                anchors.margins: 5
+                radius: height / 2
+                color: "transparent"
+                border.width: 8
+                border.color: "#ffc61a"
+            }
+
+            SequentialAnimation on opacity {
+                running: ring.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 0.55; duration: 280; easing.type: Easing.OutQuad }
+                NumberAnimation { to: 1; duration: 280; easing.type: Easing.InQuad }
+            }
         }
 
         Picture {

@@ -18,14 +18,16 @@ Item {
 
         Scrim {
             visible: false
+            deep: true
 
             Backdrop {}
         }
     }
 
+    // Near the top, where every scene shows only names and titles: the main actions and the die sit lower down.
     Item {
         id: toastArea
-        y: parent.height - 420
+        y: 210
         width: parent.width
         height: 240
     }

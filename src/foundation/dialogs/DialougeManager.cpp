@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObjects.h"
 #include "foundation/dialogs/AlertDialog.h"
+#include "foundation/dialogs/AlertWatch.h"
 #include "foundation/dialogs/DialogMarkers.h"
 #include "foundation/dialogs/ToastDialog.h"
 
@@ -16,6 +17,12 @@ void DialougeManager::OnCreate() {
         backDrop = marker->Item();
     if (toastTemplate)
         commonManager = this;
+}
+
+void DialougeManager::OnDestroy() {
+    // A dialog that goes with its scene, still open, leaves no alert behind it.
+    if (_shown && !closed)
+        AlertWatch::Set(false);
 }
 
 DialougeManager* DialougeManager::CurrentDialog() {
@@ -62,6 +69,8 @@ void DialougeManager::CloseDialog() {
 
 void DialougeManager::ShowDialog() {
     closed = false;
+    _shown = true;
+    AlertWatch::Set(true);
     SetBackdrop(true);
     _panelAnimator->Open();
 }
@@ -70,6 +79,7 @@ void DialougeManager::Close() {
     if (std::exchange(closed, true))
         return;
     Log::Info("closed called");
+    AlertWatch::Set(false);
     SetBackdrop(false);
     _panelAnimator->Close();
     connect(_panelAnimator, &TweenPanelAnimator::closeComplete, this, &DialougeManager::CheckOnList,

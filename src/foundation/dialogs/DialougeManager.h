@@ -46,6 +46,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     bool IsClosed() const { return closed; }
 
 private:
@@ -63,4 +64,5 @@ private:
     QPointer<QQuickItem> toastDialogueShowArea;
     QPointer<QQmlComponent> toastTemplate;
     bool closed = false;
+    bool _shown = false;
 };

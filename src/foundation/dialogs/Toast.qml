@@ -1,7 +1,7 @@
 import QtQuick
 import Pexaro.Foundation
 
-// A short message above the footer. It lets taps through.
+// A short message near the top of the screen. It lets taps through.
 Panel {
     anchors.fill: parent
     animator.animationType: TweenPanelAnimator.Popup

@@ -24,6 +24,8 @@ QtObject {
     readonly property color glass: "#732b1d63"
     readonly property color shadow: "#38170d45"
     readonly property color scrim: "#b8170d45"
+    // Behind an alert, which often opens over a window of cards and ribbons much like its own.
+    readonly property color deepScrim: "#f8170d45"
 
     readonly property int small: 32
     readonly property int body: 40

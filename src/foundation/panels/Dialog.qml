@@ -14,6 +14,8 @@ Item {
     property alias spacing: frame.spacing
     // Clear it to do the closing yourself in `onDismissed`.
     property bool closesItself: true
+    // Dims the screen further, for a window that opens over another one, whose frame would show through.
+    property alias deepScrim: scrim.deep
     readonly property alias animator: panel.animator
     readonly property alias isOpen: panel.isOpen
     // Set from the first opening on: content that only the eye needs can wait for it.
@@ -38,6 +40,7 @@ Item {
     enabled: panel.animator.shown
 
     Scrim {
+        id: scrim
         onClicked: dialog.backdropClicked()
     }
 

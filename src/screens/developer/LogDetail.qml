@@ -11,9 +11,10 @@ MouseArea {
     required property LogManager manager
     property alias text: body.text
 
-    y: manager.isDetailLogMax ? 80 : parent.height - height
+    // Full size, it starts below the console's top row, whose close button would otherwise sit on its own.
+    y: manager.isDetailLogMax ? 178 : parent.height - height
     width: parent.width
-    height: manager.isDetailLogMax ? parent.height - 160 : 500
+    height: manager.isDetailLogMax ? parent.height - 258 : 500
 
     Card {
         anchors.fill: parent

@@ -13,7 +13,8 @@ Item {
     Well {
         id: holder
         width: body.width
-        height: body.height - 320
+        // Without a price, as for an item every player owns, the picture takes the price's room.
+        height: body.height - (price.text !== "" ? 320 : 180)
 
         Picture {
             anchors.centerIn: parent

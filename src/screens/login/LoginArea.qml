@@ -61,7 +61,7 @@ Item {
                     objectName: "facebookLogin"
                     width: parent.width
                     key: "Log in with Facebook"
-                    icon: "friends"
+                    art: "logos/social-signin"
                     onClicked: {
                         manager.HandleButtonPressed();
                         actions.LoginWithFacebookID();
@@ -72,7 +72,7 @@ Item {
                     objectName: "googleLogin"
                     width: parent.width
                     key: "Log in with Google"
-                    icon: "trophy"
+                    art: "logos/games-signin"
                     tone: Theme.orange
                     onClicked: {
                         manager.HandleButtonPressed();

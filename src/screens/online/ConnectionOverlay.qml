@@ -15,6 +15,7 @@ Item {
     ReconnectionHandler { id: reconnection }
     ConnectingPanelShower { id: afterBackground }
     ConnectionUIHandler { id: notice; panelAnimator: banner.animator }
+    AlertWatch { id: alert }
 
     Connections {
         target: GameManager
@@ -35,32 +36,40 @@ Item {
             id: ping
             objectName: "ping"
             anchors.centerIn: parent
-            // Plain green cannot be read on this ground.
-            markup: pinger.pingText.replace("green", "lightgreen")
+            // Plain green and red cannot be read on this ground.
+            markup: pinger.pingText.replace("\"green\"", "\"lightgreen\"").replace("\"red\"", "\"#ff9c9c\"")
             font { family: "Quicksand"; bold: true; pixelSize: Theme.small }
         }
     }
 
+    // One word on the connection at a time: an alert, such as the one that asks to reconnect, else the wait, else
+    // the banner.
     WaitScreen {
+        id: wait
         objectName: "reconnectingPanel"
-        visible: reconnection.reconnecting || afterBackground.connecting
+        visible: (reconnection.reconnecting || afterBackground.connecting) && !alert.open
         key: reconnection.reconnecting ? "Reconnecting" : "Connecting"
     }
 
-    Panel {
-        id: banner
-        objectName: "disconnectedNotice"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 600
-        width: 620
-        height: Theme.touch
-        animator { animationType: TweenPanelAnimator.Popup; originPopupPos: false; recordState: false; majorWindow: false }
+    Item {
+        anchors.fill: parent
+        visible: !wait.visible && !alert.open
 
-        Surface {
-            anchors.fill: parent
-            tone: Theme.red
+        Panel {
+            id: banner
+            objectName: "disconnectedNotice"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 600
+            width: 620
+            height: Theme.touch
+            animator { animationType: TweenPanelAnimator.Popup; originPopupPos: false; recordState: false; majorWindow: false }
 
-            Heading { anchors.fill: parent; key: "Disconnected" }
+            Surface {
+                anchors.fill: parent
+                tone: Theme.red
+
+                Heading { anchors.fill: parent; key: "Disconnected" }
+            }
         }
     }
 }

@@ -40,6 +40,8 @@ Item {
     Dialog {
         objectName: "card"
         titleKey: "Profile"
+        // A card opens over a list, a seat or the search for players.
+        deepScrim: true
         animator.recordState: false
 
         PlayerAvatar {
