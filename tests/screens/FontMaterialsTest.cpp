@@ -46,3 +46,25 @@ TEST(FontMaterials, AGameHeadingTakesTheRegularMaterialAndKeepsItsColourOnlyInLu
 
     EXPECT_EQ(Named("fixed")->property("shadowColor").value<QColor>(), QColor("red"));
 }
+
+TEST(FontMaterials, AHeadingThatLeftItsEventsNoLongerFollowsTheThemeUntilItJoinsThemAgain) {
+    LoadTestScene(R"(import Pexaro.Foundation
+        import Pexaro.Screens
+        Item {
+            Item { LocalizationManager {} }
+            Heading { objectName: "title"; FontMaterialChanger {} }
+        })");
+    Advance(0.1);
+    auto* changer = FindComponent<FontMaterialChanger>(Inactive::Include);
+    const FontMaterialManager* materials = FontMaterialManager::Instance();
+    const auto shadow = [] { return Named("title")->property("shadowColor").value<QColor>().rgba(); };
+    emit MenuEvents::Events()->OnSetDarkTheme(EThemeType::dark);
+
+    changer->UnRegisterEvents();
+    emit MenuEvents::Events()->OnSetDarkTheme(EThemeType::light);
+    EXPECT_EQ(shadow(), materials->GetDarkMaterial(false).rgba());
+
+    changer->RegisterEvents();
+    emit MenuEvents::Events()->OnSetDarkTheme(EThemeType::light);
+    EXPECT_EQ(shadow(), materials->GetLightMaterial(false).rgba());
+}
