@@ -100,9 +100,12 @@ TEST_F(PrivateRoom, AFriendJoinsByCodeFromTheOtherGameAndTheHostStarts) {
 
     guest.Tap("roomColor_0");
     host.UntilTrue("red is taken", [](const ScreenContents& screen) { return !screen.IsEnabled("roomColor_0"); });
+    EXPECT_TRUE(host.Has("takenMark_0"));
+    EXPECT_FALSE(guest.Has("takenMark_0"));
     EXPECT_FALSE(host.Has("startRoom"));
     host.Tap("roomColor_3");
     host.Until("startRoom");
+    guest.Until("takenMark_3");
     EXPECT_FALSE(guest.Has("startRoom"));
 
     host.Tap("startRoom");
