@@ -113,6 +113,18 @@ TEST_F(PrivateRoom, AFriendJoinsByCodeFromTheOtherGameAndTheHostStarts) {
     guest.UntilScene(4);
 }
 
+TEST_F(PrivateRoom, ATapBesideTheInvitationsClosesThemAndKeepsTheLobby) {
+    CreateRoom();
+    for (int time = 0; time < 2; ++time) {
+        host.Tap("inviteToRoom");
+        host.UntilReady("inviteFriendsClose");
+        const QRect lobby = host.Look().Find("lobby")->bounds;
+        host.Command(QString("tap %1 %2").arg(lobby.center().x()).arg(lobby.bottom() - 20));
+        host.UntilGone("inviteFriends");
+        EXPECT_TRUE(host.Has("roomCode"));
+    }
+}
+
 TEST_F(PrivateRoom, AWrongCodeIsRefusedAndAKickedFriendIsBackInTheMenu) {
     const QString code = CreateRoom();
     guest.Tap("friendsMode");

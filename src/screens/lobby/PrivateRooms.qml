@@ -57,8 +57,15 @@ Item {
         }
     }
 
+    // A tap beside a window over the room's pages closes it, and leaves the pages as they are.
+    BackDropManager {
+        id: backdrop
+        animatorsToIgnore: [entryPage.animator, lobbyPage.animator]
+    }
+
     LobbyPage {
         id: lobbyPage
+        onInvitesBackdropClicked: backdrop.close()
         room: room
         titleKey: room.isLudo ? "Ludo" : "Snakes & Ladders"
         preparingLink: room.preparingLink
