@@ -3,7 +3,9 @@
 #include "foundation/match/PlayerDataHandler.h"
 #include "support/TestScene.h"
 
-TEST(FontMaterials, AHeadingFollowsTheThemeAndTheLanguage) {
+namespace {
+
+void LoadThemedTitle() {
     LoadTestScene(R"(import Pexaro.Foundation
         import Pexaro.Screens
         Item {
@@ -11,6 +13,12 @@ TEST(FontMaterials, AHeadingFollowsTheThemeAndTheLanguage) {
             Heading { objectName: "title"; FontMaterialChanger {} }
         })");
     Advance(0.1);
+}
+
+} // namespace
+
+TEST(FontMaterials, AHeadingFollowsTheThemeAndTheLanguage) {
+    LoadThemedTitle();
     const auto materialFor = [](EThemeType theme) {
         emit MenuEvents::Events()->OnSetDarkTheme(theme);
         return Named("title")->property("shadowColor").value<QColor>().rgba();
@@ -48,13 +56,7 @@ TEST(FontMaterials, AGameHeadingTakesTheRegularMaterialAndKeepsItsColourOnlyInLu
 }
 
 TEST(FontMaterials, AHeadingThatLeftItsEventsNoLongerFollowsTheThemeUntilItJoinsThemAgain) {
-    LoadTestScene(R"(import Pexaro.Foundation
-        import Pexaro.Screens
-        Item {
-            Item { LocalizationManager {} }
-            Heading { objectName: "title"; FontMaterialChanger {} }
-        })");
-    Advance(0.1);
+    LoadThemedTitle();
     auto* changer = FindComponent<FontMaterialChanger>(Inactive::Include);
     const FontMaterialManager* materials = FontMaterialManager::Instance();
     const auto shadow = [] { return Named("title")->property("shadowColor").value<QColor>().rgba(); };
