@@ -2,6 +2,7 @@
 #include "foundation/dialogs/AlertWatch.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/panels/AnchoredPosition.h"
+#include "foundation/panels/PageHandler.h"
 #include "foundation/panels/TweenPanelManager.h"
 #include "support/TestScene.h"
 
@@ -171,4 +172,37 @@ TEST_F(Panels, AToastReplacesTheLastOneAndStaysTwoSeconds) {
     EXPECT_EQ(Shown("toast"), "two");
     Advance(0.2);
     EXPECT_EQ(Shown("toast"), "");
+}
+
+TEST(PageRow, ATappedTabLooksPressedAtOnceAndThePagesStateHasTheLastWord) {
+    LoadTestScene(R"(
+        import Pexaro.Foundation
+        Item {
+            width: 1080; height: 1920
+            TabStrip {
+                id: strip
+                objectName: "row"
+                property var seen: []
+                width: 900
+                keys: ["One", "Two", "Three"]
+                currentIndex: 1
+                onPicked: index => seen = seen.concat([index])
+            }
+        })");
+    Advance(0.1);
+    QQuickItem* row = Named("row");
+    const auto pressed = [] {
+        QList<bool> looks;
+        for (const PageButton* button : FindComponents<PageButton>(Inactive::Include))
+            looks.append(button->IsPressed());
+        return looks;
+    };
+    EXPECT_EQ(pressed(), QList<bool>({false, true, false}));
+
+    Tap("row_2");
+    EXPECT_EQ(pressed(), QList<bool>({false, false, true}));
+    EXPECT_EQ(row->property("seen").toList(), QVariantList({2}));
+
+    row->setProperty("currentIndex", 0);
+    EXPECT_EQ(pressed(), QList<bool>({true, false, false}));
 }

@@ -9,6 +9,8 @@
 #include "foundation/widgets/NetworkImage.h"
 #include "foundation/widgets/NumberCounter.h"
 #include "foundation/widgets/Swipe.h"
+#include "foundation/widgets/TextAnimator.h"
+#include "foundation/widgets/WaitingTimer.h"
 #include "support/TestScene.h"
 
 #include <QSignalSpy>
@@ -79,6 +81,38 @@ TEST(Widgets, LoadingDotsCycleWhileTheGameStandsStill) {
         EXPECT_EQ(loading->Text(), text);
         Advance(0.5);
     }
+}
+
+TEST(Widgets, TheWaitForOthersCountsDownFrom25AndStaysAt1UntilShownAgain) {
+    auto* timer = Make<WaitingTimer>();
+    Advance(0.05);
+    EXPECT_EQ(timer->Text(), "Waiting for other players (25s)");
+    Advance(24.5);
+    EXPECT_EQ(timer->Text(), "Waiting for other players (1s)");
+    Advance(10);
+    EXPECT_EQ(timer->Text(), "Waiting for other players (1s)");
+
+    SetActive(timer->Item(), false);
+    SetActive(timer->Item(), true);
+    Advance(0.05);
+    EXPECT_EQ(timer->Text(), "Waiting for other players (25s)");
+}
+
+TEST(Widgets, SearchDotsGrowOneAtATimeAndStartOverAfterFive) {
+    auto* dots = Make<TextAnimator>();
+    Advance(0.05);
+    EXPECT_EQ(dots->Text(), "Searching for other players");
+    dots->AnimateText();
+    dots->AnimateText();
+    Advance(0.6);
+    EXPECT_EQ(dots->Text(), "Searching for other players.");
+    for (int more = 0; more < 4; ++more) {
+        dots->AnimateText();
+        Advance(0.6);
+    }
+    EXPECT_EQ(dots->Text(), "Searching for other players.....");
+    dots->AnimateText();
+    EXPECT_EQ(dots->Text(), "Searching for other players");
 }
 
 TEST(Widgets, ALatePictureOfAnEarlierPlayerIsDropped) {

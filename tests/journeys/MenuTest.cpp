@@ -103,6 +103,15 @@ TEST_F(Menu, AToastLeavesTheGamesAndTheAdventureButtonInSight) {
                 testing::IsEmpty());
 }
 
+TEST_F(Menu, TheSpaceKeyTurnsTheClassicWindowToLudo) {
+    phone.Tap("gameSwitch");
+    phone.Until("classicLogo");
+    phone.Command("key Space");
+    phone.Until("ludoLogo");
+    TapAll({"computerMode", "play"});
+    phone.UntilScene(static_cast<int>(Game::Ludo));
+}
+
 TEST_F(Menu, OfflineTheOtherTabsAreRefusedAlsoAfterLeavingASetUpScreen) {
     TapAll({"computerMode", "computerSetupBack", "localMode", "localSetupBack"});
     for (const char* control :

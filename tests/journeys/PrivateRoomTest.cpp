@@ -100,14 +100,29 @@ TEST_F(PrivateRoom, AFriendJoinsByCodeFromTheOtherGameAndTheHostStarts) {
 
     guest.Tap("roomColor_0");
     host.UntilTrue("red is taken", [](const ScreenContents& screen) { return !screen.IsEnabled("roomColor_0"); });
+    EXPECT_TRUE(host.Has("takenMark_0"));
+    EXPECT_FALSE(guest.Has("takenMark_0"));
     EXPECT_FALSE(host.Has("startRoom"));
     host.Tap("roomColor_3");
     host.Until("startRoom");
+    guest.Until("takenMark_3");
     EXPECT_FALSE(guest.Has("startRoom"));
 
     host.Tap("startRoom");
     host.UntilScene(4);
     guest.UntilScene(4);
+}
+
+TEST_F(PrivateRoom, ATapBesideTheInvitationsClosesThemAndKeepsTheLobby) {
+    CreateRoom();
+    for (int time = 0; time < 2; ++time) {
+        host.Tap("inviteToRoom");
+        host.UntilReady("inviteFriendsClose");
+        const QRect lobby = host.Look().Find("lobby")->bounds;
+        host.Command(QString("tap %1 %2").arg(lobby.center().x()).arg(lobby.bottom() - 20));
+        host.UntilGone("inviteFriends");
+        EXPECT_TRUE(host.Has("roomCode"));
+    }
 }
 
 TEST_F(PrivateRoom, AWrongCodeIsRefusedAndAKickedFriendIsBackInTheMenu) {

@@ -3,7 +3,9 @@
 #include "foundation/match/PlayerDataHandler.h"
 #include "support/TestScene.h"
 
-TEST(FontMaterials, AHeadingFollowsTheThemeAndTheLanguage) {
+namespace {
+
+void LoadThemedTitle() {
     LoadTestScene(R"(import Pexaro.Foundation
         import Pexaro.Screens
         Item {
@@ -11,6 +13,12 @@ TEST(FontMaterials, AHeadingFollowsTheThemeAndTheLanguage) {
             Heading { objectName: "title"; FontMaterialChanger {} }
         })");
     Advance(0.1);
+}
+
+} // namespace
+
+TEST(FontMaterials, AHeadingFollowsTheThemeAndTheLanguage) {
+    LoadThemedTitle();
     const auto materialFor = [](EThemeType theme) {
         emit MenuEvents::Events()->OnSetDarkTheme(theme);
         return Named("title")->property("shadowColor").value<QColor>().rgba();
@@ -45,4 +53,20 @@ TEST(FontMaterials, AGameHeadingTakesTheRegularMaterialAndKeepsItsColourOnlyInLu
     EXPECT_EQ(heading->property("shadowColor").value<QColor>(), materials->GetNormalRegularPreetiMat());
 
     EXPECT_EQ(Named("fixed")->property("shadowColor").value<QColor>(), QColor("red"));
+}
+
+TEST(FontMaterials, AHeadingThatLeftItsEventsNoLongerFollowsTheThemeUntilItJoinsThemAgain) {
+    LoadThemedTitle();
+    auto* changer = FindComponent<FontMaterialChanger>(Inactive::Include);
+    const FontMaterialManager* materials = FontMaterialManager::Instance();
+    const auto shadow = [] { return Named("title")->property("shadowColor").value<QColor>().rgba(); };
+    emit MenuEvents::Events()->OnSetDarkTheme(EThemeType::dark);
+
+    changer->UnRegisterEvents();
+    emit MenuEvents::Events()->OnSetDarkTheme(EThemeType::light);
+    EXPECT_EQ(shadow(), materials->GetDarkMaterial(false).rgba());
+
+    changer->RegisterEvents();
+    emit MenuEvents::Events()->OnSetDarkTheme(EThemeType::light);
+    EXPECT_EQ(shadow(), materials->GetLightMaterial(false).rgba());
 }

@@ -10,12 +10,17 @@ import Pexaro.Screens
 Item {
     MatchCore {}
 
+    CameraProvider {
+        mainCamera: camera
+    }
+
     Picture {
         anchors.fill: parent
         source: board.skin?.bg ?? ""
     }
 
     WorldCamera {
+        id: camera
         anchors.fill: parent
         center: Qt.vector3d(0, -0.6, 0)
         viewWidth: 15.8

@@ -10,9 +10,14 @@ import Pexaro.Screens
 Item {
     MatchCore {}
 
+    CameraProvider {
+        mainCamera: camera
+    }
+
     CharacterStore {}
 
     WorldCamera {
+        id: camera
         anchors.fill: parent
         center: board.centre
 

@@ -48,12 +48,10 @@ void AdventureStateHolder::HandleSteppedOnBadPlatform(EPlatformMove) {
 }
 
 void PlayerAnimationHandler::OnCreate() {
-    const auto* holder = GetComponent<APawnStateHolder>(Item());
-    if (!holder || !_animator)
+    _aPawnStateHolder = GetComponent<APawnStateHolder>(Item());
+    if (!_aPawnStateHolder || !_animator)
         return;
-    connect(holder, &APawnStateHolder::OnMovementStateUpdated, this, [this](PawnMovementState state) {
-        _animator->Play(QStringList{"Idle", "Move", "Climb", "Fall"}.value(static_cast<int>(state), "Idle"));
-    });
+    RegisterEvents();
 
     // A timer rather than a looping state, so that nothing runs between two blinks.
     constexpr double blinkInterval = 3.7;
@@ -62,6 +60,22 @@ void PlayerAnimationHandler::OnCreate() {
             _animator->Play("Blink");
     };
     InvokeRepeating("Blink", blink, blinkInterval, blinkInterval);
+}
+
+void PlayerAnimationHandler::RegisterEvents() {
+    if (!_aPawnStateHolder || !_animator)
+        return;
+    connect(_aPawnStateHolder, &APawnStateHolder::OnMovementStateUpdated, this, &PlayerAnimationHandler::Play,
+            Qt::UniqueConnection);
+}
+
+void PlayerAnimationHandler::UnRegisterEvents() {
+    if (_aPawnStateHolder)
+        disconnect(_aPawnStateHolder, nullptr, this, nullptr);
+}
+
+void PlayerAnimationHandler::Play(PawnMovementState state) {
+    _animator->Play(QStringList{"Idle", "Move", "Climb", "Fall"}.value(static_cast<int>(state), "Idle"));
 }
 
 void AdventureHighlight::EnableInteractionHighLight(bool value) {

@@ -6,6 +6,7 @@
 #include "board/pawns/APawnStateHolder.h"
 #include "board/pawns/IInteractionHighlighter.h"
 #include "board/pawns/IVisualLoader.h"
+#include "engine/scene/IEventRegistrationHandler.h"
 #include "engine/scene/StateAnimator.h"
 #include "engine/world/WorldObject.h"
 
@@ -55,15 +56,23 @@ public:
 };
 
 /// Plays the animator's state that is named like the pawn's movement state, and now and then "Blink" while it is idle.
-class PlayerAnimationHandler : public SceneComponent {
+class PlayerAnimationHandler : public SceneComponent, public IEventRegistrationHandler {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StateAnimator* animator MEMBER _animator)
+public:
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
 protected:
     void OnCreate() override;
+    void OnDestroy() override { UnRegisterEvents(); }
 
 private:
+    void Play(PawnMovementState state);
+
     StateAnimator* _animator = nullptr;
+    QPointer<APawnStateHolder> _aPawnStateHolder;
 };
 
 /// The tap-me marker of a character.

@@ -16,17 +16,31 @@ Item {
     Repeater {
         model: 12
 
-        Icon {
-            required property int index
-            readonly property real reach: (index % 2 ? 170 : 110) * burst.progress
+        // Each star arcs out on a path of its own: an even arc, one that bends early, or one that weaves.
+        Item {
+            id: star
 
-            x: Math.cos(index * Math.PI / 6) * reach - size / 2
-            y: Math.sin(index * Math.PI / 6) * reach - size / 2 - 20
-            name: "star"
-            size: 52
-            tint: index % 3 ? Theme.yellow : Theme.white
-            rotation: 200 * burst.progress
-            opacity: Math.min(1, 4 * (1 - burst.progress))
+            required property int index
+            readonly property real reach: index % 2 ? 170 : 110
+
+            CollectableItem {
+                id: flight
+            }
+
+            Component.onCompleted: flight.MoveAsParabolic(1 + index % 3, Qt.point(0, -20),
+                                                           Qt.point(Math.cos(index * Math.PI / 6) * reach,
+                                                                    Math.sin(index * Math.PI / 6) * reach - 20),
+                                                           Qt.point(0, -60), 1.1)
+
+            Icon {
+                x: -size / 2
+                y: -size / 2
+                name: "star"
+                size: 52
+                tint: star.index % 3 ? Theme.yellow : Theme.white
+                rotation: 200 * burst.progress
+                opacity: Math.min(1, 4 * (1 - burst.progress))
+            }
         }
     }
 }

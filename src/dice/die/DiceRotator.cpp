@@ -4,14 +4,25 @@
 #include "board/turns/TurnHandlerProvider.h"
 
 void DiceRotator::OnStart() {
-    if (ITurnHandler* turns = TurnHandlerProvider::Current()) {
-        connect(turns, &ITurnHandler::TurnStartEvent, this, &DiceRotator::UpdateRotation);
-        UpdateRotation();
-    }
+    _turnHandler = TurnHandlerProvider::Current();
+    if (!_turnHandler)
+        return;
+    RegisterEvents();
+    UpdateRotation();
+}
+
+void DiceRotator::RegisterEvents() {
+    if (_turnHandler)
+        connect(_turnHandler, &ITurnHandler::TurnStartEvent, this, &DiceRotator::UpdateRotation, Qt::UniqueConnection);
+}
+
+void DiceRotator::UnRegisterEvents() {
+    if (_turnHandler)
+        disconnect(_turnHandler, nullptr, this, nullptr);
 }
 
 void DiceRotator::UpdateRotation() {
-    const APlayer* seat = TurnHandlerProvider::Current()->GetCurrentTurnPlayer();
+    const APlayer* seat = _turnHandler ? _turnHandler->GetCurrentTurnPlayer() : nullptr;
     if (!seat)
         return;
     Item()->setRotation(seat->Item()->rotation());

@@ -3,6 +3,7 @@
 #include "board/setup/GameMaster.h"
 #include "dice/favour/PlayerFavourManipulator.h"
 #include "engine/scene/SceneObjects.h"
+#include "foundation/widgets/CameraHelpers.h"
 #include "platform/Platform.h"
 
 void FavourInstaller::OnCreate() {
@@ -17,7 +18,10 @@ void FavourInstaller::Install(const PlayerList& players) {
         auto* favour = AddComponent<PlayerFavourManipulator>(seat->Item());
         if (!Platform::IsDeveloper())
             continue;
-        const bool isInUpperHalf = seat->Item()->mapToItem(Item(), {}).y() < Item()->height() / 2;
+        // Above or below the seat, whichever keeps it on the screen that the scene's camera shows.
+        const CameraProvider* cameras = FindComponent<CameraProvider>();
+        const QQuickItem* view = cameras && cameras->GetCamera() ? cameras->GetCamera() : Item();
+        const bool isInUpperHalf = seat->Item()->mapToItem(view, {}).y() < view->height() / 2;
         Instantiate(
             QmlFile("Dice/favour/FavourSlider.qml"), seat->Item(),
             {{"seat", QVariant::fromValue(seat)}, {"favour", QVariant::fromValue(favour)}, {"above", isInUpperHalf}});

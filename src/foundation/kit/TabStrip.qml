@@ -1,8 +1,8 @@
 import QtQuick
 import Pexaro.Foundation
 
-// A row of tabs, one per key. It only shows `currentIndex`: change the state behind it in `onPicked`.
-// Tab i is named <objectName>_<i>.
+// A row of tabs, one per key. A tapped tab looks pressed at once; change the state behind it in `onPicked`, and
+// `currentIndex` brings the look back to that state. Tab i is named <objectName>_<i>.
 Well {
     id: strip
 
@@ -14,13 +14,19 @@ Well {
 
     implicitWidth: 900
     implicitHeight: Theme.touch
+    onCurrentIndexChanged: pages.SetButtonImage(currentIndex)
+    Component.onCompleted: pages.SetButtonImage(currentIndex)
+
+    PageHandler {
+        id: pages
+    }
 
     Surface {
-        x: 8 + strip.currentIndex * width
+        x: 8 + pages.pressedIndex * width
         y: 8
         width: (strip.width - 16) / strip.keys.length
         height: strip.height - 10
-        visible: strip.currentIndex >= 0
+        visible: pages.pressedIndex >= 0
         radius: Theme.radius - 6
         tone: strip.tone
     }
@@ -40,7 +46,13 @@ Well {
             height: strip.height
             text: label.text
             Accessible.role: Accessible.PageTab
-            onClicked: strip.picked(index)
+            Accessible.checked: page.pressed
+            onClicked: pages.OnClick(index)
+
+            PageButton {
+                id: page
+                onButtonClickedAction: strip.picked(tab.index)
+            }
 
             Label {
                 id: label
@@ -48,7 +60,7 @@ Well {
                 anchors.margins: 14
                 anchors.bottomMargin: 20
                 key: tab.modelData
-                color: strip.dark || tab.index === strip.currentIndex ? Theme.white : Theme.softInk
+                color: strip.dark || page.pressed ? Theme.white : Theme.softInk
                 horizontalAlignment: Text.AlignHCenter
             }
         }

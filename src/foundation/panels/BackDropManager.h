@@ -3,7 +3,8 @@
 #include "engine/scene/SceneObjects.h"
 #include "foundation/panels/TweenPanelAnimator.h"
 
-/// Closes the panels of a screen when its backdrop is pressed.
+/// Closes the panels of a screen when its backdrop is pressed. The screen is the item that it sits in, so that a
+/// backdrop never closes the windows of the screens beside or under its own.
 class BackDropManager : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -20,9 +21,9 @@ protected:
     void OnStart() override { initAnimators(); }
 
 private:
-    /// Notes every panel that is open when the screen starts.
+    /// Notes every panel of its screen, the item that it sits in, as the screen starts.
     void initAnimators() {
-        for (TweenPanelAnimator* panel : FindComponents<TweenPanelAnimator>())
+        for (TweenPanelAnimator* panel : GetComponentsInChildren<TweenPanelAnimator>(Item()))
             allAnimators.append(panel);
     }
 

@@ -15,6 +15,12 @@ public:
 
     void MoveAsParabolic(Callback<> callback, int animationNumber, QPointF startPos, QPointF destinationPos,
                          QPointF offset, double duration);
+    /// The same for a scene, which hears the end as `animationCompleted`.
+    Q_INVOKABLE void MoveAsParabolic(int animationNumber, QPointF startPos, QPointF destinationPos, QPointF offset,
+                                     double duration) {
+        MoveAsParabolic({this, [this] { emit animationCompleted(); }}, animationNumber, startPos, destinationPos,
+                        offset, duration);
+    }
     Q_INVOKABLE void MoveAsParabolicAndDestroy(int animationNumber, QPointF startPos, QPointF destinationPos,
                                                QPointF offset, double duration);
     /// 2 bends early, 3 weaves, any other number is an even arc.
@@ -23,6 +29,9 @@ public:
     Q_INVOKABLE void SetItemVisibility(double value);
     /// The fade is completed at once.
     Q_INVOKABLE void FadeWithTween(double visibility, double time);
+
+signals:
+    void animationCompleted();
 
 protected:
     void OnFrame() override;

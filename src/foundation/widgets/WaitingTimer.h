@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/localisation/LocalizationManager.h"
 #include "foundation/widgets/TextWidget.h"
 
 /// Counts down the wait for other players, and stays at 1.
@@ -15,11 +16,19 @@ protected:
 
     void OnFrame() override {
         _currentTime = std::clamp(_currentTime - Clock::DeltaTime(), 0.0, timeRemaining);
-        SetText(QStringLiteral("Waiting for other players (%1s)").arg(int(_currentTime + 1) % 60));
+        Show();
         SetFrameUpdates(_currentTime > 0);
     }
 
+    void OnDisable() override { _currentTime = timeRemaining; }
+
 private:
+    void Show() {
+        SetText(QStringLiteral("%1 (%2s)")
+                    .arg(LocalizationManager::GetCurrentLanguageText("Waiting for other players"))
+                    .arg(int(_currentTime + 1) % 60));
+    }
+
     double timeRemaining = 25;
     double _currentTime = 0;
 };

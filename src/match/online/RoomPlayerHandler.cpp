@@ -14,17 +14,28 @@ void RoomPlayerHandler::OnStart() {
         if (index == Constant::MAIN_MENU_SCENE)
             _dataFetched = false;
     });
-    const SocketHandler* socket = SocketHandler::GetInstance();
-    if (!socket)
+    _socketHandler = SocketHandler::GetInstance();
+    RegisterEvents();
+}
+
+void RoomPlayerHandler::RegisterEvents() {
+    if (!_socketHandler)
         return;
-    connect(socket, &SocketHandler::gameStartEvent, this, [this](const RoomInfo& room) {
+    UnRegisterEvents();
+    connect(_socketHandler, &SocketHandler::gameStartEvent, this, [this](const RoomInfo& room) {
         GameWait::Wait(
             this, "UpdateAllProfileData", [this, room] { UpdateAllProfileData(room); }, 1);
     });
-    connect(socket, &SocketHandler::previousRoomFoundEvent, this, [this](const Networking::ReconnectInfo& record) {
-        if (record.room)
-            _dataFetched = true;
-    });
+    connect(_socketHandler, &SocketHandler::previousRoomFoundEvent, this,
+            [this](const Networking::ReconnectInfo& record) {
+                if (record.room)
+                    _dataFetched = true;
+            });
+}
+
+void RoomPlayerHandler::UnRegisterEvents() {
+    if (_socketHandler)
+        disconnect(_socketHandler, nullptr, this, nullptr);
 }
 
 Routine RoomPlayerHandler::FetchRoom(QStringList ids) {

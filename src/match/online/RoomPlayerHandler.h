@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/scene/IEventRegistrationHandler.h"
 #include "foundation/objects/SingletonBehaviour.h"
 #include "match/seats/IRoomProfiles.h"
 #include "online/protocol/RoomInfo.h"
+#include "online/socket/SocketHandler.h"
 #include "services/profile/Profile.h"
 
 #include <QHash>
@@ -10,7 +12,9 @@
 namespace NewSystem::GameRelated {
 
 /// Keeps the profiles and pictures of the people in the online room, and fetches what is missing.
-class RoomPlayerHandler : public SingletonBehaviour<RoomPlayerHandler>, public IRoomProfiles {
+class RoomPlayerHandler : public SingletonBehaviour<RoomPlayerHandler>,
+                          public IRoomProfiles,
+                          public IEventRegistrationHandler {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -27,8 +31,13 @@ public:
     void GetProfileNameForId(const QString& id, Callback<std::optional<QString>> onAnswer) override;
     void GetProfileSpriteForId(const QString& id, Callback<Sprite> onSpriteReady) override;
 
+    /// The room's socket events.
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
 protected:
     void OnStart() override;
+    void OnDestroy() override { UnRegisterEvents(); }
 
 private:
     Routine FetchRoom(QStringList ids);
@@ -36,6 +45,7 @@ private:
 
     QHash<QString, Sprite> _userSpriteDictionary;
     QHash<QString, KelvoPlugins::ProfilePtr> _profileDictionary;
+    QPointer<SocketHandler> _socketHandler;
     bool _dataFetched = false;
 };
 

@@ -10,16 +10,31 @@ APlayer& APlayerInfoShower::Seat() const {
 }
 
 void APlayerInfoShower::OnStart() {
-    connect(GetComponentInParent<ProgressCalculator>(Item()), &ProgressCalculator::ProgressUpdateEvent, this,
-            &APlayerInfoShower::OnProgressUpdated);
-    if (const ITurnHandler* turns = TurnHandlerProvider::Current())
-        connect(turns, &ITurnHandler::GameStartEvent, this, &APlayerInfoShower::OnGameStarted);
+    _progressCalculator = GetComponentInParent<ProgressCalculator>(Item());
+    _turnHandler = TurnHandlerProvider::Current();
+    RegisterEvents();
 
     if (!CurrentGame::IsThisOnlineMode())
         InitializeNameAndProfileImage();
     else if (FindComponent<IRoomProfiles>())
         Invoke(
             "InitializeNameAndProfileImage", [this] { InitializeNameAndProfileImage(); }, 1);
+}
+
+void APlayerInfoShower::RegisterEvents() {
+    UnRegisterEvents();
+    if (_progressCalculator)
+        connect(_progressCalculator, &ProgressCalculator::ProgressUpdateEvent, this,
+                &APlayerInfoShower::OnProgressUpdated);
+    if (_turnHandler)
+        connect(_turnHandler, &ITurnHandler::GameStartEvent, this, &APlayerInfoShower::OnGameStarted);
+}
+
+void APlayerInfoShower::UnRegisterEvents() {
+    if (_progressCalculator)
+        disconnect(_progressCalculator, nullptr, this, nullptr);
+    if (_turnHandler)
+        disconnect(_turnHandler, nullptr, this, nullptr);
 }
 
 void APlayerInfoShower::InitializeNameAndProfileImage() {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/scene/IEventRegistrationHandler.h"
 #include "match/seats/PlayerInformationShowerUI.h"
+
+class ITurnHandler;
+namespace NewSystem::PlayerProgressCalculator {
+class PlayerProgressCalculator;
+}
 
 namespace NewSystem::Player {
 
 /// Keeps a card filled from the name, picture and progress components of the seat that it is inside.
-class APlayerInfoShower : public SceneComponent {
+class APlayerInfoShower : public SceneComponent, public IEventRegistrationHandler {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A card filler is one of its kinds")
@@ -15,10 +21,15 @@ public:
     void OnProgressUpdated(float progress);
     virtual void OnGameStarted() = 0;
 
+    /// The seat's progress and the match's start.
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
 protected:
     explicit APlayerInfoShower(QString percentSign) : _percentSign(std::move(percentSign)) {}
 
     void OnStart() override;
+    void OnDestroy() override { UnRegisterEvents(); }
     void RefreshImage();
     APlayer& Seat() const;
 
@@ -27,6 +38,8 @@ protected:
 private:
     void ShowName(const QString& name);
 
+    QPointer<NewSystem::PlayerProgressCalculator::PlayerProgressCalculator> _progressCalculator;
+    QPointer<ITurnHandler> _turnHandler;
     const QString _percentSign;
     QString _playerName = QStringLiteral("Player");
 };

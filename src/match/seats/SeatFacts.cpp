@@ -21,14 +21,30 @@ bool ShowsOwnProfile(const APlayer& seat) {
 } // namespace
 
 void ProgressCalculator::OnCreate() {
-    if (const ITurnHandler* turns = TurnHandlerProvider::Current())
-        connect(turns, &ITurnHandler::TurnFinishEvent, this, &ProgressCalculator::CalculateCurrentProgress);
+    _turnHandler = TurnHandlerProvider::Current();
+    RegisterEvents();
 }
 
 void ProgressCalculator::OnStart() {
     // A snapshot moves pawns without a turn finishing, as when a match is resumed.
-    if (const auto* states = FindComponent<GameStateManager>())
-        connect(states, &GameStateManager::snapshotApplied, this, &ProgressCalculator::CalculateCurrentProgress);
+    _gameStates = FindComponent<GameStateManager>();
+    RegisterEvents();
+}
+
+void ProgressCalculator::RegisterEvents() {
+    if (_turnHandler)
+        connect(_turnHandler, &ITurnHandler::TurnFinishEvent, this, &ProgressCalculator::CalculateCurrentProgress,
+                Qt::UniqueConnection);
+    if (_gameStates)
+        connect(_gameStates, &GameStateManager::snapshotApplied, this, &ProgressCalculator::CalculateCurrentProgress,
+                Qt::UniqueConnection);
+}
+
+void ProgressCalculator::UnRegisterEvents() {
+    if (_turnHandler)
+        disconnect(_turnHandler, nullptr, this, nullptr);
+    if (_gameStates)
+        disconnect(_gameStates, nullptr, this, nullptr);
 }
 
 void ProgressCalculator::CalculateCurrentProgress() {

@@ -4,17 +4,25 @@
 
 #include "board/seats/APlayer.h"
 #include "board/seats/IProgressCalculator.h"
+#include "board/turns/ITurnHandler.h"
+#include "engine/scene/IEventRegistrationHandler.h"
 #include "services/pictures/Sprite.h"
+
+class GameStateManager;
 
 namespace NewSystem::PlayerProgressCalculator {
 
 /// How far the seat's pawns have come, in percent.
-class PlayerProgressCalculator : public SceneComponent, public IProgressCalculator {
+class PlayerProgressCalculator : public SceneComponent, public IProgressCalculator, public IEventRegistrationHandler {
     Q_OBJECT
     QML_ELEMENT
 public:
     void CalculateCurrentProgress();
     float GetCurrentProgress() override;
+
+    /// Turn ends and snapshots, after which the pawns stand elsewhere.
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
 
 signals:
     void ProgressUpdateEvent(float progress);
@@ -22,8 +30,11 @@ signals:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override { UnRegisterEvents(); }
 
 private:
+    QPointer<ITurnHandler> _turnHandler;
+    QPointer<GameStateManager> _gameStates;
     float _currenProgress = 0;
 };
 

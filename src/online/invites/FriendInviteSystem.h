@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/IEventRegistrationHandler.h"
 #include "foundation/objects/SingletonBehaviour.h"
 #include "online/protocol/RoomRecords.h"
 
@@ -9,7 +10,7 @@ namespace NewSystem::InviteSystem {
 
 /// Invites online friends to the player's private room, and passes on the invitations that others send.
 /// One for the whole run; it follows the lobby of every main menu that loads.
-class FriendInviteSystem : public SingletonBehaviour<FriendInviteSystem> {
+class FriendInviteSystem : public SingletonBehaviour<FriendInviteSystem>, public IEventRegistrationHandler {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -21,8 +22,8 @@ public:
     /// The room that a waiting invitation was for will not come: it was refused or left.
     void ForgetWaitingInvite();
 
-    void RegisterEvents();
-    void UnRegisterEvents();
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
 
     /// Who waits for the next private room; empty for nobody.
     QString WaitingInviteId() const { return _inviteId; }

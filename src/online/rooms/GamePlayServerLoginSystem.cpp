@@ -4,8 +4,26 @@
 #include "online/socket/SocketHandler.h"
 
 void GamePlayServerLoginSystem::OnCreate() {
-    if (!SocketHandler::GetInstance())
+    _socketHandler = SocketHandler::GetInstance();
+    if (!_socketHandler)
         Log::Info("OOps socket handler not found , multiplayer won run now");
+    RegisterEvents();
+}
+
+void GamePlayServerLoginSystem::RegisterEvents() {
+    if (!_socketHandler)
+        return;
+    connect(_socketHandler, &SocketHandler::OnLogInEvent, this, &GamePlayServerLoginSystem::OnLogIn,
+            Qt::UniqueConnection);
+}
+
+void GamePlayServerLoginSystem::OnLogIn(const Networking::LoginData& login) {
+    MultiplayerStatus::PlayerID = login.userId;
+}
+
+void GamePlayServerLoginSystem::UnRegisterEvents() {
+    if (_socketHandler)
+        disconnect(_socketHandler, &SocketHandler::OnLogInEvent, this, nullptr);
 }
 
 void GamePlayServerLoginSystem::JoinPublicRoom(EGameName gameName) {

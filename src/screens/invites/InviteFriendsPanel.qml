@@ -12,7 +12,6 @@ Dialog {
     titleKey: "Invite Friends"
     animator.recordState: false
     animator.majorWindow: false
-    onBackdropClicked: close()
 
     InvitableFriendListGenerator {
         id: generator

@@ -34,9 +34,16 @@ Item {
         onDismissed: entry.HandlePanelClose()
     }
 
+    // A tap beside a window over the room's pages closes it, and leaves the pages as they are.
+    BackDropManager {
+        id: backdrop
+        animatorsToIgnore: [entryPage.animator, lobbyPage.animator]
+    }
+
     LobbyPage {
         id: lobbyPage
         room: room
+        onInvitesBackdropClicked: backdrop.close()
         titleKey: "Adventure"
         seatCount: 2
         shareable: false

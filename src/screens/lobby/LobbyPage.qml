@@ -14,6 +14,8 @@ Page {
     default property alias choices: choices.data
 
     signal shareClicked
+    // The player tapped beside the invitations.
+    signal invitesBackdropClicked
 
     objectName: "lobby"
     closable: !room.starting
@@ -161,5 +163,6 @@ Page {
         // of its other children whenever it is shown again.
         parent: page
         z: 1
+        onBackdropClicked: page.invitesBackdropClicked()
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/adventure/AdventureCharacters.h"
+#include "engine/scene/IEventRegistrationHandler.h"
 #include "engine/scene/SceneObjects.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/telemetry/TelemetryInit.h"
@@ -12,7 +13,7 @@
 namespace Networking {
 
 /// Sends the character that the player picks in a private Adventure room.
-class OnlineCharacterValidator : public SceneComponent {
+class OnlineCharacterValidator : public SceneComponent, public IEventRegistrationHandler {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -22,13 +23,29 @@ public:
             SocketHandler::GetInstance()->SendSelectedCharacter(characters->GetCurrentSelectedItemName(0));
     }
 
+    void RegisterEvents() override {
+        // The lobby reads the characters from the room records.
+        if (_socketHandler)
+            connect(_socketHandler, &SocketHandler::OnRoomUpdateEvent, this, &OnlineCharacterValidator::OnRoomUpdated,
+                    Qt::UniqueConnection);
+    }
+
+    void UnRegisterEvents() override {
+        if (_socketHandler)
+            disconnect(_socketHandler, &SocketHandler::OnRoomUpdateEvent, this, &OnlineCharacterValidator::OnRoomUpdated);
+    }
+
 protected:
     void OnCreate() override {
-        // The lobby reads the characters from the room records.
-        if (const SocketHandler* socket = SocketHandler::GetInstance())
-            connect(socket, &SocketHandler::OnRoomUpdateEvent, this,
-                    [] { Log::Info("not using adventure character selection now"); });
+        _socketHandler = SocketHandler::GetInstance();
+        RegisterEvents();
     }
+    void OnDestroy() override { UnRegisterEvents(); }
+
+private:
+    void OnRoomUpdated() { Log::Info("not using adventure character selection now"); }
+
+    QPointer<SocketHandler> _socketHandler;
 };
 
 /// The private room of the Adventure: two players, each with a character in place of a colour.

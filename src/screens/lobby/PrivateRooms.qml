@@ -57,8 +57,15 @@ Item {
         }
     }
 
+    // A tap beside a window over the room's pages closes it, and leaves the pages as they are.
+    BackDropManager {
+        id: backdrop
+        animatorsToIgnore: [entryPage.animator, lobbyPage.animator]
+    }
+
     LobbyPage {
         id: lobbyPage
+        onInvitesBackdropClicked: backdrop.close()
         room: room
         titleKey: room.isLudo ? "Ludo" : "Snakes & Ladders"
         preparingLink: room.preparingLink
@@ -70,17 +77,22 @@ Item {
             Repeater {
                 model: 4
 
-                ColorChoice {
+                // The picker locks what is taken; the room locks everything until it has a code or while it starts.
+                Item {
                     required property int index
-                    readonly property bool taken: colors.takenColors.indexOf(index) >= 0
 
-                    objectName: "roomColor_" + index
-                    size: 160
-                    playerColor: index
-                    selected: colors.ownColor === index
-                    enabled: !taken && room.roomCode !== "" && !room.starting
-                    opacity: taken ? 0.25 : 1
-                    onClicked: colors.SelectColor(index)
+                    width: choice.width
+                    height: choice.height
+                    enabled: room.roomCode !== "" && !room.starting
+
+                    ColorChoice {
+                        id: choice
+                        objectName: "roomColor_" + parent.index
+                        size: 140
+                        playerColor: parent.index
+                        onClicked: colors.SelectColor(parent.index)
+                        Component.onCompleted: colors.SetColorButton(parent.index, highlighter, takenMark)
+                    }
                 }
             }
         }

@@ -10,10 +10,19 @@ void SetMaterial(QQuickItem* heading, const QColor& forNormalFont, const QColor&
 }
 } // namespace
 
-void FontMaterialChanger::OnStart() {
-    connect(MenuEvents::Events(), &MenuEvents::OnSetDarkTheme, this, &FontMaterialChanger::OnModeChanged);
-    if (const auto* menu = FindComponent<UIManager>())
-        connect(menu, &UIManager::OnModeChanged, this, &FontMaterialChanger::OnModeChanged);
+void FontMaterialChanger::RegisterEvents() {
+    connect(MenuEvents::Events(), &MenuEvents::OnSetDarkTheme, this, &FontMaterialChanger::OnModeChanged,
+            Qt::UniqueConnection);
+    if (!_menu)
+        _menu = FindComponent<UIManager>();
+    if (_menu)
+        connect(_menu, &UIManager::OnModeChanged, this, &FontMaterialChanger::OnModeChanged, Qt::UniqueConnection);
+}
+
+void FontMaterialChanger::UnRegisterEvents() {
+    disconnect(MenuEvents::Events(), &MenuEvents::OnSetDarkTheme, this, &FontMaterialChanger::OnModeChanged);
+    if (_menu)
+        disconnect(_menu, &UIManager::OnModeChanged, this, &FontMaterialChanger::OnModeChanged);
 }
 
 void FontMaterialChanger::OnModeChanged(EThemeType type) {

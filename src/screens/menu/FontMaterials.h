@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/scene/IEventRegistrationHandler.h"
 #include "foundation/hubs/MenuEvents.h"
 #include "foundation/objects/SingletonBehaviour.h"
 
 #include <QColor>
+
+class UIManager;
 
 /// The looks of the menu's headings. A material is the colour of the shadow that sets a text off from its ground;
 /// the "Preeti" ones, for languages with a font of their own, are fainter because its strokes lie closer together.
@@ -30,14 +33,22 @@ private:
 };
 
 /// Gives its Heading the light or the dark material as the menu changes its window or its tab.
-class FontMaterialChanger : public SceneComponent {
+class FontMaterialChanger : public SceneComponent, public IEventRegistrationHandler {
     Q_OBJECT
     QML_ELEMENT
 public:
     void OnModeChanged(EThemeType type);
 
+    /// The menu's window changes and the footer's tab changes.
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
 protected:
-    void OnStart() override;
+    void OnStart() override { RegisterEvents(); }
+    void OnDestroy() override { UnRegisterEvents(); }
+
+private:
+    QPointer<UIManager> _menu;
 };
 
 /// Gives its Heading the regular material whenever the menu changes its game.

@@ -10,11 +10,23 @@ constexpr double barSeconds = 0.3;
 void MainMenuAnimatonManager::OnStart() {
     if (auto* menu = MainMenuReferenceManager::instance())
         MenuAnimators = {menu->MainGroup(), menu->AdventureGroup()};
+    RegisterEvents();
+    MoveBars(-openPoint, 0);
+}
+
+void MainMenuAnimatonManager::RegisterEvents() {
     for (const auto& panel : std::as_const(MenuAnimators)) {
         if (panel)
-            connect(panel, &TweenPanelAnimator::openComplete, this, [this] { AnimateUtilityBars(false); });
+            connect(panel, &TweenPanelAnimator::openComplete, this, &MainMenuAnimatonManager::HandlePanelOpen,
+                    Qt::UniqueConnection);
     }
-    MoveBars(-openPoint, 0);
+}
+
+void MainMenuAnimatonManager::UnRegisterEvents() {
+    for (const auto& panel : std::as_const(MenuAnimators)) {
+        if (panel)
+            disconnect(panel, &TweenPanelAnimator::openComplete, this, &MainMenuAnimatonManager::HandlePanelOpen);
+    }
 }
 
 void MainMenuAnimatonManager::OpenPanel(int index) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/scene/IEventRegistrationHandler.h"
 #include "foundation/panels/TweenPanelAnimator.h"
 
 /// Slides the top bar and the footer away while one of the menu's two windows opens, and back once it has.
-class MainMenuAnimatonManager : public SceneComponent {
+class MainMenuAnimatonManager : public SceneComponent, public IEventRegistrationHandler {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* topPanel MEMBER TopPanel)
@@ -19,10 +20,16 @@ public:
     /// Sends the buttons that belong to a window to their target positions.
     void AnimateButtons(int panelIndex);
 
+    /// The opening ends of the two windows.
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
 protected:
     void OnStart() override;
+    void OnDestroy() override { UnRegisterEvents(); }
 
 private:
+    void HandlePanelOpen() { AnimateUtilityBars(false); }
     void MoveBars(double topOffset, double seconds);
 
     QList<QPointer<TweenPanelAnimator>> MenuAnimators;

@@ -35,6 +35,14 @@ public:
 
 signals:
     void ludoPressed();
+
+protected:
+    /// The space key is a shortcut to Ludo while the window is shown.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnKey(int key);
 };
 
 /// The buttons of the adventure window.

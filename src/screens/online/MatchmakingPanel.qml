@@ -59,7 +59,65 @@ Page {
         }
     }
 
+    // While nobody has been found yet: a line whose dots grow, and the time that the wait should take.
+    Well {
+        anchors { fill: waitLines; margins: -Theme.gap / 2 }
+        visible: waitLines.visible
+        dark: true
+    }
+
+    Column {
+        id: waitLines
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: cancel.top; bottomMargin: Theme.gap * 1.5 }
+        width: parent.width - 2 * Theme.margin
+        spacing: 4
+        visible: page.isOpen && matchmaker.canCancel
+
+        Label {
+            id: searchLine
+            objectName: "matchmakingSearch"
+            width: parent.width
+            height: 80
+            // The dots grow at the end without moving the words.
+            leftPadding: dotRoom.width
+            text: dots.text
+            size: Theme.large
+            color: Theme.white
+            horizontalAlignment: Text.AlignHCenter
+
+            TextAnimator {
+                id: dots
+                orgString: Localization.text("Searching for other players")
+            }
+            ActionAfterTime {
+                activeTime: 0.5
+                autoPlayWhenEnabled: true
+                onTimeOver: {
+                    dots.AnimateText();
+                    Play();
+                }
+            }
+            TextMetrics {
+                id: dotRoom
+                font: searchLine.font
+                text: "....."
+            }
+        }
+
+        Label {
+            objectName: "matchmakingWait"
+            width: parent.width
+            height: 60
+            text: countdown.text
+            color: Theme.white
+            horizontalAlignment: Text.AlignHCenter
+
+            WaitingTimer { id: countdown }
+        }
+    }
+
     Button {
+        id: cancel
         objectName: "cancelMatch"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
         width: 480

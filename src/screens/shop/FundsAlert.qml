@@ -10,10 +10,12 @@ Dialog {
     frameWidth: 820
     titleKey: alert.fundsText
     tone: Theme.orange
+    closesItself: false
 
     InsufficientFundsAlert {
         id: alert
         animator: window.animator
+        mainButton: window
     }
 
     Loader {

@@ -9,6 +9,7 @@
 using namespace KelvoPlugins;
 
 void InsufficientFundsAlert::OnStart() {
+    RegisterEvents();
     if (const WindowsManager* menu = WindowsManager::instance())
         connect(menu, &WindowsManager::stakePackRequested, this,
                 [] { OfferPackFor(MultiplayerStatus::BetAmount, CurrencyConstants::COINS_KEY); });
@@ -16,6 +17,21 @@ void InsufficientFundsAlert::OnStart() {
         if (animator->IsOpen())
             animator->Close();
     });
+}
+
+void InsufficientFundsAlert::RegisterEvents() {
+    if (MainButton)
+        connect(MainButton, SIGNAL(dismissed()), this, SLOT(OnMainButtonClicked()), Qt::UniqueConnection);
+}
+
+void InsufficientFundsAlert::UnRegisterEvents() {
+    if (MainButton)
+        disconnect(MainButton, SIGNAL(dismissed()), this, SLOT(OnMainButtonClicked()));
+}
+
+void InsufficientFundsAlert::OnMainButtonClicked() {
+    if (animator)
+        animator->Close();
 }
 
 void InsufficientFundsAlert::OfferPackFor(int requiredAmount, const QString& currency) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/timing/DateAndTimeHelper.h"
+#include "foundation/timing/FunctionDelay.h"
 #include "platform/storage/ProtectedValues.h"
 #include "services/config/Links.h"
 #include "services/login/agents/TokenLoginController.h"
@@ -47,7 +48,7 @@ void LoginTokens::Clear() {
     AbandonExchanges();
     for (Slot* slot : {&_access, &_refresh}) {
         slot->token.reset();
-        slot->renewal.Cancel();
+        FunctionDelay::CancelWait(slot->renewal);
         ProtectedValues::DeleteKey(slot->key);
     }
 }
@@ -99,8 +100,8 @@ void LoginTokens::ScheduleRenewal(Slot& slot, qint64 serverTime) {
     const double now = serverTime > 0 ? serverTime : Clock::Now().toSecsSinceEpoch();
     const double delay = std::max(slot.token->expires - now - renewalLead, shortestRenewalDelay);
     Log::Info(QString("refreshing %1 token in %2").arg(slot.name).arg(delay, 0, 'f', 0));
-    slot.renewal.Cancel();
-    slot.renewal = Clock::After(delay, {this, slot.renew}, TimeBase::Real);
+    FunctionDelay::CancelWait(slot.renewal);
+    FunctionDelay::Wait(slot.renewal, {this, slot.renew}, delay);
 }
 
 void LoginTokens::RefreshAccessToken() {
@@ -110,7 +111,7 @@ void LoginTokens::RefreshAccessToken() {
 }
 
 void LoginTokens::RefreshRefreshToken() {
-    _access.renewal.Cancel();
+    FunctionDelay::CancelWait(_access.renewal);
     Log::Info("refreshing refresh token");
     emit refreshTokenExpiring();
 }

@@ -39,9 +39,10 @@ private:
     struct Slot {
         const char* key;
         const char* name;
+        /// The renewal's delayed call, by which it is known and cancelled.
+        const char* renewal;
         void (LoginTokens::*renew)();
         OptionalToken token;
-        TimerHandle renewal;
     };
 
     static OptionalToken Read(Slot& slot);
@@ -54,8 +55,8 @@ private:
     void RefreshRefreshToken();
     void AbandonExchanges();
 
-    Slot _access{Key_LoginAccessToken, "access", &LoginTokens::RefreshAccessToken};
-    Slot _refresh{Key_RefreshToken, "refresh", &LoginTokens::RefreshRefreshToken};
+    Slot _access{Key_LoginAccessToken, "access", "RefreshAccessToken", &LoginTokens::RefreshAccessToken};
+    Slot _refresh{Key_RefreshToken, "refresh", "RefreshRefreshToken", &LoginTokens::RefreshRefreshToken};
     /// Receives the replies to exchanges of the refresh token that is held now.
     std::unique_ptr<QObject> _exchanges = std::make_unique<QObject>();
     int _exchangesInFlight = 0;
