@@ -253,7 +253,9 @@ TEST_F(MatchScreen, ARoomLinkOffersToLeaveTheMatch) {
 }
 
 TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
-    OnBoardingChecker::Instance()->ProvideOnBoardingReward();
+    // A player past the welcome reward and the first match.
+    OnBoardingChecker::SaveData({.firstGamePlayed = true});
+    OnBoardingChecker::Instance()->LoadData();
     OpenOnlineLudo();
 
     Press("pause");
