@@ -1,4 +1,5 @@
 #include "PlayedMatch.h"
+#include "board/saves/GameStateSaver.h"
 #include "board/saves/GameWinLoseInfo.h"
 #include "board/saves/LocalWinLoseData.h"
 #include "board/saves/OnBoardingChecker.h"
@@ -13,6 +14,7 @@
 #include "screens/game/GameoverUIManager.h"
 #include "screens/game/InGameUISettingManager.h"
 #include "screens/lobby/DeeplinkingHandler.h"
+#include "services/profile/ProfileDataHolder.h"
 #include "tools/links/DeepLinkingManager.h"
 
 using enum EGameName;
@@ -176,6 +178,44 @@ TEST_F(MatchScreen, UntilTheirFirstRewardANewcomerMaySkipTheMatchButNotRearrange
     EXPECT_TRUE(AdvanceUntil([] { return SceneManager::ActiveIndex() == 2; }));
 }
 
+TEST_F(MatchScreen, ANewcomersFirstMatchShowsThemAsThemselvesOnTheirOwnSeatOnly) {
+    const auto profile = std::make_shared<KelvoPlugins::ProfileFullData>();
+    profile->name = "Mina";
+    profile->avatar = "avatar-5";
+    KelvoPlugins::ProfileDataHolder::Instance().SetProfileData(profile);
+    const auto cardOf = [](int seat) {
+        return QStringList{Shown(QString("playerName_%1").arg(seat)), Shown(QString("seatPicture_%1").arg(seat))};
+    };
+    PlayerData computer = Humans(Ludo, 2);
+    computer.gameMode = EGameMode::Cpu;
+    const struct {
+        const char* match;
+        PlayerData data;
+        bool firstGamePending;
+        QStringList seat0, other; ///< Name and picture of seat 0, and of the other seated one.
+    } cases[] = {
+        {"the first, against the computer", computer, true, {"Mina", "avatar-5"}, {"Computer", "computer"}},
+        {"a later one", computer, false, {"A", "avatar-0"}, {"Computer", "computer"}},
+        {"the first, on one device", Humans(Ludo, 2), true, {"A", "avatar-0"}, {"B", "avatar-0"}},
+    };
+    for (const auto& [match, data, firstGamePending, seat0, other] : cases) {
+        // The welcome reward comes in the menu, before any match.
+        OnBoardingChecker::SaveData({.firstTimeRewardAvailable = true, .firstGame = firstGamePending});
+        OnBoardingChecker::Instance()->LoadData();
+        OnBoardingChecker::Instance()->ProvideOnBoardingReward();
+        EXPECT_EQ(OnBoardingChecker::Instance()->Data().firstGame, firstGamePending) << match;
+
+        GameStateSaver::ClearSave(data.gameMode, data.gameName); // The match before left one.
+        Start(data, {}, {});
+        const int otherSeat = data.gameMode == EGameMode::Cpu ? 2 : 1;
+        EXPECT_EQ(cardOf(0), seat0) << match;
+        EXPECT_EQ(cardOf(otherSeat), other) << match;
+        const OnBoardingData& after = OnBoardingChecker::Instance()->Data();
+        EXPECT_FALSE(after.firstTimeRewardAvailable || after.firstGame) << match;
+        EXPECT_TRUE(after.firstGamePlayed) << match;
+    }
+}
+
 TEST_F(MatchScreen, APackBoughtDuringAMatchCreditsAndAnnouncesEachReward) {
     using namespace KelvoPlugins;
     Start(Humans(Ludo, 2), {}, {});
@@ -213,7 +253,9 @@ TEST_F(MatchScreen, ARoomLinkOffersToLeaveTheMatch) {
 }
 
 TEST_F(MatchScreen, OnlineTheMenuNeverPausesAndTheResultFollowsTheServer) {
-    OnBoardingChecker::Instance()->ProvideOnBoardingReward();
+    // A player past the welcome reward and the first match.
+    OnBoardingChecker::SaveData({.firstGamePlayed = true});
+    OnBoardingChecker::Instance()->LoadData();
     OpenOnlineLudo();
 
     Press("pause");

@@ -69,6 +69,19 @@ INSTANTIATE_TEST_SUITE_P(Seats, ComputerMatch,
                                     std::to_string(std::get<int>(test.param));
                          });
 
+TEST(OfflineMatch, ANewcomersFirstMatchSeatsThemUnderTheirOwnNameAndPicture) {
+    Phone phone;
+    LogInAsGuest(phone);
+    phone.Wait(3); // Past the first-time reward, which comes in the menu.
+    const QString name = phone.Text("playerName"), picture = phone.Text("playerAvatar");
+    ASSERT_FALSE(name.isEmpty() || picture.isEmpty());
+    StartComputerMatch(phone);
+    phone.Wait(2); // Past the first turn, which ends the first game's welcome.
+    EXPECT_EQ(phone.Text("playerName_0"), name);
+    EXPECT_EQ(phone.Text("seatPicture_0"), picture);
+    EXPECT_EQ(phone.Text("playerName_2"), "Computer");
+}
+
 TEST(OfflineMatch, AKilledAppResumesWhereItWasAndDiscardStartsAfresh) {
     for (const Game game : {Game::Ludo, Game::Classic}) {
         Phone phone;

@@ -96,6 +96,15 @@ TEST_F(OnlineMatch, ALadderAndACaptureLeadToTheWinOverAComputerSeat) {
     EXPECT_EQ(MovesSent("on_bot_moved_pawn"), QList<int>({10})) << "The other pawn would meet a snake";
 }
 
+TEST_F(OnlineMatch, ANewGuestsFirstMatchSeatsThemUnderTheirOwnNameAndPicture) {
+    const QString name = phone.Text("playerName"), picture = phone.Text("playerAvatar");
+    ASSERT_FALSE(name.isEmpty() || picture.isEmpty());
+    Start(Game::Ludo, {{10, 20}, {10, 20}}, {1});
+    phone.UntilText("playerName_0", name);
+    EXPECT_EQ(phone.Text("seatPicture_0"), picture);
+    EXPECT_NE(phone.Text("playerName_2"), name); // Across the board.
+}
+
 TEST_F(OnlineMatch, APawnChoiceInLudoOutlivesALostConnection) {
     Start(Game::Ludo, {{lastCell, lastCell, 55, 56}, {10, 20}}, QList<int>(8, 1));
     PlayUntil(

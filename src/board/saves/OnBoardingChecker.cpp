@@ -47,7 +47,9 @@ void OnBoardingChecker::SaveData(const OnBoardingData& onBoardingData) {
 void OnBoardingChecker::ProvideOnBoardingReward() {
     Log::Info("provide onBoarding reward");
     emit OnProvideOnBoardingReward();
-    Keep({.firstGamePlayed = true});
+    // The reward comes in the menu, before any match: the first game stays pending until a match starts, and
+    // both ways end in the same state, with the reward given and the first game behind.
+    Keep({.firstGame = _data.firstGame, .firstGamePlayed = true});
 }
 
 void OnBoardingChecker::OnNewAccountCreated() {

@@ -6,6 +6,7 @@
 #include "board/saves/GameWinLoseInfo.h"
 #include "board/saves/LocalWinLoseData.h"
 #include "board/saves/OnBoardingChecker.h"
+#include "board/saves/PlayerAddRemoveSystem.h"
 #include "board/seats/PositionProviders.h"
 #include "board/setup/PlayerProvider.h"
 #include "board/setup/SeatArrangement.h"
@@ -49,6 +50,12 @@ void GameMaster::LoadOfflineMatch() {
 
 void GameMaster::OnStart() {
     _isOnboardingGame = OnBoardingChecker::Instance()->Data().firstGame;
+    // A seat taken or given up reloads the scene to carry on from the save that holds the change: keep it.
+    if (const auto* seats = FindComponent<PlayerAddRemoveSystem>(Inactive::Include)) {
+        const auto carryOn = [this] { _isOnboardingGame = false; };
+        connect(seats, &PlayerAddRemoveSystem::PlayerAddedEvent, this, carryOn);
+        connect(seats, &PlayerAddRemoveSystem::PlayerRemovedEvent, this, carryOn);
+    }
     try {
         ArrangeSeats();
         SpawnAllPlayers();

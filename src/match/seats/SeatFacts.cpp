@@ -13,9 +13,11 @@ using KelvoPlugins::Profile;
 
 namespace {
 
-/// A newcomer's first game shows them their own name and picture.
+/// A newcomer's first game shows them their own name and picture, on their own seat only. The phone's own player
+/// sits first against the computer and online; on one device every seat keeps the name its player typed.
 bool ShowsOwnProfile(const APlayer& seat) {
-    return seat.IsHuman() && OnBoardingChecker::Instance()->Data().firstGame && Profile::GetMyProfileData();
+    return seat.turnIndex == 0 && seat.IsHuman() && CurrentGame::GetCurrentGameMode() != EGameMode::Local &&
+           OnBoardingChecker::Instance()->Data().firstGame && Profile::GetMyProfileData();
 }
 
 } // namespace

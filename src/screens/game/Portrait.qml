@@ -11,6 +11,8 @@ Item {
     property real size: 120
     // None draws the ring of the seat's colour alone.
     property url frame: info.frameId ? "qrc:/assets/art/items/" + info.frameId + ".svg" : ""
+    // Which picture is shown, for assistive tools.
+    readonly property string text: String(info.profileImage).split("/").pop().replace(".svg", "")
 
     // The computer is drawn blue, half a turn from the yellow that the shift counts back from.
     function tinted(picture: url): string {
@@ -19,6 +21,8 @@ Item {
 
     width: size
     height: size
+    Accessible.role: Accessible.Graphic
+    Accessible.name: text
 
     RoundRect {
         anchors.fill: parent

@@ -23,6 +23,7 @@ Item {
 
     Portrait {
         id: portrait
+        objectName: "seatPicture_" + card.seat.turnIndex
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         size: 132
