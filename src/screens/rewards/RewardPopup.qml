@@ -51,6 +51,8 @@ Item {
         titleKey: "Your reward"
         tone: Theme.orange
         closable: false
+        // It can open over another window (the daily calendar on a first visit); only one card should read.
+        deepScrim: true
 
         Picture {
             id: picture
