@@ -20,16 +20,15 @@ Item {
         CloudsBehaviour { id: drift }
     }
 
-    // The clouds that are in view from the start, at the spacing of their rows.
-    Repeater {
-        model: [-10, 440, 890]
-        Cloud { required property real modelData; x: modelData; y: 650; width: 460; speed: 150 }
-    }
-
-    Repeater {
-        model: [-150, 180, 510, 840]
-        Cloud { required property real modelData; x: modelData; y: 705; width: 480; speed: 110 }
-    }
+    // The clouds that are in view from the start, at the spacing of their rows. They are declared one by one, not
+    // repeated: each destroys itself at the far edge, and a repeater would keep what it made of them.
+    Cloud { x: -10; y: 650; width: 460; speed: 150 }
+    Cloud { x: 440; y: 650; width: 460; speed: 150 }
+    Cloud { x: 890; y: 650; width: 460; speed: 150 }
+    Cloud { x: -150; y: 705; width: 480; speed: 110 }
+    Cloud { x: 180; y: 705; width: 480; speed: 110 }
+    Cloud { x: 510; y: 705; width: 480; speed: 110 }
+    Cloud { x: 840; y: 705; width: 480; speed: 110 }
 
     CloudSpawnerUI {
         spawnPoints: [Qt.point(-460, 650), Qt.point(-480, 705)]
