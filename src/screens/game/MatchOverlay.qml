@@ -1,5 +1,6 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Online
 import Pexaro.Match
 import Pexaro.Screens
 
@@ -67,6 +68,21 @@ Item {
         visible: pauseMenu.manager.online
         button.x: emoji.button.x + (pauseButton.x < width / 2 ? Theme.touch : -Theme.touch)
         button.y: pauseButton.y
+    }
+
+    TurnLogger {
+        id: turnLog
+    }
+
+    // For developers: what the server has said of the current turn.
+    Column {
+        objectName: "turnLog"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: pauseButton.top }
+        width: parent.width - 2 * Theme.gap
+        visible: turnLog.shown
+
+        Label { objectName: "turnLogTurn"; width: parent.width; text: turnLog.turnText; size: Theme.small; color: Theme.white }
+        Label { objectName: "turnLogDice"; width: parent.width; text: turnLog.diceText; size: Theme.small; color: Theme.white }
     }
 
     Loader {
