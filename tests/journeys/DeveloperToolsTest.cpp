@@ -100,41 +100,6 @@ TEST_F(DeveloperTools, ARecordOpenedFullSizeKeepsItsOwnCloseButtonApart) {
     EXPECT_TRUE(phone.Has("logList"));
 }
 
-TEST_F(DeveloperTools, ATesterFiltersClearsAndRefreshesTheConsoleAndEachRowKeepsItsRecord) {
-    UseTestTool("toolLogAll");
-    phone.Tap("testToolsClose");
-    phone.Tap("consoleToggle");
-    UntilFirstRowHas("[");
-    phone.Tap("logFilters"); // The list shrinks and rows leave the screen, to be used again.
-
-    phone.Tap("logTypeWarning");
-    UntilFirstRowHas("Custom Warning");
-    EXPECT_FALSE(RowMessages().contains("Custom Error"));
-    ExpectEachRowOpensItsOwnRecord();
-
-    phone.Tap("logTypeError");
-    UntilFirstRowHas("Custom Error");
-    ExpectEachRowOpensItsOwnRecord();
-
-    phone.Tap("logTypeAll");
-    phone.UntilTrue("all are listed", [&](const auto&) { return RowMessages().size() > 1; });
-    ExpectEachRowOpensItsOwnRecord();
-
-    phone.Tap("logTypeClear");
-    phone.Tap("logTypeRefresh");
-    phone.Wait(2);
-    EXPECT_TRUE(RowMessages().filter("Custom ").isEmpty()) << RowMessages().join(" | ").toStdString();
-
-    phone.Tap("testTools");
-    phone.Tap("toolLogAll");
-    phone.Tap("testToolsClose");
-    phone.Tap("consoleToggle");
-    phone.Tap("logTypeRefresh");
-    phone.Tap("logTypeError");
-    UntilFirstRowHas("Custom Error");
-    ExpectEachRowOpensItsOwnRecord();
-}
-
 TEST_F(DeveloperTools, RecordsReachTheServerAlsoThoseOfARunWithoutIt) {
     UntilServerHas("ana User Logged in");
 
@@ -182,4 +147,39 @@ TEST_F(DeveloperTools, NothingOfThemExistsForAPlayer) {
     phone.Wait(70);
     EXPECT_FALSE(phone.Has("consoleToggle"));
     EXPECT_FALSE(QJsonDocument(server.Received()).toJson().contains("/tester"));
+}
+
+TEST_F(DeveloperTools, ATesterFiltersClearsAndRefreshesTheConsoleAndEachRowKeepsItsRecord) {
+    UseTestTool("toolLogAll");
+    phone.Tap("testToolsClose");
+    phone.Tap("consoleToggle");
+    UntilFirstRowHas("[");
+    phone.Tap("logFilters"); // The list shrinks and rows leave the screen, to be used again.
+
+    phone.Tap("logTypeWarning");
+    UntilFirstRowHas("Custom Warning");
+    EXPECT_FALSE(RowMessages().contains("Custom Error"));
+    ExpectEachRowOpensItsOwnRecord();
+
+    phone.Tap("logTypeError");
+    UntilFirstRowHas("Custom Error");
+    ExpectEachRowOpensItsOwnRecord();
+
+    phone.Tap("logTypeAll");
+    phone.UntilTrue("all are listed", [&](const auto&) { return RowMessages().size() > 1; });
+    ExpectEachRowOpensItsOwnRecord();
+
+    phone.Tap("logTypeClear");
+    phone.Tap("logTypeRefresh");
+    phone.Wait(2);
+    EXPECT_TRUE(RowMessages().filter("Custom ").isEmpty()) << RowMessages().join(" | ").toStdString();
+
+    phone.Tap("testTools");
+    phone.Tap("toolLogAll");
+    phone.Tap("testToolsClose");
+    phone.Tap("consoleToggle");
+    phone.Tap("logTypeRefresh");
+    phone.Tap("logTypeError");
+    UntilFirstRowHas("Custom Error");
+    ExpectEachRowOpensItsOwnRecord();
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Pexaro.Foundation
-import Pexaro.Online
 import Pexaro.Match
 import Pexaro.Screens
 
@@ -70,25 +69,15 @@ Item {
         button.y: pauseButton.y
     }
 
-    TurnLogger {
-        id: turnLog
-    }
-
-    // For developers: what the server has said of the current turn.
-    Column {
-        objectName: "turnLog"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: pauseButton.top }
-        width: parent.width - 2 * Theme.gap
-        visible: turnLog.shown
-
-        Label { objectName: "turnLogTurn"; width: parent.width; text: turnLog.turnText; size: Theme.small; color: Theme.white }
-        Label { objectName: "turnLogDice"; width: parent.width; text: turnLog.diceText; size: Theme.small; color: Theme.white }
-    }
-
     Loader {
         anchors.fill: parent
         active: pauseMenu.manager.online
         sourceComponent: ConnectionOverlay { pingOnTop: overlay.pingOnTop }
+    }
+
+    TurnLog {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: pauseButton.top }
+        width: parent.width - 2 * Theme.gap
     }
 
     PauseMenu {
