@@ -118,6 +118,10 @@ const sounds = {
   button: [0.6, new Track(0.08).glide(0, 0.07, 720, 480, 50)],
   coin: [0.7, new Track(0.42).run(0, 0.05, 0.36, [91, 98], bell)],
   music: [0.6, music()],
+  // A carousel's card settling in the middle: a soft double tick.
+  // The first turn of a match: a short rising call.
+  start: [0.7, new Track(0.7).run(0, 0.11, 0.22, [67, 72], horn, 0.8).note(0.22, 0.45, 79, horn).note(0.22, 0.4, 91, bell, 0.2)],
+  snap: [0.5, new Track(0.14).note(0, 0.06, 88, wood, 0.7).note(0.045, 0.08, 81, marimba, 0.5)],
 };
 
 const folder = path.join(__dirname, '..', 'sounds');

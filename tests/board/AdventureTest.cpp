@@ -60,21 +60,33 @@ protected:
 
 } // namespace
 
-TEST_F(AdventureMap, EveryCellShowsItsNumberAsSoonAsTheMapIsThere) {
+TEST_F(AdventureMap, TheCellsAreNumberedOneAfterAnotherOnceTheMapHasStarted) {
     Start();
-    int cells = 0;
-    QStringList unnumbered;
-    for (const QQuickItem* cell : Named("1")->parentItem()->childItems()) {
-        bool isCell = false;
-        cell->objectName().toInt(&isCell);
-        if (!isCell || cell->childItems().isEmpty())
-            continue;
-        ++cells;
-        if (cell->childItems().first()->property("text").toString() != cell->objectName())
-            unnumbered << cell->objectName();
-    }
-    EXPECT_EQ(cells, 60);
-    EXPECT_TRUE(unnumbered.isEmpty()) << unnumbered.join(", ").toStdString();
+    // The numbers that the cells show, in the order of the cells; an unlabelled cell shows nothing.
+    const auto shown = [] {
+        QStringList numbers;
+        for (const QQuickItem* cell : Named("1")->parentItem()->childItems()) {
+            bool isCell = false;
+            cell->objectName().toInt(&isCell);
+            if (isCell && !cell->childItems().isEmpty())
+                numbers << cell->childItems().first()->property("text").toString();
+        }
+        return numbers;
+    };
+    QStringList all;
+    for (int cell = 1; cell <= 60; ++cell)
+        all << QString::number(cell);
+
+    // Half a second after the start, the first dozen or so are numbered, and the rest still wait.
+    const QStringList early = shown();
+    ASSERT_EQ(early.size(), 60);
+    const qsizetype numbered = early.size() - early.count("");
+    EXPECT_GT(numbered, 5);
+    EXPECT_LT(numbered, 20);
+    EXPECT_EQ(early.mid(0, numbered), all.mid(0, numbered));
+
+    Advance(3);
+    EXPECT_EQ(shown(), all);
 }
 
 TEST_F(AdventureMap, MoversCarryACharacterToTheirEndAndReportOnce) {

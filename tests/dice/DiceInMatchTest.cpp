@@ -109,9 +109,12 @@ TEST_F(DiceInMatch, TheHandInvitesOnlyAHumanAndNotDuringAPause) {
 TEST_F(DiceInMatch, TheHandComesFromTheMiddleOfTheScreen) {
     Start(EGameMode::Local);
     GiveTurn(0);
+    Advance(0.1); // The die, made for the first turn, starts facing its seat.
     EXPECT_FALSE(HandIsLeftOfDie());
     GiveTurn(1);
     EXPECT_TRUE(HandIsLeftOfDie());
+    GiveTurn(0);
+    EXPECT_FALSE(HandIsLeftOfDie());
 }
 
 TEST_F(DiceInMatch, OnlineOnlyTheOwnSeatIsInvitedAndNobodyCanDictateAValue) {

@@ -55,6 +55,18 @@ TEST(Telemetry, OnlyFailuresAreReportedBeforeItsOneStart) {
                                        "event leaveRoom leaveRoom=why", "breadcrumb why"));
 }
 
+TEST(Telemetry, EveryControlOfTheKitLeavesABreadcrumbWhenClicked) {
+    LoadTestScene(R"(import Pexaro.Foundation; Item {
+        TelemetryInit {}
+        Column { Button { objectName: "play"; text: "Play" } IconButton { objectName: "close"; icon: "close" } }
+    })");
+    TelemetryInit::GetInstance()->Initialize();
+    Advance(0.1);
+    Tap("play");
+    Tap("close");
+    EXPECT_THAT(Reports(), ElementsAre("breadcrumb Clicked: play", "breadcrumb Clicked: close"));
+}
+
 TEST(Telemetry, SettingChangesAndQuittingAMatchAreCounted) {
     LoadTestScene(R"(import Pexaro.Foundation; Item {
         TelemetryInit {}

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObjects.h"
 #include "foundation/objects/MemoryManagement.h"
 #include "foundation/widgets/BetAmountAnimater.h"
@@ -26,6 +27,8 @@ QQuickItem* LoadCarousel(int cards) {
     LoadTestScene(R"(import Pexaro.Foundation
         Item {
             width: 1080; height: 1920
+            GameSettingManager {}
+            Item { AudioSource { objectName: "effects" } SoundManager {} }
             Carousel {
                 objectName: "carousel"
                 anchors.centerIn: parent
@@ -166,6 +169,7 @@ TEST(Widgets, CloudsThatHaveLeftAreRemoved) {
 TEST(Widgets, ACarouselSnapsToTheNearestCardAfterASwipe) {
     QQuickItem* carousel = LoadCarousel(5);
     const QSignalSpy snaps(carousel, SIGNAL(snapped()));
+    const QSignalSpy sounds(Named<AudioSource>("effects"), &AudioSource::clipStarted);
     ExpectInTheMiddle("card0");
 
     const QPointF middle = Screen::Bounds(carousel).center();
@@ -175,6 +179,8 @@ TEST(Widgets, ACarouselSnapsToTheNearestCardAfterASwipe) {
     EXPECT_GT(focused, 0);
     ExpectInTheMiddle("card" + QString::number(focused));
     EXPECT_EQ(snaps.size(), 1);
+    ASSERT_EQ(sounds.size(), 1);
+    EXPECT_EQ(sounds[0][0].toString(), "snap");
 }
 
 TEST(Widgets, ACarouselLeftOnTheBorderOfTwoCardsTakesOneOfThemWithoutASnapSound) {

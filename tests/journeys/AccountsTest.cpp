@@ -180,6 +180,21 @@ TEST_F(Accounts, SocialLoginsAreLinkedSyncedUnlinkedAndUsedAfterALogout) {
     phone.UntilTrue("the gameplay socket is open again", [&](const ScreenContents&) { return gameplaySockets() == 1; });
 }
 
+TEST_F(Accounts, APlayerSharesTheAppFromTheSettingsUnlessSignedInWithFacebook) {
+    TapAll({"facebookLogin", "testAccountAsha"});
+    ReachMenu(phone);
+    phone.TapIfThere("dailyPanelClose");
+    phone.Tap("settingsButton");
+    phone.Until("settingsClose");
+    EXPECT_FALSE(phone.Has("shareApp"));
+
+    TapAll({"settingsClose", "profileButton", "logout", "guestLogin"});
+    ReachMenu(phone);
+    phone.TapIfThere("dailyPanelClose");
+    TapAll({"settingsButton", "shareApp"});
+    phone.UntilText("testShareText", "Play Ludo and Snakes & Ladders with me on Pexaro! " + server.Url() + "/play");
+}
+
 TEST_F(Accounts, ACancelledLinkEndsTheWaitAtOnce) {
     LogInAsGuest(phone);
     phone.Tap("profileButton");

@@ -33,6 +33,28 @@ protected:
         phone.UntilTrue("the server has " + text, hasArrived, 5);
     }
 
+    /// The messages of the rows on screen, from the top.
+    QStringList RowMessages() {
+        QStringList messages;
+        const ScreenContents screen = phone.Look();
+        for (int row = 0; screen.Has("logRow_" + QString::number(row)); ++row)
+            messages.append(screen.Text("logRow_" + QString::number(row)).section("] ", 1).section(" \n", 0, 0));
+        return messages;
+    }
+
+    /// Taps each row and reads its detail, which must be the record that the row shows.
+    void ExpectEachRowOpensItsOwnRecord() {
+        const QStringList shown = RowMessages();
+        ASSERT_FALSE(shown.isEmpty());
+        for (int row = 0; row < shown.size(); ++row) {
+            phone.Tap("logRow_" + QString::number(row));
+            // A row may be cut short; the detail shows the whole record.
+            const QString detail = phone.Text("logDetail").section("] ", 1);
+            EXPECT_TRUE(detail.startsWith(shown[row])) << "row " << row << ": " << detail.toStdString();
+            phone.Tap("logDetailClose");
+        }
+    }
+
     LocalServer server;
     Phone phone{{.server = server.Url(), .arguments = {"--developer"}}};
 };
@@ -47,8 +69,9 @@ TEST_F(DeveloperTools, ATesterFiltersSearchesAndOpensARecord) {
 
     phone.Tap("logTypeCustom");
     UntilFirstRowHas("New log type Here");
-    phone.Tap("logTypeAssert");
-    phone.Until("logListEmpty");
+    phone.Tap("logTypeAssert"); // None of that type: the rows stay as they are.
+    phone.Wait(2);
+    UntilFirstRowHas("New log type Here");
 
     phone.Tap("logSearch");
     phone.Fill("logQuery", "Custom W");
@@ -124,4 +147,39 @@ TEST_F(DeveloperTools, NothingOfThemExistsForAPlayer) {
     phone.Wait(70);
     EXPECT_FALSE(phone.Has("consoleToggle"));
     EXPECT_FALSE(QJsonDocument(server.Received()).toJson().contains("/tester"));
+}
+
+TEST_F(DeveloperTools, ATesterFiltersClearsAndRefreshesTheConsoleAndEachRowKeepsItsRecord) {
+    UseTestTool("toolLogAll");
+    phone.Tap("testToolsClose");
+    phone.Tap("consoleToggle");
+    UntilFirstRowHas("[");
+    phone.Tap("logFilters"); // The list shrinks and rows leave the screen, to be used again.
+
+    phone.Tap("logTypeWarning");
+    UntilFirstRowHas("Custom Warning");
+    EXPECT_FALSE(RowMessages().contains("Custom Error"));
+    ExpectEachRowOpensItsOwnRecord();
+
+    phone.Tap("logTypeError");
+    UntilFirstRowHas("Custom Error");
+    ExpectEachRowOpensItsOwnRecord();
+
+    phone.Tap("logTypeAll");
+    phone.UntilTrue("all are listed", [&](const auto&) { return RowMessages().size() > 1; });
+    ExpectEachRowOpensItsOwnRecord();
+
+    phone.Tap("logTypeClear");
+    phone.Tap("logTypeRefresh");
+    phone.Wait(2);
+    EXPECT_TRUE(RowMessages().filter("Custom ").isEmpty()) << RowMessages().join(" | ").toStdString();
+
+    phone.Tap("testTools");
+    phone.Tap("toolLogAll");
+    phone.Tap("testToolsClose");
+    phone.Tap("consoleToggle");
+    phone.Tap("logTypeRefresh");
+    phone.Tap("logTypeError");
+    UntilFirstRowHas("Custom Error");
+    ExpectEachRowOpensItsOwnRecord();
 }

@@ -38,6 +38,11 @@ Item {
 
     Dice {
         LudoDiceChooser {}
+
+        // The older capture tuning: fetched, checked and kept for the capture check.
+        MConfig {
+            isTestMode: false
+        }
     }
 
     GameoverBoardAnimator {

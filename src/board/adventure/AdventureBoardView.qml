@@ -47,6 +47,9 @@ Item {
     Item {
         id: cells
 
+        // Each cell's label takes the cell's name, its number, one after another.
+        TextinPlatform {}
+
         WorldObject {}
 
         Repeater {
@@ -58,10 +61,8 @@ Item {
                 objectName: index + 1
                 localPosition: view.toUnits(modelData)
 
-                // Bound, not filled in later, so that every cell shows its number from the first frame on.
                 Text {
                     anchors.centerIn: parent
-                    text: index + 1
                     color: "#5a2d1e"
                     font { family: "Quicksand"; bold: true; pixelSize: 38 }
                 }

@@ -28,6 +28,9 @@ int SelectionHandler::IndexOf(const QString& itemName) const {
 void UISelectionItemGenerator::OnStart() {
     if (!_selectionHandler)
         return;
-    for (const SelectableItem* item : _selectionHandler->Items())
-        Instantiate(_itemTemplate, _itemSpawnParent, {{"itemImage", item->itemSprite}, {"itemText", item->ItemName()}});
+    const QList<SelectableItem*>& items = _selectionHandler->Items();
+    for (int index = 0; index < items.size(); ++index) {
+        Instantiate(_itemTemplate, _itemSpawnParent,
+                    {{"itemImage", items[index]->itemSprite}, {"itemText", items[index]->ItemName()}, {"itemIndex", index}});
+    }
 }

@@ -68,7 +68,8 @@ private:
     SelectedItemSave _selectedItemSave;
 };
 
-/// Shows a handler's catalogue: one copy of `itemTemplate` for each entry, given its `itemImage` and `itemText`.
+/// Shows a handler's catalogue: one copy of `itemTemplate` for each entry, in catalogue order, given its `itemImage`,
+/// `itemText` and `itemIndex`. What a tap on a copy does is the template's affair.
 class UISelectionItemGenerator : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneComponent.h"
 #include "foundation/hubs/GameManager.h"
 
-/// Relays the first turn of the match to the scene.
+/// Relays the first turn of the match to the scene. It listens from its start on, for as long as it lives.
 class GameStartNotifier : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -19,5 +19,5 @@ signals:
     void gameStart();
 
 protected:
-    void OnCreate() override { RegisterEvents(); }
+    void OnStart() override { RegisterEvents(); }
 };

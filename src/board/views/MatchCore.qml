@@ -11,4 +11,14 @@ Item {
     MoveValidatorProvider {}
     PlayerRankSystem {}
     GameStateManager {}
+
+    // The first turn of the match is marked by a short call.
+    GameStartNotifier {
+        onGameStart: startCall.PlaySound()
+    }
+
+    ButtonSoundPlayer {
+        id: startCall
+        audioClip: "start"
+    }
 }

@@ -26,9 +26,6 @@ void DiceMarker::EnableDiceInteractAnimation(bool on) {
 
 void DiceMarker::EnableHandIndicator(bool on) {
     _isPointerShown = on;
-    const ITurnHandler* turns = TurnHandlerProvider::Current();
-    if (const APlayer* seat = turns ? turns->GetCurrentTurnPlayer() : nullptr)
-        _isPointerMirrored = seat->IsMirrored();
     emit pointerChanged();
 }
 

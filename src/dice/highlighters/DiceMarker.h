@@ -9,8 +9,6 @@ class DiceMarker : public IInteractionHighlighter {
     /// With the states "DiceIdle" and "Diceinteractable".
     Q_PROPERTY(StateAnimator* anim MEMBER _anim REQUIRED)
     Q_PROPERTY(bool pointerShown MEMBER _isPointerShown NOTIFY pointerChanged)
-    /// The hand is on the die's left, as a mirrored seat needs it.
-    Q_PROPERTY(bool pointerMirrored MEMBER _isPointerMirrored NOTIFY pointerChanged)
 signals:
     void pointerChanged();
 
@@ -22,7 +20,6 @@ private:
 
     QPointer<StateAnimator> _anim;
     bool _isPointerShown = false;
-    bool _isPointerMirrored = false;
 };
 
 /// A marker that invites only a person at this device, and not while the game is paused.

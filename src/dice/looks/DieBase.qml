@@ -23,6 +23,11 @@ WorldObject {
 
     NewDice {}
 
+    // Faces the seat whose turn it is, which puts the hand on the side of a mirrored seat.
+    DiceRotator {
+        id: facing
+    }
+
     StateAnimator {
         id: marker
         state: "DiceIdle"
@@ -58,7 +63,7 @@ WorldObject {
     Item {
         objectName: "dieHand"
         visible: die.highlighter.pointerShown
-        transform: Scale { xScale: die.highlighter.pointerMirrored ? -1 : 1 }
+        transform: Scale { xScale: facing.yaw !== 0 ? -1 : 1 }
 
         Picture {
             x: 44 - 18 * die.pulse

@@ -1,8 +1,8 @@
 import QtQuick
 import Pexaro.Foundation
 
-// A row of cards, each `itemWidth` wide, that snaps one of them to its middle. Centre it and give it a height;
-// the neighbours show beyond its sides.
+// A row of cards, each `itemWidth` wide, that snaps one of them to its middle with a soft tick. Centre it and give it
+// a height; the neighbours show beyond its sides.
 Flickable {
     id: view
 
@@ -28,7 +28,15 @@ Flickable {
         Swipe {
             id: swipe
             scrollRect: view
-            onSnapped: view.snapped()
+            onSnapped: {
+                snapSound.PlaySound();
+                view.snapped();
+            }
+        }
+
+        ButtonSoundPlayer {
+            id: snapSound
+            audioClip: "snap"
         }
     }
 }

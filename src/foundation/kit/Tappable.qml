@@ -1,7 +1,8 @@
 import QtQuick
 import Pexaro.Foundation
 
-// The base of every control: an area that clicks audibly and has a name for assistive tools.
+// The base of every control: an area that clicks audibly, leaves a breadcrumb for crash reports when clicked, and has
+// a name for assistive tools.
 MouseArea {
     property string text
 
@@ -10,4 +11,5 @@ MouseArea {
     Accessible.onPressAction: clicked(null)
 
     ButtonSoundPlayer {}
+    CrashLog {}
 }

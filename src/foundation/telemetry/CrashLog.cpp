@@ -18,6 +18,8 @@ void CrashLog::OnStart() {
 }
 
 void CrashLog::LogClick() {
+    if (!TelemetryInit::GetInstance())
+        return;
     TelemetryInit::CrashLog("Clicked: " + Name);
     if (UseKeyvaluePair)
         SetKeyValueLog(Name, CrashValue);

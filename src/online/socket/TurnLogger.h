@@ -2,14 +2,19 @@
 
 #include "foundation/match/CurrentGame.h"
 #include "online/socket/SocketHandler.h"
+#include "platform/Platform.h"
 
 /// For developers: the dice values that the server has named in the current online turn.
 class TurnLogger : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    /// Its texts are for developers, in online matches.
+    Q_PROPERTY(bool shown READ IsShown CONSTANT)
     Q_PROPERTY(QString turnText MEMBER _turnText NOTIFY changed)
     Q_PROPERTY(QString diceText MEMBER _diceText NOTIFY changed)
 public:
+    static bool IsShown() { return Platform::IsDeveloper() && CurrentGame::IsThisOnlineMode(); }
+
     void SetRolledDice(int dice) {
         if (!rolledDices.contains(dice))
             Log::Info("different dice rolled");

@@ -8,6 +8,8 @@ class ACharacterPicker : public SceneComponent {
     QML_ELEMENT
     QML_UNCREATABLE("A picker is one of its kinds")
     Q_PROPERTY(QList<QObject*> characters READ Characters NOTIFY charactersChanged)
+    /// The catalogue that the characters come from.
+    Q_PROPERTY(SelectionHandler* store READ Store NOTIFY charactersChanged)
     Q_PROPERTY(int itemIndex MEMBER _itemIndex NOTIFY marksChanged)
     /// The characters that cannot be picked.
     Q_PROPERTY(QList<int> taken MEMBER _taken NOTIFY marksChanged)

@@ -1,9 +1,11 @@
 import QtQuick
 import Pexaro.Engine
 import Pexaro.Foundation
+import Pexaro.Board
 import Pexaro.Screens
 
-// A picker's characters to choose from. The choices are named pick_<identifier>.
+// A picker's characters to choose from, one button for each entry of the catalogue. The choices are named
+// pick_<identifier>.
 Row {
     id: row
 
@@ -12,35 +14,38 @@ Row {
     anchors.horizontalCenter: parent.horizontalCenter
     spacing: 28
 
-    Repeater {
-        model: row.picker.characters
+    UISelectionItemGenerator {
+        selectionHandler: row.picker.store
+        itemSpawnParent: row
 
-        Choice {
+        itemTemplate: Choice {
             id: choice
 
-            required property int index
-            required property var modelData
+            required property url itemImage
+            required property string itemText
+            required property int itemIndex
+            readonly property var character: row.picker.characters[itemIndex]
 
-            objectName: "pick_" + modelData.itemName
+            objectName: "pick_" + itemText
             width: 256
             height: 290
-            text: modelData.characterTitle
-            selected: row.picker.itemIndex === index
-            enabled: !row.picker.taken.includes(index)
+            text: character?.characterTitle ?? ""
+            selected: row.picker.itemIndex === itemIndex
+            enabled: !row.picker.taken.includes(itemIndex)
             opacity: enabled || selected ? 1 : 0.5
-            onClicked: row.picker.Mark(index)
+            onClicked: row.picker.Mark(itemIndex)
 
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 24
                 width: 180
                 height: 180
-                source: choice.modelData.characterAvatar
+                source: choice.character?.characterAvatar ?? choice.itemImage
             }
 
             Paragraph {
                 y: 212
-                key: choice.modelData.characterTitle
+                key: choice.character?.characterTitle ?? ""
             }
         }
     }

@@ -86,7 +86,7 @@ Item {
             dark: true
             emptyKey: "No logs found"
             loading: !logConsole.manager.records.isReadyToShowLog
-            model: logConsole.visible && !loading ? logConsole.manager.records : null
+            model: logConsole.manager.records
             delegate: LogRow {
                 onClicked: logConsole.manager.ShowDetailLog(index)
             }

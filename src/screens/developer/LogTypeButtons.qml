@@ -27,19 +27,25 @@ Column {
     }
 
     Grid {
+        id: typeButtons
         columns: 3
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap / 2
+    }
 
-        TypeButton { text: "All"; onClicked: action.ShowAllLogs() }
-        TypeButton { text: "Log"; onClicked: action.ShowNormalLogs() }
-        TypeButton { text: "Warning"; onClicked: action.ShowWarningLogs() }
-        TypeButton { text: "Error"; onClicked: action.ShowErrorLogs() }
-        TypeButton { text: "Exception"; onClicked: action.ShowExceptionLogs() }
-        TypeButton { text: "Assert"; onClicked: action.ShowAssertLog() }
-        TypeButton { text: "Custom"; onClicked: action.ShowNewLogTypeA() }
-        TypeButton { text: "Refresh"; onClicked: action.ForceShowLogs() }
-        TypeButton { text: "Clear"; tone: Theme.red; onClicked: action.ClearAllLogs() }
+    LogButtonsInstantiator {
+        logSelectorHolder: typeButtons
+        logButtons: [
+            Component { TypeButton { text: "All"; onClicked: action.ShowAllLogs() } },
+            Component { TypeButton { text: "Log"; onClicked: action.ShowNormalLogs() } },
+            Component { TypeButton { text: "Warning"; onClicked: action.ShowWarningLogs() } },
+            Component { TypeButton { text: "Error"; onClicked: action.ShowErrorLogs() } },
+            Component { TypeButton { text: "Exception"; onClicked: action.ShowExceptionLogs() } },
+            Component { TypeButton { text: "Assert"; onClicked: action.ShowAssertLog() } },
+            Component { TypeButton { text: "Custom"; onClicked: action.ShowNewLogTypeA() } },
+            Component { TypeButton { text: "Refresh"; onClicked: action.ForceShowLogs() } },
+            Component { TypeButton { text: "Clear"; tone: Theme.red; onClicked: action.ClearAllLogs() } }
+        ]
     }
 
     SettingRow {

@@ -75,6 +75,11 @@ Item {
         sourceComponent: ConnectionOverlay { pingOnTop: overlay.pingOnTop }
     }
 
+    TurnLog {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: pauseButton.top }
+        width: parent.width - 2 * Theme.gap
+    }
+
     PauseMenu {
         id: pauseMenu
         manager.profileViewPanel: cards.animator

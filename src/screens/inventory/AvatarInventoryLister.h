@@ -24,6 +24,8 @@ public:
 protected:
     void OnStart() override {
         using KelvoPlugins::Inventory;
+        if (Inventory::isInventoryReady())
+            GenerateCategory();
         connect(Inventory::Events(), &Inventory::OnAllInventoryItemUpdated, this,
                 &AvatarInventoryLister::GenerateCategory);
     }

@@ -53,6 +53,7 @@ void Matchmaker::OnMatchMakingStart() {
     if (TweenPanelAnimator* window = OnlineWindow())
         window->Close();
     _panel->Open();
+    ShowGroup(true);
     Device::KeepScreenAwake(true);
 }
 
@@ -72,8 +73,17 @@ void Matchmaker::leaveRoom() {
     if (TweenPanelAnimator* window = OnlineWindow())
         window->Open();
     _panel->Close();
-    DialougeManager::CloseToast();
+    ShowGroup(false);
     Device::KeepScreenAwake(false);
+}
+
+void Matchmaker::ShowGroup(bool shown) {
+    if (_group)
+        SetActive(_group->Item(), shown);
+}
+
+void Matchmaker::OnGroupDisabled() {
+    DialougeManager::CloseToast();
 }
 
 void Matchmaker::LeaveCurrentRoom() {

@@ -3,6 +3,7 @@
 #include "foundation/panels/TweenPanelAnimator.h"
 #include "online/protocol/GameData.h"
 #include "screens/online/BetUI.h"
+#include "screens/online/MatchmakingGroup.h"
 
 /// One card of the matchmaking panel. Card 0 is the player's own.
 class MatchmakingSeat : public SceneComponent {
@@ -36,6 +37,8 @@ class Matchmaker : public SceneComponent {
     Q_PROPERTY(TweenPanelAnimator* adventureOnlineWindow MEMBER _adventureOnlineWindow)
     Q_PROPERTY(BetUI* targetBetUI MEMBER _pot)
     Q_PROPERTY(QQuickItem* vsImage MEMBER _vsImage)
+    /// Shown with the search and put away when it is cancelled, which closes any toast.
+    Q_PROPERTY(MatchmakingGroup* matchmakingGroup MEMBER _group)
     Q_PROPERTY(int seatCount MEMBER _seatCount NOTIFY changed)
     Q_PROPERTY(bool canCancel MEMBER _canCancel NOTIFY changed)
 public:
@@ -59,6 +62,8 @@ private:
     void SetCanCancel(bool canCancel);
     void OnMatchFound(const RoomInfo& room);
     void OnReconnected(const GameData& snapshot);
+    void OnGroupDisabled();
+    void ShowGroup(bool shown);
     Routine ShowPlayers(RoomInfo room);
     void ShowPlayer(MatchmakingSeat& card, const QString& playerId, const QString& frameId);
     Routine PayStake(BetUI* stake);
@@ -69,6 +74,7 @@ private:
     QPointer<TweenPanelAnimator> _adventureOnlineWindow;
     BetUI* _pot = nullptr;
     QQuickItem* _vsImage = nullptr;
+    QPointer<MatchmakingGroup> _group;
     int _seatCount = 2;
     bool _canCancel = true;
     bool _currentlyMatchmaking = false;

@@ -18,29 +18,40 @@ Page {
         matchMakingPanel: page.animator
         targetBetUI: potDisplay
         vsImage: versus
+        matchmakingGroup: group
     }
 
     Heading {
         id: versus
-        anchors.centerIn: winnings
+        x: (parent.width - width) / 2
+        y: winnings.y + (winnings.height - height) / 2
         key: "VS"
         size: 150
         color: Theme.highlight
     }
 
+    // What a search fills in: put away when the search is cancelled.
     Item {
-        id: winnings
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 540
-        width: 400
-        height: 330
-        opacity: 0
+        anchors.fill: parent
 
-        NumberCounter { id: potCounter }
-        BetUI { id: potDisplay; betHolder: winnings; numCounter: potCounter }
+        MatchmakingGroup {
+            id: group
+        }
 
-        Picture { width: parent.width; height: 240; art: "shop/coins-4" }
-        Heading { objectName: "pot"; y: 230; width: parent.width; text: potCounter.text; size: Theme.huge }
+        Item {
+            id: winnings
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 540
+            width: 400
+            height: 330
+            opacity: 0
+
+            NumberCounter { id: potCounter }
+            BetUI { id: potDisplay; betHolder: winnings; numCounter: potCounter }
+
+            Picture { width: parent.width; height: 240; art: "shop/coins-4" }
+            Heading { objectName: "pot"; y: 230; width: parent.width; text: potCounter.text; size: Theme.huge }
+        }
     }
 
     Repeater {

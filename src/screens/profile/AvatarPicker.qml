@@ -13,6 +13,13 @@ Dialog {
     onIsOpenChanged: {
         if (isOpen && cells.item)
             cells.item.lister.ResetSelectiom();
+        if (isOpen)
+            inventoryAvatars.FilterAvatar();
+    }
+
+    // Avatars that the inventory holds, beside the built-in ones. The catalogue sells none today, so it stays hidden.
+    AvatarInventoryLister {
+        id: inventoryAvatars
     }
 
     Loader {
@@ -69,6 +76,22 @@ Dialog {
                         visible: cell.selected
                     }
                 }
+            }
+        }
+    }
+
+    Grid {
+        objectName: "inventoryAvatars"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: inventoryAvatars.category.items.length > 0
+        columns: 3
+        spacing: Theme.gap
+
+        Repeater {
+            model: inventoryAvatars.category.items
+
+            InventoryCell {
+                width: 250
             }
         }
     }

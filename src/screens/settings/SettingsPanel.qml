@@ -1,5 +1,6 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Tools
 import Pexaro.Screens
 
 // The main menu's settings, which drop in from above, and the windows that they lead to.
@@ -15,6 +16,10 @@ Item {
     }
 
     anchors.fill: parent
+
+    NativeShare {
+        id: share
+    }
 
     SettingsManager {
         id: settings
@@ -85,6 +90,7 @@ Item {
                         Link { objectName: "privacyPolicyLink"; icon: "shield"; key: "Privacy"; onClicked: settings.OnclickPrivacyPolicy() }
                         Link { objectName: "aboutLink"; icon: "info"; key: "About us"; onClicked: settings.OnClickKelvoGames() }
                         Link { objectName: "moreGamesLink"; icon: "dice"; key: "More games"; onClicked: settings.MoreGames() }
+                        Link { objectName: "shareApp"; icon: "share"; key: "Share"; tone: Theme.purple; visible: share.sharesApp; onClicked: share.ShareNativeText() }
                     }
 
                     Row {

@@ -17,6 +17,10 @@ void InfiniteScrollViewController::Initialize(const LogProcessor& processor, con
 }
 
 void InfiniteScrollViewController::AddNewLog(const LogInfo& record) {
+    if (!_isReady) {
+        logsToView.append(record);
+        return;
+    }
     beginInsertRows({}, rowCount(), rowCount());
     logsToView.append(record);
     endInsertRows();
@@ -36,7 +40,8 @@ void InfiniteScrollViewController::ForceShowLogs() {
 }
 
 int InfiniteScrollViewController::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(logsToView.size());
+    // While a new list waits to be shown, there are no rows, so that no row keeps a record of the old list.
+    return parent.isValid() || !_isReady ? 0 : static_cast<int>(logsToView.size());
 }
 
 QVariant InfiniteScrollViewController::data(const QModelIndex& index, int role) const {
@@ -63,8 +68,12 @@ void InfiniteScrollViewController::ViewChangedlogsAfter(double seconds) {
 }
 
 void InfiniteScrollViewController::SetReady(bool ready) {
-    if (std::exchange(_isReady, ready) != ready)
-        emit readyChanged();
+    if (_isReady == ready)
+        return;
+    beginResetModel();
+    _isReady = ready;
+    endResetModel();
+    emit readyChanged();
 }
 
 } // namespace Logger::Scripts

@@ -29,7 +29,9 @@ void LogProcessor::ChangeCurrentLogType(ECustomLogType type) {
     }
     LogList matching = logsToShow;
     matching.removeIf([this](const LogInfo& record) { return !PassesFilter(record); });
-    emit OnLogTypeChanged(matching);
+    // A type without records leaves the list as it is, now under the new filter.
+    if (type == ECustomLogType::AllLogs || !matching.isEmpty())
+        emit OnLogTypeChanged(matching);
 }
 
 void LogProcessor::ClearAllLogs() {

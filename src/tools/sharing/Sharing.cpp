@@ -19,6 +19,17 @@ void NativeShare::ShareNativeRoom(const QString& dynamicLink) {
     ShareMessage("Pexaro with Ludo ", dynamicLink, "Let's play snake and ladder together ");
 }
 
+void NativeShare::OnCreate() {
+    connect(AllJsonController::Events(), &AllJsonController::onAllJsonUpdated, this, &NativeShare::sharesAppChanged);
+    connect(Login::Events(), &Login::onLogin, this, &NativeShare::sharesAppChanged);
+    connect(Login::Events(), &Login::onAccountSwitched, this, &NativeShare::sharesAppChanged);
+    connect(Login::Events(), &Login::onLogout, this, &NativeShare::sharesAppChanged);
+}
+
+bool NativeShare::SharesApp() const {
+    return AllJsonController::IsAllJsonFetched() && Login::GetLoggedInType() != AccountType::fb;
+}
+
 void NativeShare::ShareNativeText() {
     const auto document = AllJsonController::GetFetchedAllJson();
     if (document && Login::GetLoggedInType() != AccountType::fb)

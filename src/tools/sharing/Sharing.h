@@ -7,12 +7,22 @@
 class NativeShare : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    /// Whether `ShareNativeText` has something to share: the app's message has arrived and the account is not the
+    /// social network's, whose players share there.
+    Q_PROPERTY(bool sharesApp READ SharesApp NOTIFY sharesAppChanged)
 public:
     Q_INVOKABLE void ShareText(const QString& shareTitle, const QString& shareMessage);
     Q_INVOKABLE void ShareMessage(const QString& title, const QString& link, const QString& desc);
     void ShareNativeRoom(const QString& dynamicLink);
     /// Shares the app itself, unless the account is the social network's.
     Q_INVOKABLE void ShareNativeText();
+    bool SharesApp() const;
+
+signals:
+    void sharesAppChanged();
+
+protected:
+    void OnCreate() override;
 
 private:
     bool isProcessing = false;
