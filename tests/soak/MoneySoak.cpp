@@ -2,13 +2,17 @@
 // carries it out twice or drops the connection. Once the server answers well again, the app must show the server's
 // balances and profile, a purchase must be credited once, and no balance may have been shown that the server never had.
 
-#include "journeys/Steps.h"
+#include "journeys/MatchSteps.h"
 #include "soak/Budget.h"
 #include "support/LocalServer.h"
 
 #include <random>
 
 namespace {
+
+/// Of the server's waits in a match and of the phone's clock while it plays one: a match needs a true clock.
+constexpr double matchSpeed = 4;
+constexpr int lastCell = 999;
 
 /// The routes of the money and account journeys; "/" spoils every one of them at once.
 const QStringList routes{"/api/inventory", "/api/rewards", "/store/receipts", "/api/shop", "/api/login",
@@ -25,6 +29,7 @@ class Money : public testing::Test {
 protected:
     void SetUp() override {
         server.Control("rewards", {{"dailyPaused", true}});
+        server.Control("timing", {{"fillWait", 500}});
         LogInAsGuest(phone);
         Watch();
     }
@@ -75,6 +80,32 @@ protected:
     void LinkAndSync() {
         TapAndWatch(QStringList{"playerName", "linkFacebook", "testAccountAsha", "syncFacebook", "alertCancel", "profileClose",
                      "homeTab"});
+    }
+
+    /// Stakes the lowest amount on a public match of two, which a computer seat fills, and plays it by taps; the dice
+    /// let the player win by a ladder and a capture. Returns whether the server paid the player for a win.
+    bool StakeAndWinOnline() {
+        server.Control("positions", {{"pawns", QJsonArray{QJsonArray{lastCell, 69}, QJsonArray{95, 10}}}});
+        server.Control("dice", {{"values", QJsonArray{2, 4, 3, 5}}});
+        const int before = Account()["balances"].toObject()["coin"].toInt();
+        phone.Options().speed = matchSpeed;
+        phone.Restart();
+        phone.Wait(8);
+        Watch();
+        if (!phone.Has("classicLogo"))
+            TapAndWatch(QStringList{"gameSwitch"});
+        TapAndWatch(QStringList{"onlineMode", "players_2", "stakeDown", "stakeDown", "stakeDown", "play"});
+        constexpr double glance = 0.5;
+        for (double played = 0; played < 240; played += glance) {
+            const ScreenContents screen = phone.Look();
+            if (screen.Has("resultPanel") || (played > 60 && screen.scene == 2 && !screen.Has("matchmaking")))
+                break;
+            TakeTurnStep(phone, screen);
+            phone.Wait(glance);
+        }
+        TapAndWatch(QStringList{"resultHome", "testAdClose", "rewardCollect", "alertCancel"});
+        phone.Options().speed = 0;
+        return Account()["balances"].toObject()["coin"].toInt() > before;
     }
 
     /// Leaves popups and waits until the menu is in use again.
@@ -128,7 +159,7 @@ protected:
         return faults;
     }
 
-    LocalServer server;
+    LocalServer server{{.speed = matchSpeed}};
     Phone phone{{.server = server.Url()}};
     QSet<int> coinsHad, gemsHad;
     QSet<QString> coinsShown, gemsShown;
@@ -145,10 +176,11 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
     budget.Note("gem pack", pack);
     QStringList faults;
     QMap<QString, int> hurt;
+    int matches = 0, wins = 0;
     for (int round = 0; budget.Left(); ++round, budget.Done()) {
         const QString route = routes[pick(int(routes.size()))];
         const QString how = hows[pick(int(hows.size()))];
-        const int journey = pick(5);
+        const int journey = pick(6);
         const QString when = QString("round %1, %2 from %3 in journey %4").arg(round).arg(how, route).arg(journey);
         SCOPED_TRACE(when.toStdString());
         coinsShown.clear();
@@ -172,6 +204,10 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
             case 3:
                 LinkAndSync();
                 break;
+            case 4:
+                ++matches;
+                wins += StakeAndWinOnline() ? 1 : 0;
+                break;
             default:
                 phone.Restart();
                 phone.Wait(8);
@@ -188,12 +224,15 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
             faults << found;
         } catch (const std::exception& error) {
             faults << when + ": " + error.what();
+            phone.Options().speed = 0;
             server.Control("fail", {{"route", route}, {"times", 0}});
             phone.Kill();
             phone.Start();
             Settle();
         }
     }
+    budget.Note("online matches", matches);
+    budget.Note("won", wins);
     for (const QString& how : hows)
         budget.Note(how + " faults", hurt.value(how));
     budget.Note("faults", faults.size());
