@@ -38,14 +38,35 @@ protected:
 
     /// Notes the server's balances and what the app shows; a balance shown is checked at the end of the round.
     void Watch() {
-        const QJsonObject balances = Account()["balances"].toObject();
-        coinsHad.insert(balances["coin"].toInt());
-        gemsHad.insert(balances["gem"].toInt());
-        const ScreenContents screen = phone.Look();
+        const auto noteServer = [this] {
+            const QJsonObject balances = Account()["balances"].toObject();
+            coinsHad.insert(balances["coin"].toInt());
+            gemsHad.insert(balances["gem"].toInt());
+        };
+        // Before and after, as the server may pay while the balances come to rest.
+        noteServer();
+        const ScreenContents screen = AtRest();
+        noteServer();
         if (screen.Has("coinBalance"))
             coinsShown.insert(screen.Text("coinBalance"));
         if (screen.Has("gemBalance"))
             gemsShown.insert(screen.Text("gemBalance"));
+    }
+
+    /// The screen once its balances have come to rest: a label counts up or down to a new balance, through amounts
+    /// that no one had.
+    ScreenContents AtRest() {
+        ScreenContents screen = phone.Look();
+        for (int look = 0; look < 12; ++look) {
+            phone.Wait(0.25);
+            const ScreenContents next = phone.Look();
+            const bool still = next.Text("coinBalance") == screen.Text("coinBalance") &&
+                               next.Text("gemBalance") == screen.Text("gemBalance");
+            screen = next;
+            if (still)
+                break;
+        }
+        return screen;
     }
 
     void TapAndWatch(const QStringList& controls, double wait = 1.5) {
