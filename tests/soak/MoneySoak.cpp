@@ -6,6 +6,8 @@
 #include "soak/Budget.h"
 #include "support/LocalServer.h"
 
+#include <QThread>
+
 #include <random>
 
 namespace {
@@ -209,8 +211,16 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
         coinsHad.clear();
         gemsHad.clear();
         Watch();
+        const int held = 1000 + pick(14'000);
+        QElapsedTimer since;
+        // A held request is still carried out once its time is up, and the app is judged by what it sees after that.
+        const auto letTheHeldRequestLand = [&] {
+            if (how == "delay")
+                QThread::msleep(std::max<qint64>(0, held + 500 - since.elapsed()));
+        };
         try {
-            server.Control("fail", {{"route", route}, {"how", how}, {"ms", 1000 + pick(14'000)}, {"times", 1}});
+            since.start();
+            server.Control("fail", {{"route", route}, {"how", how}, {"ms", held}, {"times", 1}});
             switch (journey) {
             case 0:
                 if (const int credited = BuyGems(); credited != 0 && credited != pack)
@@ -236,6 +246,7 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
             }
             server.Control("fail", {{"route", "/"}, {"times", 0}});
             server.Control("fail", {{"route", route}, {"times", 0}});
+            letTheHeldRequestLand();
             phone.Restart();
             Settle();
             Watch();
@@ -247,6 +258,7 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
             faults << when + ": " + error.what();
             phone.Options().speed = 0;
             server.Control("fail", {{"route", route}, {"times", 0}});
+            letTheHeldRequestLand();
             phone.Kill();
             phone.Start();
             Settle();
