@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/core/EngineAnalytics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/tween/Tweens.h"
 #include "engine/view/TintedArtProvider.h"
@@ -28,6 +29,7 @@ Engine::~Engine() {
     _loop.RunEndOfFrameCalls();
     _scenes.reset();
     _loop.RunEndOfFrameCalls(); // What the destroy hooks stored must still reach the disk.
+    EngineAnalytics::EndRun();
     _instance = nullptr;
 }
 

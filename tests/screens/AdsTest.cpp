@@ -22,6 +22,9 @@ constexpr double timeToLoadAllAds = 10;
 
 class AdsTest : public ServicesTest {
 protected:
+    /// The answers that a test gives in the app's place end with it.
+    ~AdsTest() override { Ads::AdContext::Current() = {}; }
+
     /// Boots the ads, delivers the rule, and enters a game scene.
     void StartWith(const QByteArray& rule) {
         AdRule::Init();

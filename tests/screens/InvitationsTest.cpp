@@ -129,4 +129,13 @@ TEST_F(Invitations, ANameIsShownLetterForLetter) {
     EXPECT_TRUE(opener->property("senderImage").toUrl().isEmpty());
 }
 
+TEST_F(Invitations, AClientThatGoesLeavesThePlayerNeitherConnectedNorInARoom) {
+    GamePlayServerLoginSystem::CreatePrivateRoom(EGameName::Ludo);
+    ASSERT_TRUE(WaitUntil(MultiplayerStatus::IsInRoom));
+    DestroyImmediately(SocketHandler::GetInstance());
+    EXPECT_FALSE(GameManager::LoggedInToGameplayServer());
+    EXPECT_FALSE(MultiplayerStatus::IsInRoom());
+    EXPECT_FALSE(MultiplayerStatus::ServerConstant().has_value());
+}
+
 } // namespace

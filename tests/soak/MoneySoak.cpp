@@ -2,13 +2,19 @@
 // carries it out twice or drops the connection. Once the server answers well again, the app must show the server's
 // balances and profile, a purchase must be credited once, and no balance may have been shown that the server never had.
 
-#include "journeys/Steps.h"
+#include "journeys/MatchSteps.h"
 #include "soak/Budget.h"
 #include "support/LocalServer.h"
+
+#include <QThread>
 
 #include <random>
 
 namespace {
+
+/// Of the server's waits in a match and of the phone's clock while it plays one: a match needs a true clock.
+constexpr double matchSpeed = 4;
+constexpr int lastCell = 999;
 
 /// The routes of the money and account journeys; "/" spoils every one of them at once.
 const QStringList routes{"/api/inventory", "/api/rewards", "/store/receipts", "/api/shop", "/api/login",
@@ -25,6 +31,7 @@ class Money : public testing::Test {
 protected:
     void SetUp() override {
         server.Control("rewards", {{"dailyPaused", true}});
+        server.Control("timing", {{"fillWait", 500}});
         LogInAsGuest(phone);
         Watch();
     }
@@ -33,14 +40,35 @@ protected:
 
     /// Notes the server's balances and what the app shows; a balance shown is checked at the end of the round.
     void Watch() {
-        const QJsonObject balances = Account()["balances"].toObject();
-        coinsHad.insert(balances["coin"].toInt());
-        gemsHad.insert(balances["gem"].toInt());
-        const ScreenContents screen = phone.Look();
+        const auto noteServer = [this] {
+            const QJsonObject balances = Account()["balances"].toObject();
+            coinsHad.insert(balances["coin"].toInt());
+            gemsHad.insert(balances["gem"].toInt());
+        };
+        // Before and after, as the server may pay while the balances come to rest.
+        noteServer();
+        const ScreenContents screen = AtRest();
+        noteServer();
         if (screen.Has("coinBalance"))
             coinsShown.insert(screen.Text("coinBalance"));
         if (screen.Has("gemBalance"))
             gemsShown.insert(screen.Text("gemBalance"));
+    }
+
+    /// The screen once its balances have come to rest: a label counts up or down to a new balance, through amounts
+    /// that no one had.
+    ScreenContents AtRest() {
+        ScreenContents screen = phone.Look();
+        for (int look = 0; look < 12; ++look) {
+            phone.Wait(0.25);
+            const ScreenContents next = phone.Look();
+            const bool still = next.Text("coinBalance") == screen.Text("coinBalance") &&
+                               next.Text("gemBalance") == screen.Text("gemBalance");
+            screen = next;
+            if (still)
+                break;
+        }
+        return screen;
     }
 
     void TapAndWatch(const QStringList& controls, double wait = 1.5) {
@@ -75,6 +103,32 @@ protected:
     void LinkAndSync() {
         TapAndWatch(QStringList{"playerName", "linkFacebook", "testAccountAsha", "syncFacebook", "alertCancel", "profileClose",
                      "homeTab"});
+    }
+
+    /// Stakes the lowest amount on a public match of two, which a computer seat fills, and plays it by taps; the dice
+    /// let the player win by a ladder and a capture. Returns whether the server paid the player for a win.
+    bool StakeAndWinOnline() {
+        server.Control("positions", {{"pawns", QJsonArray{QJsonArray{lastCell, 69}, QJsonArray{95, 10}}}});
+        server.Control("dice", {{"values", QJsonArray{2, 4, 3, 5}}});
+        const int before = Account()["balances"].toObject()["coin"].toInt();
+        phone.Options().speed = matchSpeed;
+        phone.Restart();
+        phone.Wait(8);
+        Watch();
+        if (!phone.Has("classicLogo"))
+            TapAndWatch(QStringList{"gameSwitch"});
+        TapAndWatch(QStringList{"onlineMode", "players_2", "stakeDown", "stakeDown", "stakeDown", "play"});
+        constexpr double glance = 0.5;
+        for (double played = 0; played < 240; played += glance) {
+            const ScreenContents screen = phone.Look();
+            if (screen.Has("resultPanel") || (played > 60 && screen.scene == 2 && !screen.Has("matchmaking")))
+                break;
+            TakeTurnStep(phone, screen);
+            phone.Wait(glance);
+        }
+        TapAndWatch(QStringList{"resultHome", "testAdClose", "rewardCollect", "alertCancel"});
+        phone.Options().speed = 0;
+        return Account()["balances"].toObject()["coin"].toInt() > before;
     }
 
     /// Leaves popups and waits until the menu is in use again.
@@ -128,7 +182,7 @@ protected:
         return faults;
     }
 
-    LocalServer server;
+    LocalServer server{{.speed = matchSpeed}};
     Phone phone{{.server = server.Url()}};
     QSet<int> coinsHad, gemsHad;
     QSet<QString> coinsShown, gemsShown;
@@ -145,10 +199,11 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
     budget.Note("gem pack", pack);
     QStringList faults;
     QMap<QString, int> hurt;
+    int matches = 0, wins = 0;
     for (int round = 0; budget.Left(); ++round, budget.Done()) {
         const QString route = routes[pick(int(routes.size()))];
         const QString how = hows[pick(int(hows.size()))];
-        const int journey = pick(5);
+        const int journey = pick(6);
         const QString when = QString("round %1, %2 from %3 in journey %4").arg(round).arg(how, route).arg(journey);
         SCOPED_TRACE(when.toStdString());
         coinsShown.clear();
@@ -156,8 +211,16 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
         coinsHad.clear();
         gemsHad.clear();
         Watch();
+        const int held = 1000 + pick(14'000);
+        QElapsedTimer since;
+        // A held request is still carried out once its time is up, and the app is judged by what it sees after that.
+        const auto letTheHeldRequestLand = [&] {
+            if (how == "delay")
+                QThread::msleep(std::max<qint64>(0, held + 500 - since.elapsed()));
+        };
         try {
-            server.Control("fail", {{"route", route}, {"how", how}, {"ms", 1000 + pick(14'000)}, {"times", 1}});
+            since.start();
+            server.Control("fail", {{"route", route}, {"how", how}, {"ms", held}, {"times", 1}});
             switch (journey) {
             case 0:
                 if (const int credited = BuyGems(); credited != 0 && credited != pack)
@@ -172,6 +235,10 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
             case 3:
                 LinkAndSync();
                 break;
+            case 4:
+                ++matches;
+                wins += StakeAndWinOnline() ? 1 : 0;
+                break;
             default:
                 phone.Restart();
                 phone.Wait(8);
@@ -179,6 +246,7 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
             }
             server.Control("fail", {{"route", "/"}, {"times", 0}});
             server.Control("fail", {{"route", route}, {"times", 0}});
+            letTheHeldRequestLand();
             phone.Restart();
             Settle();
             Watch();
@@ -188,12 +256,16 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
             faults << found;
         } catch (const std::exception& error) {
             faults << when + ": " + error.what();
+            phone.Options().speed = 0;
             server.Control("fail", {{"route", route}, {"times", 0}});
+            letTheHeldRequestLand();
             phone.Kill();
             phone.Start();
             Settle();
         }
     }
+    budget.Note("online matches", matches);
+    budget.Note("won", wins);
     for (const QString& how : hows)
         budget.Note(how + " faults", hurt.value(how));
     budget.Note("faults", faults.size());

@@ -16,3 +16,9 @@ void EngineAnalytics::SetPerformanceReportingEnabled(bool enabled) {
     _performanceReporting = enabled;
     Log::Info(enabled ? "Engine performance reports on" : "Engine performance reports off");
 }
+
+void EngineAnalytics::EndRun() {
+    _initializeOnStartup = true;
+    _started = false;
+    _performanceReporting = true;
+}

@@ -15,6 +15,9 @@ public:
     static void SetPerformanceReportingEnabled(bool enabled);
     static bool PerformanceReportingEnabled() { return _performanceReporting; }
 
+    /// The run is over: the next engine starts with the reports off and its own choices.
+    static void EndRun();
+
 private:
     static inline bool _initializeOnStartup = true;
     static inline bool _started = false;

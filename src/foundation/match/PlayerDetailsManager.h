@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneComponent.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/match/PlayerDataHandler.h"
 
 /// The main menu's door to the match configuration. It keeps the record that it first took, also when the holder's is
@@ -13,12 +14,16 @@ public:
     static PlayerDetailsManager* instance() { return _instance; }
 
     static std::shared_ptr<::PlayerData> PlayerData() {
-        if (!_playerData)
-            _playerData = PlayerDataHandler::GetPlayerData();
+        // A record taken under a scene manager that has gone belonged to an earlier engine.
+        if (!_playerData || !_takenUnder)
+            SetPlayerData(PlayerDataHandler::GetPlayerData());
         return _playerData;
     }
 
-    static void SetPlayerData(std::shared_ptr<::PlayerData> data) { _playerData = std::move(data); }
+    static void SetPlayerData(std::shared_ptr<::PlayerData> data) {
+        _playerData = std::move(data);
+        _takenUnder = SceneManager::Events();
+    }
 
 protected:
     void OnCreate() override {
@@ -31,4 +36,5 @@ protected:
 private:
     static inline QPointer<PlayerDetailsManager> _instance;
     static inline std::shared_ptr<::PlayerData> _playerData;
+    static inline QPointer<QObject> _takenUnder;
 };

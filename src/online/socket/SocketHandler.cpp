@@ -70,10 +70,17 @@ void SocketHandler::OnCreate() {
 }
 
 void SocketHandler::OnDestroy() {
+    const bool wasOpen = _manager != nullptr;
     if (_manager)
         _manager->disconnect(this); // Nobody is left to hear of it.
     CloseSocket();
     _queue.Clear();
+    // The flags of the connection go with it, as they do when it drops: a later client starts unconnected.
+    if (wasOpen) {
+        MultiplayerStatus::ForgetServerConstant();
+        MultiplayerStatus::SetIsInRoom(false);
+        GameManager::SetLoggedInToGameplayServer(false);
+    }
 }
 
 void SocketHandler::CancelTimedCalls() {

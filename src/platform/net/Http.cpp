@@ -97,7 +97,9 @@ private:
             return;
         if (_reply) {
             _reply->disconnect(this);
-            _reply->abort();
+            // One that has failed already ends by itself: aborting it would report a second error.
+            if (_reply->isRunning() && _reply->error() == QNetworkReply::NoError)
+                _reply->abort();
         }
         QMetaObject::invokeMethod(
             this, [this, response] { Deliver(response); }, Qt::QueuedConnection);
