@@ -17,17 +17,20 @@ public:
     }
 
 protected:
-    void OnStart() override {
+    /// A change of the view's shape refits it, so a still screen asks for no frames. The fit is there from the
+    /// create hooks on, for what the scene sizes after the camera when it starts.
+    void OnCreate() override {
         if (!cameraToAdjust)
             return;
         connect(cameraToAdjust, &QQuickItem::widthChanged, this, &CameraRatioAdjuster::Adjust);
         connect(cameraToAdjust, &QQuickItem::heightChanged, this, &CameraRatioAdjuster::Adjust);
         Adjust();
     }
+    void OnStart() override { Adjust(); }
 
 private:
     void Adjust() {
-        if (cameraToAdjust->size().isEmpty())
+        if (!cameraToAdjust || cameraToAdjust->size().isEmpty())
             return;
         const double aspect = cameraToAdjust->width() / cameraToAdjust->height();
         cameraToAdjust->setProperty("viewWidth", 2 * OrthographicSize(aspect) * aspect);
