@@ -102,11 +102,11 @@ Item {
                         objectName: "privacyLinkText"
                         y: 56
                         width: parent.width
-                        readonly property string words: RichText.Literal(linkWords.currentText)
+                        // Rich text takes a link's colour from its own tags, not from linkColor.
+                        readonly property string words: "<color=" + color + ">" + RichText.Literal(linkWords.currentText) + "</color>"
                         markup: actions.privacyAddress ? "<link=" + actions.privacyAddress + ">" + words + "</link>" : words
                         font: linkWords.font
                         color: Theme.highlight
-                        linkColor: Theme.highlight
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
 
@@ -122,7 +122,7 @@ Item {
                         Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             anchors.top: parent.bottom
-                            width: link.contentWidth
+                            width: Math.min(link.implicitWidth, link.width)
                             height: 4
                             visible: !actions.privacyAddress
                             color: link.color
