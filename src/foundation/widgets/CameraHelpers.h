@@ -17,8 +17,8 @@ public:
     }
 
 protected:
-    /// A change of the view's shape refits it, so a still screen asks for no frames. The fit is there from the
-    /// create hooks on, for what the scene sizes after the camera when it starts.
+    /// A change of the view's shape refits it, so a still screen asks for no frames. It fits from its create hook
+    /// on, so that what takes its size from the camera when the scene starts, such as the dice, sees the fit.
     void OnCreate() override {
         if (!cameraToAdjust)
             return;
