@@ -44,6 +44,26 @@ TEST(TimedEvents, EntriesFireEarliestFirstAndAReplayRestartsTheWait) {
     EXPECT_EQ(firedAfter(3), "abc");
 }
 
+TEST(TimedEvents, AHeldListStandsStillUntilItIsStarted) {
+    const QQuickItem* scene = LoadTestScene(R"(import Pexaro.Foundation; Item {
+        id: scene
+        property string fired
+        CallFunctionAfterTime {
+            objectName: "list"
+            autoStart: false
+            FunctionData { callTime: 0; onFunctionToCall: scene.fired += "a" }
+            FunctionData { callTime: 0.5; onFunctionToCall: scene.fired += "b" }
+        }
+    })");
+    Advance(2);
+    EXPECT_EQ(scene->property("fired").toString(), "");
+    Named<CallFunctionAfterTime>("list")->StartExecuting();
+    Advance(0.3);
+    EXPECT_EQ(scene->property("fired").toString(), "a");
+    Advance(0.3);
+    EXPECT_EQ(scene->property("fired").toString(), "ab");
+}
+
 TEST(DatesAndTimes, ATokenCountsAsExpiredWithinItsMargin) {
     const qint64 now = DateAndTimeHelper::GetCurrentEpochTime();
     EXPECT_TRUE(DateAndTimeHelper::UnixTimeExpired(now + 59, 60));

@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObjects.h"
+#include "engine/world/WorldCamera.h"
 #include "foundation/objects/MemoryManagement.h"
 #include "foundation/widgets/BetAmountAnimater.h"
+#include "foundation/widgets/CameraHelpers.h"
 #include "foundation/widgets/Clouds.h"
 #include "foundation/widgets/CoinFormatter.h"
 #include "foundation/widgets/CollectableItem.h"
@@ -12,6 +14,8 @@
 #include "foundation/widgets/Swipe.h"
 #include "foundation/widgets/TextAnimator.h"
 #include "foundation/widgets/WaitingTimer.h"
+#include "platform/device/DesktopHandset.h"
+#include "platform/device/Device.h"
 #include "support/TestScene.h"
 
 #include <QSignalSpy>
@@ -40,6 +44,16 @@ QQuickItem* LoadCarousel(int cards) {
     Advance(1);
     return Named("carousel");
 }
+
+class BrowserHandset : public DesktopHandset {
+public:
+    bool OpenInBrowser(const QUrl& url) override {
+        opened.append(url.toString());
+        return true;
+    }
+
+    static inline QStringList opened;
+};
 
 void ExpectInTheMiddle(const QString& name) {
     const QQuickItem* card = Screen::Find(name);
@@ -215,4 +229,47 @@ TEST(Widgets, TheLowMemoryPauseRestoresTheTimeScale) {
     EXPECT_EQ(Clock::TimeScale(), 0);
     Advance(0.1);
     EXPECT_EQ(Clock::TimeScale(), 0.5);
+}
+
+TEST(Widgets, ALinkInALabelOpensItsWebPageAndATapBesideItStaysWithTheArea) {
+    Device::SetHandset(std::make_unique<BrowserHandset>());
+    QQuickItem* area = LoadTestScene(R"(import Pexaro.Foundation
+        Item {
+            width: 1080; height: 1920
+            MouseArea {
+                objectName: "area"
+                property int taps
+                width: 1080; height: 400
+                onClicked: taps += 1
+                RichLabel { objectName: "policy"; font.pixelSize: 60; markup: "Read <link=https://example.test/privacy?a=1&b=2>Privacy Policy</link>"; LinkHrefText {} }
+                RichLabel { objectName: "file"; y: 200; font.pixelSize: 60; markup: "<link=file:///etc/passwd>Open</link>"; LinkHrefText {} }
+            }
+        })")->findChild<QQuickItem*>("area");
+    Advance(0.1);
+    const QRectF policy = Screen::Bounds(Named("policy"));
+    Screen::Tap({policy.right() - 4, policy.center().y()});
+    Tap("file");
+    EXPECT_EQ(BrowserHandset::opened, QStringList{"https://example.test/privacy?a=1&b=2"});
+    EXPECT_EQ(area->property("taps").toInt(), 0) << "a tap on a link is the link's alone";
+
+    Screen::Tap({policy.left() + 4, policy.center().y()});
+    Screen::Tap(Screen::Bounds(area).bottomRight() - QPointF(10, 10));
+    EXPECT_EQ(area->property("taps").toInt(), 2);
+    EXPECT_EQ(BrowserHandset::opened.size(), 1);
+}
+
+TEST(Widgets, TheGameCameraFitsItsWidthOrItsHeightWhicheverNeedsMoreRoomAsTheViewChanges) {
+    LoadTestScene(R"(import Pexaro.Foundation
+        Item {
+            WorldCamera { id: camera; objectName: "camera"; width: 540; height: 960 }
+            CameraRatioAdjuster { cameraToAdjust: camera }
+        })");
+    auto* camera = Named<WorldCamera>("camera");
+    // Width, height, and the world units across: 9.1 above and below the middle, unless 5 either side needs more.
+    const std::tuple<double, double, double> cases[] = {
+        {540, 960, 2 * 9.1 * 0.5625}, {500, 1000, 10}, {400, 1000, 10}, {1920, 1080, 2 * 9.1 * 1920 / 1080}};
+    for (const auto& [width, height, across] : cases) {
+        camera->setSize({width, height});
+        EXPECT_NEAR(camera->property("viewWidth").toDouble(), across, 1e-9) << width << " x " << height;
+    }
 }

@@ -14,6 +14,12 @@ Item {
         mainCamera: camera
     }
 
+    // Fits the board and its seats across, however the view is shaped.
+    CameraRatioAdjuster {
+        cameraToAdjust: camera
+        allowedWidth: 7.9
+    }
+
     Picture {
         anchors.fill: parent
         source: board.skin?.bg ?? ""
@@ -23,7 +29,6 @@ Item {
         id: camera
         anchors.fill: parent
         center: Qt.vector3d(0, -0.6, 0)
-        viewWidth: 15.8
 
         LudoBoardView { id: board }
     }

@@ -14,6 +14,12 @@ Item {
         mainCamera: camera
     }
 
+    // Fits the board across, with a little room, however the view is shaped.
+    CameraRatioAdjuster {
+        cameraToAdjust: camera
+        allowedWidth: 5.4
+    }
+
     Picture {
         anchors.fill: parent
         source: board.skin?.bg ?? ""

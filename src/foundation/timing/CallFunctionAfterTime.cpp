@@ -7,13 +7,16 @@ void CallFunctionAfterTime::Sort() {
     std::ranges::stable_sort(functionDatas, FunctionDataComparer());
 }
 
+void CallFunctionAfterTime::SetAutoStart(bool start) {
+    autoStart = start;
+    SetFrameUpdates(autoStart);
+}
+
 void CallFunctionAfterTime::OnFrame() {
-    if (functionDatas.isEmpty()) {
+    if (functionDatas.isEmpty() || !autoStart) {
         SetFrameUpdates(false);
         return;
     }
-    if (!autoStart)
-        return;
     _currentTime += Clock::DeltaTime();
     if (functionDatas.first()->callTime <= _currentTime)
         emit functionDatas.takeFirst()->functionToCall();

@@ -26,12 +26,14 @@ class CallFunctionAfterTime : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<FunctionData> functionDatas READ Entries)
-    /// Time is counted only while this is set.
-    Q_PROPERTY(bool autoStart MEMBER autoStart)
+    /// Time is counted only while this is set; a held list asks for no frames.
+    Q_PROPERTY(bool autoStart READ AutoStart WRITE SetAutoStart)
     Q_CLASSINFO("DefaultProperty", "functionDatas")
 public:
     Q_INVOKABLE void Sort();
-    Q_INVOKABLE void StartExecuting() { autoStart = true; }
+    Q_INVOKABLE void StartExecuting() { SetAutoStart(true); }
+    bool AutoStart() const { return autoStart; }
+    void SetAutoStart(bool start);
 
     QList<FunctionData*> functionDatas;
     bool autoStart = true;

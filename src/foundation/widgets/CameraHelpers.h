@@ -17,17 +17,20 @@ public:
     }
 
 protected:
-    void OnStart() override {
+    /// A change of the view's shape refits it, so a still screen asks for no frames. It fits from its create hook
+    /// on, so that what takes its size from the camera when the scene starts, such as the dice, sees the fit.
+    void OnCreate() override {
         if (!cameraToAdjust)
             return;
         connect(cameraToAdjust, &QQuickItem::widthChanged, this, &CameraRatioAdjuster::Adjust);
         connect(cameraToAdjust, &QQuickItem::heightChanged, this, &CameraRatioAdjuster::Adjust);
         Adjust();
     }
+    void OnStart() override { Adjust(); }
 
 private:
     void Adjust() {
-        if (cameraToAdjust->size().isEmpty())
+        if (!cameraToAdjust || cameraToAdjust->size().isEmpty())
             return;
         const double aspect = cameraToAdjust->width() / cameraToAdjust->height();
         cameraToAdjust->setProperty("viewWidth", 2 * OrthographicSize(aspect) * aspect);

@@ -1,4 +1,5 @@
 import QtQuick
+import Pexaro.Engine
 import Pexaro.Foundation
 import Pexaro.Screens
 
@@ -84,7 +85,7 @@ Item {
                     objectName: "privacyLink"
                     width: parent.width
                     height: Theme.touch
-                    text: link.text
+                    text: link.plainText
                     onClicked: actions.OnClickPrivacyPolicy()
 
                     Paragraph {
@@ -94,17 +95,36 @@ Item {
                         color: Theme.white
                     }
 
-                    Paragraph {
+                    // The words are a link to the policy's page where there is one; a tap beside them, or on them
+                    // without a page, is the area's own.
+                    RichLabel {
                         id: link
+                        objectName: "privacyLinkText"
                         y: 56
-                        key: "Privacy Policy"
+                        width: parent.width
+                        // Rich text takes a link's colour from its own tags, not from linkColor.
+                        readonly property string words: "<color=" + color + ">" + RichText.Literal(linkWords.currentText) + "</color>"
+                        markup: actions.privacyAddress ? "<link=" + actions.privacyAddress + ">" + words + "</link>" : words
+                        font: linkWords.font
                         color: Theme.highlight
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+
+                        LocText {
+                            id: linkWords
+                            key: "Privacy Policy"
+                            defaultFontSize: Theme.body
+                            bold: true
+                        }
+
+                        LinkHrefText {}
 
                         Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             anchors.top: parent.bottom
-                            width: link.contentWidth
+                            width: Math.min(link.implicitWidth, link.width)
                             height: 4
+                            visible: !actions.privacyAddress
                             color: link.color
                         }
                     }
