@@ -40,6 +40,17 @@ protected:
             server.Control("release");
     }
 
+    /// After a kill with the ad-free pack paid for: the next start offers it, and it is credited once.
+    void StartAndCollectTheAdFreePackOnce() {
+        phone.Start();
+        phone.UntilText("rewardCoins", "5000");
+        phone.Tap("rewardCollect");
+        ExpectCoins(7500);
+        phone.Restart();
+        phone.UntilScene(2);
+        ExpectCoins(7500);
+    }
+
     /// A new player pays for the ad-free offer while the store cannot reach the server.
     void PayWhileTheReportIsHeld() {
         LogInAsGuest(phone);
@@ -134,13 +145,7 @@ TEST_F(Economy, APackPaidJustBeforeACrashArrivesOnce) {
     phone.Kill();
     server.Control("fail", {{"route", "/store/receipts"}, {"times", 0}});
 
-    phone.Start();
-    phone.UntilText("rewardCoins", "5000");
-    phone.Tap("rewardCollect");
-    ExpectCoins(7500);
-    phone.Restart();
-    phone.UntilScene(2);
-    ExpectCoins(7500);
+    StartAndCollectTheAdFreePackOnce();
     EXPECT_FALSE(phone.Has("rewardPopup"));
 }
 
@@ -163,13 +168,7 @@ TEST_F(Economy, APackWhoseReportIsHeldAcrossARestartIsCreditedOnce) {
     // The report arrives after all, and its answer is lost with the app.
     HoldReceipts(false);
 
-    phone.Start();
-    phone.UntilText("rewardCoins", "5000");
-    phone.Tap("rewardCollect");
-    ExpectCoins(7500);
-    phone.Restart();
-    phone.UntilScene(2);
-    ExpectCoins(7500);
+    StartAndCollectTheAdFreePackOnce();
     EXPECT_EQ(Payments(), 1);
 }
 
