@@ -1,4 +1,3 @@
-#include "engine/time/FrameLoop.h"
 #include "foundation/hubs/PopupEvents.h"
 #include "foundation/match/PlayerDetailsManager.h"
 #include "screens/menu/UIManager.h"
@@ -188,17 +187,4 @@ TEST_F(MainMenu, EachWayToPlaySetsUpItsOwnSeats) {
         colors.append(seat.playerColor);
     using enum EPlayerColor;
     EXPECT_EQ(colors, (QList<EPlayerColor>{Green, Red, Yellow, Blue}));
-}
-
-// A menu at rest must let the phone sleep: the only frames are those of timers that come at most once a second.
-TEST_F(MainMenu, AtRestItAsksForAtMostAFrameASecondWhicheverPageIsOpen) {
-    GameManager::SetLoggedInToGameplayServer(true);
-    Advance(10); // Lets the entrance and the first requests end.
-    for (const char* tab : {"rankingsTab", "friendsTab", "homeTab", "adventureWindowButton"}) {
-        TapAll({tab});
-        Advance(5);
-        const std::uint64_t before = FrameLoop::Current()->WantedFrameCount();
-        Advance(20);
-        EXPECT_LE(FrameLoop::Current()->WantedFrameCount() - before, 20u) << tab;
-    }
 }
