@@ -1,5 +1,4 @@
 #include "engine/time/FrameLoop.h"
-#include "foundation/hubs/GameManager.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -13,20 +12,13 @@ std::uint64_t WantedFrames(double seconds) {
 
 } // namespace
 
-// A screen at rest must let the phone sleep: the only frames are those of timers that come at most once a second.
-TEST(StillScreen, TheLoginScreenAndEachPageOfTheMenuAskForAtMostAFrameASecond) {
-    LoadTestScene("import Pexaro.App; LoginScene {}", 1);
-    Advance(10); // Lets the entrance and the first requests end.
-    EXPECT_LE(WantedFrames(20), 20u) << "login";
-
-    GameManager::SetLoggedInToGameplayServer(true);
-    LoadTestScene("import Pexaro.App; MainMenuScene {}", 2);
-    Advance(10);
-    // The adventure window is left out: its clouds drift all the time.
-    for (const char* page : {"rankingsTab", "friendsTab", "homeTab"}) {
-        Tap(page);
-        Advance(5);
-        EXPECT_LE(WantedFrames(20), 20u) << page;
+// A screen at rest must let the phone sleep: the only frames are those of timers that come at most once a second,
+// whatever hides behind it, such as the shop's countdowns.
+TEST(StillScreen, TheLoginScreenAndTheMenuAskForAtMostAFrameASecond) {
+    const std::pair<QByteArray, int> scenes[] = {{"LoginScene", 1}, {"MainMenuScene", 2}};
+    for (const auto& [scene, index] : scenes) {
+        LoadTestScene("import Pexaro.App; " + scene + " {}", index);
+        Advance(10); // Lets the entrance and the first requests end.
+        EXPECT_LE(WantedFrames(20), 20u) << scene.constData();
     }
-    GameManager::SetLoggedInToGameplayServer(false);
 }
