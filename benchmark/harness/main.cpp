@@ -229,26 +229,26 @@ int main(int argc, char** argv) {
 
     const double launchRatio = ratio(launch, launch);
     table.Add("launch to first frame", Milliseconds(median(gameRuns, launch)), Milliseconds(median(bareRuns, launch)),
-              Times(launchRatio), "at most 3 x bare", launchRatio <= 3);
+              Times(launchRatio), "at most 2 x bare", launchRatio <= 2);
     table.Note("to the first frame that shows the first screen; a blank window is drawn after " +
                Milliseconds(median(gameRuns, value("blank-launch"))));
 
     const double buildRatio = ratio(build, launch);
     table.Add("building the menu or a game scene", Milliseconds(median(gameRuns, build)),
-              Milliseconds(median(bareRuns, launch)), Times(buildRatio), "at most 3 x bare launch", buildRatio <= 3);
+              Milliseconds(median(bareRuns, launch)), Times(buildRatio), "at most 2 x bare launch", buildRatio <= 2);
     table.Note("menu " + Milliseconds(median(gameRuns, value("build-MainMenu"))) + ", Ludo " +
                Milliseconds(median(gameRuns, value("build-Ludo"))) + ", login " +
                Milliseconds(median(gameRuns, value("build-Login"))));
 
     const double cpuRatio = ratio(value("match-cpu"), value("moving-cpu"));
     table.Add("CPU per second of a four-seat Ludo match", Percent(median(gameRuns, value("match-cpu"))),
-              Percent(median(bareRuns, value("moving-cpu"))), Times(cpuRatio), "at most 8 x bare", cpuRatio <= 8);
+              Percent(median(bareRuns, value("moving-cpu"))), Times(cpuRatio), "at most 4 x bare", cpuRatio <= 4);
     table.Note("of one core; the bare pawn moves all the time");
 
     const double frameTime = median(gameRuns, value("match-frame-p99"));
     table.Add("frame time in that match, 99th percentile", Milliseconds(frameTime / 1000),
-              Milliseconds(median(bareRuns, value("moving-frame-p99")) / 1000), "", "at most 16.7 ms",
-              frameTime <= 1000.0 / 60);
+              Milliseconds(median(bareRuns, value("moving-frame-p99")) / 1000), "", "at most 8.3 ms",
+              frameTime <= 1000.0 / 60 / 2);
     table.Note(QString("the work of a frame, clock and drawing; %1 frames a second, the longest %2")
                    .arg(median(gameRuns, value("match-frames-per-second")), 0, 'f', 0)
                    .arg(Milliseconds(median(gameRuns, value("match-frame-max")) / 1000)));
@@ -265,16 +265,16 @@ int main(int argc, char** argv) {
 
     const double peakRatio = ratio(peak, peak);
     table.Add("peak memory", Megabytes(median(gameRuns, peak)), Megabytes(median(bareRuns, peak)), Times(peakRatio),
-              "at most 3 x bare", peakRatio <= 3);
+              "at most 2 x bare", peakRatio <= 2);
 
     const double afterFive = played.Value("resident-after-5").value_or(NAN);
     const double afterAll = played.Value(QString("resident-after-%1").arg(matches)).value_or(NAN);
     const double growth = afterAll / afterFive;
     table.Add(QString("memory after %1 matches against after 5").arg(matches), Megabytes(afterAll),
-              Megabytes(afterFive), Times(growth), "at most 1.05 x", growth <= 1.05);
+              Megabytes(afterFive), Times(growth), "at most 1.02 x", growth <= 1.02);
 
     const double speed = played.Sum("match-clock") / played.Sum("match-wall");
-    table.Add("a whole match on the virtual clock", Times(speed), "", "", "at least 200 x real time", speed >= 200);
+    table.Add("a whole match on the virtual clock", Times(speed), "", "", "at least 400 x real time", speed >= 400);
     table.Note(QString("four-seat Ludo with four pawns, laid out but not drawn: %1 matches, %2 s of game in %3 s")
                    .arg(matches)
                    .arg(played.Sum("match-clock"), 0, 'f', 0)

@@ -8,6 +8,7 @@
 #include "app/wiring/OnlineWiring.h"
 #include "app/wiring/SocialWiring.h"
 #include "app/wiring/ToolsWiring.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/scene/SceneObjects.h"
 
 namespace {
@@ -22,7 +23,8 @@ QList<SceneInfo> Scenes() {
 
 } // namespace
 
-PexaroApp::PexaroApp(const AppOptions& options, ClockMode clock) : _engine(clock) {
+PexaroApp::PexaroApp(const AppOptions& options, ClockMode clock)
+    : _soundCard(std::async(std::launch::async, [] { AudioDevice::Instance(); })), _engine(clock) {
     Boot();
     WireLinks(_engine.Window(), options.link);
     _engine.Window().setTitle("Pexaro");

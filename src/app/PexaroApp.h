@@ -3,6 +3,8 @@
 #include "app/AppOptions.h"
 #include "engine/Engine.h"
 
+#include <future>
+
 /// The running game: starts the engine, connects the layers and loads the boot scene.
 class PexaroApp {
 public:
@@ -12,5 +14,7 @@ public:
     static void Boot();
 
 private:
+    /// Opens the sound card while the first scenes are built, so that their first sound need not wait for it.
+    std::future<void> _soundCard;
     Engine _engine;
 };

@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "foundation/sound/MusicPlayer.h"
 #include "platform/net/Reachability.h"
 #include "support/inspection/Screen.h"
 #include "support/inspection/Time.h"
@@ -147,6 +149,11 @@ Driver::Reply Driver::Execute(const QString& command, const QStringList& argumen
         return List();
     if (is("cut", 0))
         return CutTexts();
+    if (is("sound", 0)) {
+        const MusicPlayer* music = MusicPlayer::Instance();
+        const AudioDevice& device = AudioDevice::Instance();
+        return {{"card", device.IsOpen()}, {"mixing", device.IsMixing()}, {"music", music && music->IsPlaying()}};
+    }
 
     if (is("tap", 1))
         Screen::Tap(MiddleOf(arguments[0]));

@@ -50,9 +50,8 @@ Item {
             volume: 0.5
         }
 
-        MusicPlayer {
-            musicNotPlaySceneIndex: []
-        }
+        // Quiet in the menu and on the classic board; the default list says so.
+        MusicPlayer {}
     }
 
     Item {

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -72,18 +75,65 @@ QColor OutlineOf(QColor body) {
     return {darken(body.red(), ink.red()), darken(body.green(), ink.green()), darken(body.blue(), ink.blue())};
 }
 
-/// A rounded cube is a smaller sharp one, grown in every direction; so is its silhouette.
+/// The convex outline of points, in order around it.
+QPolygonF HullOf(std::vector<QPointF> points) {
+    std::ranges::sort(points, [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    const auto turn = [](QPointF o, QPointF a, QPointF b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    QPolygonF hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const qsizetype start = hull.size();
+        for (const QPointF point : points) {
+            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), point) <= 1e-9)
+                hull.removeLast();
+            hull.append(point);
+        }
+        hull.removeLast(); // The first point of the other half.
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+/// A rounded cube is a smaller sharp one, grown in every direction; so is its silhouette. Grown, the outline of the
+/// sharp cube's visible faces runs straight along each side and round each corner, and is filled as one polygon:
+/// far cheaper than stroking every face with a wide round pen, which draws the same shape.
 void PaintSilhouette(QPainter& painter, QQuaternion view, QColor color, float growth) {
-    painter.setPen(QPen(color, 2 * growth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(color);
+    std::vector<QPointF> corners;
     for (const Face& face : cubeFaces) {
         if (!IsVisible(face, view))
             continue;
-        const auto corner = [&](float x, float y) {
-            return Project(view * (face.normal + x * RightOf(face) + y * face.up) * (1 - edgeRadius));
-        };
-        painter.drawPolygon(QPolygonF({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}));
+        for (const auto& [x, y] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+            corners.push_back(Project(view * (face.normal + x * RightOf(face) + y * face.up) * (1 - edgeRadius)));
     }
+    const QPolygonF hull = HullOf(std::move(corners));
+    if (hull.size() < 3)
+        return;
+    constexpr double step = std::numbers::pi / 32;
+    QPointF middle;
+    for (const QPointF corner : hull)
+        middle += corner / double(hull.size());
+    // The direction away from the middle, square to the side that starts at `from`.
+    const auto outward = [&](qsizetype from) {
+        const QPointF start = hull[from];
+        const QPointF along = hull[(from + 1) % hull.size()] - start;
+        const QPointF square(-along.y(), along.x());
+        const bool inward = QPointF::dotProduct(square, start + along / 2 - middle) < 0;
+        return std::atan2(square.y(), square.x()) + (inward ? std::numbers::pi : 0);
+    };
+    QPolygonF outline;
+    for (qsizetype corner = 0; corner < hull.size(); ++corner) {
+        const double from = outward((corner + hull.size() - 1) % hull.size());
+        const double sweep = std::remainder(outward(corner) - from, 2 * std::numbers::pi);
+        const int steps = 1 + int(std::abs(sweep) / step);
+        for (int part = 0; part <= steps; ++part) {
+            const double angle = from + sweep * part / steps;
+            outline.append(hull[corner] + growth * QPointF(std::cos(angle), std::sin(angle)));
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawConvexPolygon(outline);
 }
 
 void PaintFace(QPainter& painter, QQuaternion view, const Face& face, const QImage& strip, int cell) {

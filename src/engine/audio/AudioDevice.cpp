@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <AL/al.h>
@@ -48,8 +49,8 @@ AudioDevice::AudioDevice() : _device(alcOpenDevice(nullptr)) {
         _context = alcCreateContext(_device, attributes);
     if (_context)
         alcMakeContextCurrent(_context);
-    else
-        Log::Info(QStringLiteral("No sound card: playing in silence"));
+    else // It may be opened ahead on another thread; the log is the main thread's.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { Log::Info("No sound card: playing in silence"); });
     if (_context && alcIsExtensionPresent(_device, "ALC_SOFT_pause_device")) {
         _pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(_device, "alcDevicePauseSOFT"));
         _resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(_device, "alcDeviceResumeSOFT"));

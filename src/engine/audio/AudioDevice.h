@@ -15,6 +15,7 @@ struct AudioClip {
 /// The sound card, if there is one, and the clips of assets/sounds. Opened by the first sound.
 class AudioDevice {
 public:
+    /// Safe on any thread: opening the card takes a while, which a program may spend on other work meanwhile.
     static AudioDevice& Instance();
     ~AudioDevice();
 

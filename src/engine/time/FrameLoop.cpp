@@ -123,11 +123,12 @@ void FrameLoop::RunFrame() {
     _frameLength = _slept ? _frameInterval * _mode.speed : now - _lastFrameTime;
     _lastFrameTime = now;
     ++_frameCount;
+    const std::vector<TimerHandle> due = DueTimers();
+    _wantedFrameCount += _frameRequested || !due.empty();
     _inFrame = true;
     _frameRequested = false;
     _lateness = 0;
 
-    const std::vector<TimerHandle> due = DueTimers();
     emit starting();
     emit updating();
     emit animating();

@@ -41,6 +41,8 @@ public:
     void RestoreLateness(double lateness) { _lateness = lateness; }
     double FrameLength() const { return _frameLength; }
     std::uint64_t FrameCount() const { return _frameCount; }
+    /// Frames that a due timer or a request called for. A true clock runs no others; a virtual one steps them all.
+    std::uint64_t WantedFrameCount() const { return _wantedFrameCount; }
     QDateTime WallDate() const;
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale);
@@ -91,6 +93,7 @@ private:
     double _lastFrameTime = 0;
     double _earliestFrame = 0; ///< In true seconds.
     std::uint64_t _frameCount = 0;
+    std::uint64_t _wantedFrameCount = 0;
     bool _inFrame = false;
     bool _frameRequested = false;
     bool _slept = true;

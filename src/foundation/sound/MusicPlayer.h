@@ -14,6 +14,7 @@ public:
     void PauseMusic();
     /// Goes on from where it was paused.
     void ResumeMusic();
+    bool IsPlaying() const { return _audioSource && _audioSource->IsPlaying(); }
 
     QList<int> musicNotPlaySceneIndex{2, 3};
 

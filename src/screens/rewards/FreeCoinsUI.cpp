@@ -65,15 +65,27 @@ void FreeCoinsUI::GetAndStartTime() {
     if (std::exchange(isRewardAvailable, false))
         emit FreeCoinAvailable(false);
     emit FreeCoinNotAvailabe(float(GetRemainingTime()));
+    _end = Clock::RealTime() + GetRemainingTime();
+    _countdown = StartRoutine(CountDown());
+}
+
+void FreeCoinsUI::SetShown(bool shown) {
+    if (std::exchange(_shown, shown) == shown || !_countdown.IsRunning())
+        return;
+    _countdown.Stop();
     _countdown = StartRoutine(CountDown());
 }
 
 Routine FreeCoinsUI::CountDown() {
-    const double end = Clock::RealTime() + GetRemainingTime();
-    while (Clock::RealTime() < end) {
-        timerText = DisplayTime(end - Clock::RealTime());
+    while (Clock::RealTime() < _end) {
+        const double left = _end - Clock::RealTime();
+        if (!_shown) {
+            co_await RealSeconds(left);
+            continue;
+        }
+        timerText = DisplayTime(left);
         emit changed();
-        co_await RealSeconds(std::min(1.0, end - Clock::RealTime()));
+        co_await RealSeconds(std::min(1.0, left));
     }
     if (RewardController::Instance()->IsRewardsAvailable())
         OnTimerUp();

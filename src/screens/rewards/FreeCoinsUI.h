@@ -11,9 +11,13 @@ class FreeCoinsUI : public SceneComponent {
     /// The countdown; empty while there is none.
     Q_PROPERTY(QString timerText MEMBER timerText NOTIFY changed)
     Q_PROPERTY(bool rewardAvailable READ IsRewardAvailable NOTIFY changed)
+    /// The countdown's text is kept up to date only while it is shown; hidden, it just waits for the end.
+    Q_PROPERTY(bool shown READ IsShown WRITE SetShown)
 public:
     Q_INVOKABLE void CollectReward();
     bool IsRewardAvailable() const { return isRewardAvailable; }
+    bool IsShown() const { return _shown; }
+    void SetShown(bool shown);
 
     /// As hh:mm:ss, after the days if there are any. The running second counts as a whole one.
     static QString DisplayTime(double seconds);
@@ -39,6 +43,8 @@ private:
 
     QString timerText;
     RoutineHandle _countdown;
+    double _end = 0; ///< Real time at which the countdown ends.
+    bool _shown = true;
     bool isRewardAvailable = false;
     bool _isClaiming = false;
 };

@@ -21,6 +21,7 @@ Flickable {
 
     FreeCoinsUI {
         id: freeCoinsUI
+        shown: view.shown
     }
 
     FreeAdUI {
@@ -29,6 +30,7 @@ Flickable {
 
     TimerUI {
         id: videoTimerUI
+        shown: view.shown
     }
 
     RewardedAdClaimer {
