@@ -66,20 +66,24 @@ Item {
         }
     }
 
-    Flickable {
+    Item {
         id: searchResults
         objectName: "playerSearchResults"
         anchors.fill: parent
         anchors.topMargin: searchBar.height + Theme.gap
         anchors.bottomMargin: buttons.height + Theme.gap
         visible: playerSearch.searching || playerSearch.answered
-        clip: true
-        contentHeight: searchedItems.height + Theme.gap
 
-        Column {
-            id: searchedItems
-            width: parent.width
-            spacing: Theme.gap
+        Flickable {
+            anchors.fill: parent
+            clip: true
+            contentHeight: searchedItems.height + Theme.gap
+
+            Column {
+                id: searchedItems
+                width: parent.width
+                spacing: Theme.gap
+            }
         }
 
         Spinner {
