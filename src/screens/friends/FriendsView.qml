@@ -149,7 +149,6 @@ Item {
             // The relation, with its mark drawn beside its text.
             Row {
                 id: favMark
-                objectName: "playerSearchFav_" + view.playerId
                 x: row.width - width - 24
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
@@ -166,6 +165,7 @@ Item {
 
                 Label {
                     id: favText
+                    objectName: "playerSearchFav_" + view.playerId
                     anchors.verticalCenter: parent.verticalCenter
                     size: Theme.small
                     color: Theme.softInk
