@@ -53,6 +53,22 @@ TEST_F(TwoPlayers, BecomeFriendsAndSeeWhatTheOtherIsDoing) {
     ana.UntilText("presence_" + ben.id, "offline");
 }
 
+TEST_F(TwoPlayers, FindAPlayerFromTheFriendsPageAndSeeTheirFavouriteMark) {
+    ana.Tap("friendsTab");
+    ana.Fill("playerSearchField", ben.id);
+    ana.TapAll({"playerSearchButton", "playerSearchRow_" + ben.id, "cardAdd"});
+    ben.TapAll({"friendsTab", "friendsFilter_4", "accept_" + ana.id});
+    ana.UntilText("cardFavorite", "Add Favorite");
+    ana.TapAll({"cardClose", "playerSearchButton"});
+    ana.UntilText("playerSearchFav_" + ben.id, "Remove Favorite");
+    ana.TapAll({"playerSearchRow_" + ben.id, "cardFavorite"});
+    ana.UntilText("cardFavorite", "Remove Favorite");
+    ana.TapAll({"cardClose", "playerSearchButton"});
+    ana.UntilText("playerSearchFav_" + ben.id, "Favorite");
+    ana.TapAll({"playerSearchClear", "friendsFilter_1"});
+    ana.Until("favorite_" + ben.id);
+}
+
 TEST_F(TwoPlayers, CancelRejectFavouriteAndRemove) {
     ana.OpenCardOf(ben);
     ana.Tap("cardAdd");

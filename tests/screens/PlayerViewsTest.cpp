@@ -1,4 +1,6 @@
 #include "screens/friends/DeepLinkFriendHandler.h"
+#include "screens/friends/PlayerSearchLister.h"
+#include "screens/friends/PlayerSearched.h"
 #include "screens/friends/SearchFriendPage.h"
 #include "screens/players/ProfileViewLoader.h"
 #include "support/SocialTest.h"
@@ -19,6 +21,11 @@ protected:
                 Item { LocalizationManager {} }
                 Item { TweenPanelManager {} }
                 SearchFriendPage {}
+                PlayerSearchLister {
+                    rowTemplate: Component { Item { ProfileListView {} } }
+                    searchedItemsHolder: holder
+                }
+                Item { id: holder; objectName: "holder" }
                 DeepLinkFriendHandler {}
                 ProfileCardLayer {}
                 DialogLayer {}
@@ -58,8 +65,10 @@ TEST_F(PlayerViews, TheCardSendsOneRequestAtATimeAndItsReplyDoesNotReplaceTheNex
     EXPECT_THAT(card.Buttons(), testing::ElementsAre(int(ProfileView::EButton::Add)));
 }
 
+using GameScriptPackage::main_menu::FacebookFriends::FriendPanelScripts::SearchFriendPage;
+
 TEST_F(PlayerViews, OnlyTheLatestSearchFillsTheList) {
-    auto* search = FindComponent<PlayerSearchLister>();
+    auto* search = FindComponent<SearchFriendPage>();
     server.Control("fail", {{"route", "/api/search"}, {"how", "delay"}, {"ms", 500}});
     search->SearchPlayers("a");
     ASSERT_TRUE(WaitUntil([this] { return RequestsTo("/api/search") == 1; }));
@@ -69,7 +78,7 @@ TEST_F(PlayerViews, OnlyTheLatestSearchFillsTheList) {
 }
 
 TEST_F(PlayerViews, ASearchThatFailsIsNotTakenForFindingNobody) {
-    auto* search = FindComponent<PlayerSearchLister>();
+    auto* search = FindComponent<SearchFriendPage>();
     server.Control("fail", {{"route", "/api/search"}});
     search->SearchPlayers("a");
     ASSERT_TRUE(WaitUntil([search] { return search->IsAnswered(); }));
@@ -80,6 +89,37 @@ TEST_F(PlayerViews, ASearchThatFailsIsNotTakenForFindingNobody) {
     ASSERT_TRUE(WaitUntil([search] { return search->IsAnswered(); }));
     EXPECT_FALSE(search->HasFailed());
     EXPECT_EQ(search->Rows()->rowCount(), 0);
+}
+
+TEST_F(PlayerViews, TheSimpleSearchMakesARowPerPlayerMarkedByRelationAndClearsThemOnTheNextSearch) {
+    for (const QString id : {"1002", "1003", "1004"})
+        server.Control("player", {{"id", id}, {"name", "Zed " + id}});
+    Befriend("1002");
+    Befriend("1003");
+    bool favourite = false;
+    Friends::MarkFavourite("1003", {&receiver, [&](const auto&) { favourite = true; }});
+    ASSERT_TRUE(WaitUntil([&] { return favourite; }));
+
+    auto* search = FindComponent<PlayerSearchLister>();
+    const auto searchFor = [search](const QString& name) {
+        search->SearchPlayers(name);
+        EXPECT_TRUE(WaitUntil([search] { return search->IsAnswered(); }));
+        Advance(1);
+        std::map<QString, QString> marks;
+        for (QQuickItem* row : search->Generated()) {
+            const auto* view = GetComponentInChildren<ProfileListView>(row, Inactive::Include);
+            marks[view->PlayerId()] = view->property("fav").toString();
+        }
+        return marks;
+    };
+
+    EXPECT_EQ(searchFor("zed"),
+              (std::map<QString, QString>{{"1002", "Remove Favorite"}, {"1003", "Favorite"}, {"1004", ""}}));
+    const QList<QPointer<QQuickItem>> zeds = search->Generated();
+    EXPECT_EQ(searchFor("1004"), (std::map<QString, QString>{{"1004", ""}}));
+    EXPECT_TRUE(std::ranges::all_of(zeds, [](const auto& row) { return row.isNull(); })) << "the earlier rows are gone";
+    EXPECT_EQ(qobject_cast<QQuickItem*>(NamedObject("holder"))->childItems().size(), 1);
+    EXPECT_TRUE(searchFor("nobody by this name").empty());
 }
 
 TEST_F(PlayerViews, AFriendLinkWaitsForTheLoginAndMustNameANumber) {

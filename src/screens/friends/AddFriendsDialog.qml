@@ -71,29 +71,10 @@ Dialog {
             player: found
             kind: "found"
             twoLines: true
-            rightRoom: relation.width + Theme.gap
 
-            ProfileListView {
+            PlayerSearched {
                 id: found
                 entry: row.model.entry
-            }
-
-            // Tells a friend from a stranger; the card has the actions.
-            Item {
-                id: relation
-                objectName: row.nameOf("relation")
-                x: row.width - width - 12
-                width: 100
-                height: row.height
-                visible: found.fav !== ""
-                Accessible.role: Accessible.Graphic
-                Accessible.name: Localization.text(found.fav)
-
-                Icon {
-                    anchors.centerIn: parent
-                    name: found.fav === "Favorite" ? "star" : "friends"
-                    tint: found.fav === "Favorite" ? Theme.yellow : Theme.softInk
-                }
             }
 
             Label {

@@ -3,7 +3,8 @@ import Pexaro.Foundation
 import Pexaro.Tools
 import Pexaro.Screens
 
-// Friends and friend requests in five tabs, above the two ways of finding more.
+// A search of players, then friends and friend requests in five tabs, above the two ways of finding more.
+// While a search is shown, its results take the place of the tabs and their list.
 Item {
     id: page
 
@@ -20,9 +21,165 @@ Item {
     FriendsPageManager { id: manager }
     FacebookShare {}
 
+    PlayerSearchLister {
+        id: playerSearch
+        searchButton: searchGo
+        searchField: searchName
+        rowTemplate: playerSearchRow
+        searchedItemsHolder: searchedItems
+    }
+
+    Row {
+        id: searchBar
+        width: parent.width
+        spacing: 12
+
+        Field {
+            id: searchName
+            objectName: "playerSearchField"
+            width: parent.width - (searchGo.width + parent.spacing) * (searchClear.visible ? 2 : 1)
+            height: searchGo.height
+            icon: "search"
+            placeholderKey: "Player name or ID"
+            onAccepted: playerSearch.SearchPlayers(text)
+        }
+
+        IconButton {
+            id: searchGo
+            objectName: "playerSearchButton"
+            icon: "search"
+            key: "Search"
+            tone: Theme.green
+        }
+
+        IconButton {
+            id: searchClear
+            objectName: "playerSearchClear"
+            visible: searchResults.visible
+            icon: "close"
+            key: "Close"
+            tone: Theme.red
+            onClicked: {
+                playerSearch.ClearPreviousData();
+                searchName.clear();
+            }
+        }
+    }
+
+    Item {
+        id: searchResults
+        objectName: "playerSearchResults"
+        anchors.fill: parent
+        anchors.topMargin: searchBar.height + Theme.gap
+        anchors.bottomMargin: buttons.height + Theme.gap
+        visible: playerSearch.searching || playerSearch.answered
+
+        Flickable {
+            anchors.fill: parent
+            clip: true
+            contentHeight: searchedItems.height + Theme.gap
+
+            Column {
+                id: searchedItems
+                width: parent.width
+                spacing: Theme.gap
+            }
+        }
+
+        Spinner {
+            anchors.centerIn: parent
+            visible: playerSearch.searching
+            tint: Theme.white
+        }
+
+        EmptyState {
+            objectName: "playerSearchEmpty"
+            anchors.centerIn: parent
+            visible: playerSearch.answered && !playerSearch.failed && playerSearch.count === 0
+            dark: true
+            icon: "search"
+            key: "No player found"
+        }
+
+        LoadFailure {
+            objectName: "playerSearchFailed"
+            anchors.centerIn: parent
+            visible: playerSearch.failed
+            dark: true
+            onRetry: playerSearch.SearchPlayers(searchName.text)
+        }
+    }
+
+    Component {
+        id: playerSearchRow
+
+        ListRow {
+            id: row
+
+            width: searchedItems.width
+            height: 150
+
+            ProfileListView {
+                id: view
+                profileViewButton: open
+            }
+
+            Tappable {
+                id: open
+                objectName: "playerSearchRow_" + view.playerId
+                anchors.fill: parent
+                text: view.name
+            }
+
+            PlayerAvatar {
+                id: avatar
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                size: row.height * 0.9
+                player: view
+            }
+
+            Label {
+                x: avatar.x + avatar.width + 20
+                anchors.verticalCenter: parent.verticalCenter
+                width: favMark.x - x - Theme.gap
+                text: view.name
+            }
+
+            // The relation, with its mark drawn beside its text.
+            Row {
+                id: favMark
+                x: row.width - width - 24
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                visible: view.fav !== ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: favText.text
+
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: view.fav === "Favorite" ? "star" : "star-outline"
+                    tint: Theme.yellow
+                    size: 56
+                }
+
+                Label {
+                    id: favText
+                    objectName: "playerSearchFav_" + view.playerId
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Theme.small
+                    color: Theme.softInk
+                    key: view.fav
+                }
+            }
+        }
+    }
+
     TabStrip {
         id: tabs
         objectName: "friendsFilter"
+        y: searchBar.height + Theme.gap
+        visible: !searchResults.visible
         width: parent.width
         dark: true
         keys: ["All", "Favorites", "Others", "Sent", "Received"]
@@ -49,7 +206,8 @@ Item {
         id: list
         objectName: "friendList"
         anchors.fill: parent
-        anchors.topMargin: tabs.height + Theme.gap
+        anchors.topMargin: tabs.y + tabs.height + Theme.gap
+        visible: !searchResults.visible
         anchors.bottomMargin: buttons.height + Theme.gap
         dark: true
         loading: lister.loading
@@ -76,7 +234,7 @@ Item {
     LoadFailure {
         objectName: "friendsFailed"
         anchors.centerIn: list
-        visible: lister.failed && list.count === 0
+        visible: lister.failed && list.count === 0 && list.visible
         dark: true
         onRetry: lister.Retry()
     }

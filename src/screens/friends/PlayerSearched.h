@@ -20,11 +20,13 @@ public:
     Q_INVOKABLE void Open() { OpenProfile(); }
 };
 
-/// A search result that also tells whether the player is a favourite.
+/// A row of the simple player search, which also tells a favourite from another friend.
 class ProfileListView : public PlayerSearched {
     Q_OBJECT
     QML_ELEMENT
-    /// A language key; empty for a player who is no friend.
+    /// A mouse area whose clicks open the player's card.
+    Q_PROPERTY(QQuickItem* profileViewButton MEMBER profileViewButton)
+    /// A language key, "Favorite" or "Remove Favorite" by the relation; empty for a player who is no friend.
     Q_PROPERTY(QString fav MEMBER _fav NOTIFY changed)
 public:
     void SetData(const QVariant& entry) override {
@@ -34,10 +36,20 @@ public:
     void AssignProfileData(const KelvoPlugins::ProfilePtr& playerData) {
         using KelvoPlugins::EFriendType;
         const EFriendType relation = KelvoPlugins::Friends::GetFriendTypeFromID(playerData->id);
-        _fav = relation == EFriendType::Favorite ? "Favorite" : relation == EFriendType::Normal ? "Add Favorite" : "";
+        _fav = relation == EFriendType::Favorite ? "Favorite" : relation == EFriendType::Normal ? "Remove Favorite" : "";
         SetPlayerData(playerData);
     }
 
+protected:
+    void OnCreate() override {
+        if (profileViewButton)
+            connect(profileViewButton, SIGNAL(clicked(QQuickMouseEvent*)), this, SLOT(OnProfileViewButtonClicked()));
+    }
+
+private slots:
+    void OnProfileViewButtonClicked() { OpenProfile(); }
+
 private:
+    QPointer<QQuickItem> profileViewButton;
     QString _fav;
 };
