@@ -34,7 +34,7 @@ struct Look {
 // A shape whose look and place on the pixel grid stay the same is painted once into a picture, which later frames only
 // copy: a repaint under a moving piece then costs a copy rather than the shape's outline again. A shape is kept from
 // its second frame on, so that those drawn once (or changing every frame) cost no memory; large ones are not kept.
-constexpr int kKeptPixels = 512 * 512;
+constexpr int kKeptPixels = 256 * 256;
 
 // Paints the rectangle with the software renderer's painter, in one go.
 class OnePieceNode : public QSGRenderNode {
