@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
+#include <QThreadPool>
 
 namespace {
 
@@ -19,6 +20,12 @@ void ChooseRenderer() {
     // Emulated OpenGL costs many times what the software renderer does.
     if (!HasGpu() && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    // The software renderer's painter splits each tall fill among the threads of the shared pool and waits for them.
+    // Our fills are small, and waking a crowd of threads for each costs more than the fill: one helper thread does them
+    // for a third less of the processor.
+    if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software || qgetenv("QT_QUICK_BACKEND") == "software")
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     QSurfaceFormat format;
     format.setSamples(4);

@@ -65,7 +65,11 @@ TEST(RoundRect, IsOnePieceInsideAtEveryScale) {
                       look.qml + " } } }");
         for (const QSize size : sizes) {
             Screen::Resize(size);
+            // The first frame paints each shape in place, the next copies the picture kept of it: both alike.
             const QImage image = Grab();
+            for (int tile = 0; tile < tiles; ++tile)
+                Named(QString("tile_%1").arg(tile))->update();
+            const QImage again = Grab();
             for (int tile = 0; tile < tiles; ++tile) {
                 SCOPED_TRACE(QString("%1 tile %2 at %3 x %4")
                                  .arg(look.name)
@@ -74,9 +78,16 @@ TEST(RoundRect, IsOnePieceInsideAtEveryScale) {
                                  .arg(size.height())
                                  .toStdString());
                 const auto lines = CornerLines(Named(QString("tile_%1").arg(tile)));
-                for (int line = 0; line < (look.uniform ? 4 : 2); ++line)
+                for (int line = 0; line < (look.uniform ? 4 : 2); ++line) {
                     EXPECT_THAT(Seams(image, lines[line].first, lines[line].second), testing::IsEmpty()) << line;
+                    EXPECT_THAT(Seams(again, lines[line].first, lines[line].second), testing::IsEmpty()) << line;
+                }
             }
+            int differing = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    differing += Difference(image.pixel(x, y), again.pixel(x, y)) > 2;
+            EXPECT_EQ(differing, 0) << look.name << " at " << size.width() << " x " << size.height();
         }
     }
 }
@@ -86,12 +97,26 @@ TEST(RoundRect, RepaintsWhenItsColourOrCornersChange) {
                   "color: 'white' } }");
     Screen::Resize({768, 1024});
     QQuickItem* slab = Named("slab");
+    // Each look asks for a frame, which paints the shape again although nothing about it changed.
     const auto middle = [&] {
+        slab->update();
         return QColor(Grab().pixel(slab->mapToScene({slab->width() / 2, slab->height() / 2}).toPoint()));
     };
     EXPECT_EQ(middle(), QColor("white"));
+    EXPECT_EQ(middle(), QColor("white")); // Now copied from the picture kept of it.
+
+    // A kept picture follows the shape when it moves, by whole pixels or by a fraction.
+    for (const qreal x : {300.0, 140.4}) {
+        slab->setX(x);
+        EXPECT_EQ(middle(), QColor("white")) << x;
+        EXPECT_EQ(middle(), QColor("white")) << x;
+        const QImage image = Grab();
+        const QPoint right = slab->mapToScene({slab->width() + 2, slab->height() / 2}).toPoint();
+        EXPECT_NE(QColor(image.pixel(right)), QColor("white")) << x;
+    }
 
     slab->setProperty("color", QColor("#3fb950"));
+    EXPECT_EQ(middle(), QColor("#3fb950"));
     EXPECT_EQ(middle(), QColor("#3fb950"));
     slab->setProperty("radius", 0);
     slab->setProperty("color", QColor("#2a6fdb"));

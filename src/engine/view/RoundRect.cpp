@@ -1,6 +1,10 @@
 #include "engine/view/RoundRect.h"
 
 #include <algorithm>
+#include <optional>
+
+#include <QImage>
+#include <QtMath>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -23,14 +27,25 @@ struct Look {
     qreal penWidth = 0;
     QColor penColor;
     bool antialiased = true;
+
+    bool operator==(const Look&) const = default;
 };
+
+// A shape whose look and place on the pixel grid stay the same is painted once into a picture, which later frames only
+// copy: a repaint under a moving piece then costs a copy rather than the shape's outline again. A shape is kept from
+// its second frame on, so that those drawn once (or changing every frame) cost no memory; large ones are not kept.
+constexpr int kKeptPixels = 256 * 256;
 
 // Paints the rectangle with the software renderer's painter, in one go.
 class OnePieceNode : public QSGRenderNode {
 public:
     void Set(QQuickWindow* window, Look look) {
         _window = window;
-        _look = std::move(look);
+        if (!(look == _look)) {
+            _look = std::move(look);
+            _kept = {};
+            _seen.reset();
+        }
         markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     }
 
@@ -51,8 +66,11 @@ public:
                 return;
             painter->setClipRegion(*region, Qt::ReplaceClip);
         }
-        painter->setTransform(matrix()->toTransform());
+        const QTransform world = matrix()->toTransform();
+        painter->setTransform(world);
         painter->setOpacity(inheritedOpacity());
+        if (PaintKept(*painter, world))
+            return;
         painter->setRenderHint(QPainter::Antialiasing, _look.antialiased);
         painter->setPen(Qt::NoPen);
         Paint(*painter);
@@ -66,6 +84,45 @@ private:
         QLinearGradient gradient(QPointF(), end);
         gradient.setStops(_look.stops);
         return gradient;
+    }
+
+    // Copies the kept picture where the shape goes, painting it first if needed; false where the shape is to be
+    // painted in place (turned or mirrored, too large, or not seen the same way twice yet).
+    bool PaintKept(QPainter& painter, const QTransform& world) {
+        // Where the shape lands in device pixels: a scale and a move, split into whole pixels and what is left over.
+        const QTransform device = painter.deviceTransform();
+        if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
+            return false;
+        const QPointF origin(device.dx(), device.dy());
+        const QPoint whole(qFloor(origin.x()), qFloor(origin.y()));
+        const QTransform inPicture = QTransform::fromScale(device.m11(), device.m22()) *
+                                     QTransform::fromTranslate(origin.x() - whole.x(), origin.y() - whole.y());
+        const QSize pixels(qCeil(inPicture.dx() + _look.size.width() * device.m11()),
+                           qCeil(inPicture.dy() + _look.size.height() * device.m22()));
+        if (qint64(pixels.width()) * pixels.height() > kKeptPixels)
+            return false;
+        if (_kept.isNull() || _seen != inPicture) {
+            const bool seenBefore = _seen == inPicture;
+            _seen = inPicture;
+            _kept = {};
+            if (!seenBefore)
+                return false;
+            QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter onPicture(&picture);
+            onPicture.setTransform(inPicture);
+            onPicture.setRenderHint(QPainter::Antialiasing, _look.antialiased);
+            onPicture.setPen(Qt::NoPen);
+            Paint(onPicture);
+            onPicture.end();
+            _kept = std::move(picture);
+        }
+        // Whole device pixels only, so that the copy is a plain blit; the painter's own scale for the screen's pixel
+        // ratio is undone here.
+        const QTransform screen = world.inverted() * device;
+        painter.setTransform(QTransform::fromTranslate(whole.x(), whole.y()) * screen.inverted());
+        painter.drawImage(QPointF(), _kept);
+        return true;
     }
 
     void Paint(QPainter& painter) const {
@@ -106,6 +163,8 @@ private:
 
     QPointer<QQuickWindow> _window;
     Look _look;
+    QImage _kept;
+    std::optional<QTransform> _seen; // How the kept picture was painted, or how the shape was last painted in place.
 };
 
 } // namespace

@@ -9,8 +9,10 @@
 class TaskTest {
 public:
     void GetItemName() const {
-        // The task is given up only if it has not begun within a second.
-        QThreadPool::globalInstance()->start([cancellation = QDeadlineTimer(1000)] {
+        // The task is given up only if it has not begun within a second. It has a pool of its own: the shared one
+        // also paints, and a task asleep there would hold up the frames.
+        static QThreadPool tasks;
+        tasks.start([cancellation = QDeadlineTimer(1000)] {
             if (cancellation.hasExpired())
                 return;
             QThread::sleep(2);
