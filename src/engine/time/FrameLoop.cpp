@@ -125,24 +125,34 @@ void FrameLoop::RunFrame() {
     ++_frameCount;
     const std::vector<TimerHandle> due = DueTimers();
     _wantedFrameCount += _frameRequested || !due.empty();
+    // Whatever animates or updates asks for every frame, so a wake that nobody asked for finds the phases with nothing
+    // to do: only the due calls run then, and the rest of the frame only if they ask for it. A phone at rest wakes
+    // that way for a timed call without going through every hook.
+    const bool onlyDueCalls = !_frameRequested && !_mode.isVirtual;
     _inFrame = true;
     _frameRequested = false;
     _lateness = 0;
 
-    emit starting();
-    emit updating();
-    emit animating();
+    if (!onlyDueCalls) {
+        emit starting();
+        emit updating();
+        emit animating();
+    }
     for (const TimerHandle& timer : due) {
         if (const auto entry = _timers[Index(timer._base)].extract(timer._key))
             entry.mapped()();
     }
-    emit lateUpdating();
-    RunEndOfFrameCalls();
+    const bool whole = !onlyDueCalls || _frameRequested || !_endOfFrameCalls.empty();
+    if (whole) {
+        emit lateUpdating();
+        RunEndOfFrameCalls();
+    }
 
     _inFrame = false;
     _lateness = 0;
     _slept = !_frameRequested && SecondsToNextDeadline() > _frameInterval;
-    emit finished();
+    if (whole)
+        emit finished();
     PlanNextFrame();
 }
 
