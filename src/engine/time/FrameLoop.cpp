@@ -11,7 +11,7 @@ constexpr double tolerance = 1e-6;    // Thirty frames of 1/60 s must reach a de
 
 } // namespace
 
-FrameLoop::FrameLoop(ClockMode mode) : _mode(mode) {
+FrameLoop::FrameLoop(ClockMode mode) : _mode(mode), _previous(_current) {
     _current = this;
     _trueTime.start();
     _wakeUp.setSingleShot(true);
@@ -25,7 +25,7 @@ FrameLoop::FrameLoop(ClockMode mode) : _mode(mode) {
 }
 
 FrameLoop::~FrameLoop() {
-    _current = nullptr;
+    _current = _previous;
 }
 
 void FrameLoop::RequestFrame() {
@@ -125,6 +125,7 @@ void FrameLoop::RunFrame() {
     ++_frameCount;
     const std::vector<TimerHandle> due = DueTimers();
     _wantedFrameCount += _frameRequested || !due.empty();
+    _requestedFrameCount += _frameRequested;
     // Whatever animates or updates asks for every frame, so a wake that nobody asked for finds the phases with nothing
     // to do: only the due calls run then, and the rest of the frame only if they ask for it. A phone at rest wakes
     // that way for a timed call without going through every hook.
