@@ -171,18 +171,22 @@ TEST_F(Time, OnATrueClockATimedCallRunsAloneUnlessItAsksForAFrame) {
     std::vector<std::string> seen;
     const auto note = [&](const char* what) { return [&seen, what] { seen.emplace_back(what); }; };
     QObject::connect(&loop, &FrameLoop::starting, owner, note("start"));
+    QObject::connect(&loop, &FrameLoop::animating, owner, note("animate"));
     QObject::connect(&loop, &FrameLoop::lateUpdating, owner, note("late"));
     QObject::connect(&loop, &FrameLoop::finished, owner, note("end"));
     QEventLoop events;
-    Clock::After(0.01, {owner, note("quiet call")}, TimeBase::Real);
-    Clock::After(0.05, {owner, [&] {
-                            seen.emplace_back("call asking");
-                            FrameLoop::RequestFrame();
-                        }},
+    Clock::After(0.02, {owner, note("quiet call")}, TimeBase::Real);
+    Clock::After(0.2,
+                 {owner,
+                  [&] {
+                      seen.emplace_back("call asking");
+                      FrameLoop::RequestFrame();
+                  }},
                  TimeBase::Real);
-    Clock::After(0.15, {owner, [&] { events.quit(); }}, TimeBase::Real);
+    Clock::After(0.5, {owner, [&] { events.quit(); }}, TimeBase::Real); // Apart enough for a busy machine.
     events.exec();
-    EXPECT_THAT(seen, testing::ElementsAre("quiet call", "call asking", "late", "end", "start", "late", "end"));
+    EXPECT_THAT(seen, testing::ElementsAre("start", "quiet call", "start", "call asking", "late", "end", "start",
+                                           "animate", "late", "end", "start"));
     EXPECT_EQ(loop.RequestedFrameCount(), 1u);
     EXPECT_EQ(loop.WantedFrameCount(), 4u);
 }

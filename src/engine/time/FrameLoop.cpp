@@ -127,15 +127,15 @@ void FrameLoop::RunFrame() {
     _wantedFrameCount += _frameRequested || !due.empty();
     _requestedFrameCount += _frameRequested;
     // Whatever animates or updates asks for every frame, so a wake that nobody asked for finds the phases with nothing
-    // to do: only the due calls run then, and the rest of the frame only if they ask for it. A phone at rest wakes
+    // to do: the due calls run, and the phases after them only if the calls ask for a frame. A phone at rest wakes
     // that way for a timed call without going through every hook.
     const bool onlyDueCalls = !_frameRequested && !_mode.isVirtual;
     _inFrame = true;
     _frameRequested = false;
     _lateness = 0;
 
+    emit starting();
     if (!onlyDueCalls) {
-        emit starting();
         emit updating();
         emit animating();
     }

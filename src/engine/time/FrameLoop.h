@@ -59,8 +59,8 @@ public:
 
 signals:
     // The phases of a frame, in order. Due timers run after `animating`, end-of-frame calls after `lateUpdating`.
-    // On a true clock, a frame that only timers called for skips the phases before them, and the others as well
-    // unless the timers ask for a frame or an end-of-frame call.
+    // On a true clock, a frame that only timers called for skips `updating` and `animating`, and the phases after the
+    // timers as well unless they ask for a frame or an end-of-frame call.
     void starting();
     void updating();
     void animating();
