@@ -44,8 +44,10 @@ bool Reachability::IsReachable() {
     return *known;
 }
 
-// Also called whenever the platform starts, with the server address that it may have changed.
+// Also called whenever the platform starts, perhaps with another server. Connections end only when the override takes
+// the network away, so the answer before it is taken with the new settings.
 void Reachability::SetOverride(std::optional<bool> reachable) {
+    known.reset();
     const bool wasReachable = IsReachable();
     forced = reachable;
     known.reset();
