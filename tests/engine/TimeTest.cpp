@@ -1,3 +1,4 @@
+#include "engine/time/FrameLoop.h"
 #include "engine/time/Future.h"
 #include "engine/tween/Tweens.h"
 #include "support/TestScene.h"
@@ -162,6 +163,32 @@ TEST_F(Time, ARepeatingCallGoesOnWhileHiddenAndCanCancelItself) {
     Advance(10);
     EXPECT_EQ(count, 3);
     EXPECT_FALSE(owner->IsInvoking("Tick"));
+}
+
+// A phone at rest wakes only for its timed calls; a call that sets something moving still gets its frame at once.
+TEST_F(Time, OnATrueClockATimedCallRunsAloneUnlessItAsksForAFrame) {
+    FrameLoop loop({});
+    std::vector<std::string> seen;
+    const auto note = [&](const char* what) { return [&seen, what] { seen.emplace_back(what); }; };
+    QObject::connect(&loop, &FrameLoop::starting, owner, note("start"));
+    QObject::connect(&loop, &FrameLoop::animating, owner, note("animate"));
+    QObject::connect(&loop, &FrameLoop::lateUpdating, owner, note("late"));
+    QObject::connect(&loop, &FrameLoop::finished, owner, note("end"));
+    QEventLoop events;
+    Clock::After(0.02, {owner, note("quiet call")}, TimeBase::Real);
+    Clock::After(0.2,
+                 {owner,
+                  [&] {
+                      seen.emplace_back("call asking");
+                      FrameLoop::RequestFrame();
+                  }},
+                 TimeBase::Real);
+    Clock::After(0.5, {owner, [&] { events.quit(); }}, TimeBase::Real); // Apart enough for a busy machine.
+    events.exec();
+    EXPECT_THAT(seen, testing::ElementsAre("start", "quiet call", "start", "call asking", "late", "end", "start",
+                                           "animate", "late", "end", "start"));
+    EXPECT_EQ(loop.RequestedFrameCount(), 1u);
+    EXPECT_EQ(loop.WantedFrameCount(), 4u);
 }
 
 TEST_F(Time, ATweenCompletesOnceAndNeverInsideTheCallThatStartsIt) {

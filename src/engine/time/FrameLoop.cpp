@@ -11,7 +11,7 @@ constexpr double tolerance = 1e-6;    // Thirty frames of 1/60 s must reach a de
 
 } // namespace
 
-FrameLoop::FrameLoop(ClockMode mode) : _mode(mode) {
+FrameLoop::FrameLoop(ClockMode mode) : _mode(mode), _previous(_current) {
     _current = this;
     _trueTime.start();
     _wakeUp.setSingleShot(true);
@@ -25,7 +25,7 @@ FrameLoop::FrameLoop(ClockMode mode) : _mode(mode) {
 }
 
 FrameLoop::~FrameLoop() {
-    _current = nullptr;
+    _current = _previous;
 }
 
 void FrameLoop::RequestFrame() {
@@ -125,24 +125,35 @@ void FrameLoop::RunFrame() {
     ++_frameCount;
     const std::vector<TimerHandle> due = DueTimers();
     _wantedFrameCount += _frameRequested || !due.empty();
+    _requestedFrameCount += _frameRequested;
+    // Whatever animates or updates asks for every frame, so a wake that nobody asked for finds the phases with nothing
+    // to do: the due calls run, and the phases after them only if the calls ask for a frame. A phone at rest wakes
+    // that way for a timed call without going through every hook.
+    const bool onlyDueCalls = !_frameRequested && !_mode.isVirtual;
     _inFrame = true;
     _frameRequested = false;
     _lateness = 0;
 
     emit starting();
-    emit updating();
-    emit animating();
+    if (!onlyDueCalls) {
+        emit updating();
+        emit animating();
+    }
     for (const TimerHandle& timer : due) {
         if (const auto entry = _timers[Index(timer._base)].extract(timer._key))
             entry.mapped()();
     }
-    emit lateUpdating();
-    RunEndOfFrameCalls();
+    const bool whole = !onlyDueCalls || _frameRequested || !_endOfFrameCalls.empty();
+    if (whole) {
+        emit lateUpdating();
+        RunEndOfFrameCalls();
+    }
 
     _inFrame = false;
     _lateness = 0;
     _slept = !_frameRequested && SecondsToNextDeadline() > _frameInterval;
-    emit finished();
+    if (whole)
+        emit finished();
     PlanNextFrame();
 }
 

@@ -21,6 +21,7 @@ struct ClockMode {
 class FrameLoop : public QObject {
     Q_OBJECT
 public:
+    /// The current loop while it lives.
     explicit FrameLoop(ClockMode mode);
     ~FrameLoop() override;
 
@@ -43,6 +44,8 @@ public:
     std::uint64_t FrameCount() const { return _frameCount; }
     /// Frames that a due timer or a request called for. A true clock runs no others; a virtual one steps them all.
     std::uint64_t WantedFrameCount() const { return _wantedFrameCount; }
+    /// Of those, the frames that someone asked for, rather than only a timer.
+    std::uint64_t RequestedFrameCount() const { return _requestedFrameCount; }
     QDateTime WallDate() const;
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale);
@@ -56,6 +59,8 @@ public:
 
 signals:
     // The phases of a frame, in order. Due timers run after `animating`, end-of-frame calls after `lateUpdating`.
+    // On a true clock, a frame that only timers called for skips `updating` and `animating`, and the phases after the
+    // timers as well unless they ask for a frame or an end-of-frame call.
     void starting();
     void updating();
     void animating();
@@ -77,6 +82,7 @@ private:
     static inline FrameLoop* _current = nullptr;
 
     const ClockMode _mode;
+    FrameLoop* const _previous; ///< Current again when this one ends.
     const QDateTime _startDate = QDateTime::currentDateTime();
     QElapsedTimer _trueTime;
     QTimer _wakeUp;
@@ -94,6 +100,7 @@ private:
     double _earliestFrame = 0; ///< In true seconds.
     std::uint64_t _frameCount = 0;
     std::uint64_t _wantedFrameCount = 0;
+    std::uint64_t _requestedFrameCount = 0;
     bool _inFrame = false;
     bool _frameRequested = false;
     bool _slept = true;
