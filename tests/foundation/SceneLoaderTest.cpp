@@ -89,3 +89,29 @@ TEST_F(SceneLoading, TheOverlayCoversALoadAndUncoversTheClassicBoardAtItsFirstTu
     Advance(0.2);
     EXPECT_FALSE(overlay->BlocksInput());
 }
+
+TEST_F(SceneLoading, ASceneCompiledAheadLoadsWhetherTheCompilingHasEndedOrNot) {
+    QFile scene(Platform::DataPath("Named.qml"));
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.write("import QtQuick\nItem { objectName: \"named\"; Item {} }");
+    scene.close();
+    const QUrl named = QUrl::fromLocalFile(scene.fileName());
+    const QUrl other = QUrl::fromLocalFile(Platform::DataPath("Other.qml"));
+    QFile::copy(scene.fileName(), other.toLocalFile());
+    QList<SceneInfo> scenes(6, {"Empty", QUrl::fromLocalFile(Platform::DataPath("Empty.qml"))});
+    scenes[3] = {"Named", named};
+    scenes[4] = {"Other", other};
+    SceneManager::SetScenes(scenes);
+
+    loader->LoadScene(4);
+    Advance(1.5);
+    ASSERT_EQ(SceneManager::ActiveIndex(), 4);
+    EXPECT_EQ(SceneManager::SceneRoot()->objectName(), "named");
+
+    // A load that comes before the compiling has ended waits for it.
+    SceneManager::Prepare(3);
+    SceneManager::LoadScene(3);
+    Advance(0);
+    ASSERT_EQ(SceneManager::ActiveIndex(), 3);
+    EXPECT_EQ(SceneManager::SceneRoot()->objectName(), "named");
+}

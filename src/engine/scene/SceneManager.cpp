@@ -47,6 +47,15 @@ void SceneManager::LoadSceneAsync(int index) {
     Clock::After(0, {_current, [index] { LoadScene(index); }}, TimeBase::Real);
 }
 
+void SceneManager::Prepare(int index) {
+    if (index < 0 || index >= _current->_scenes.size())
+        return;
+    const QUrl& source = _current->_scenes[index].source;
+    QQmlComponent*& compiled = _current->_templates[source];
+    if (!compiled)
+        compiled = new QQmlComponent(&_current->_qml, source, QQmlComponent::Asynchronous, _current);
+}
+
 void SceneManager::ReplaceScene(QQmlComponent* source, int index) {
     SceneManager& self = *_current;
     if (self._activeIndex < 0 && EngineAnalytics::InitializesOnStartup())
@@ -127,6 +136,11 @@ bool SceneManager::IsPersistent(const QQuickItem* item) {
 
 QQmlComponent* SceneManager::Template(const QUrl& source) {
     QQmlComponent*& compiled = _current->_templates[source];
+    if (compiled && compiled->isLoading()) {
+        // Still compiling: a synchronous load of the same file waits for that work and reuses it.
+        compiled->deleteLater();
+        compiled = nullptr;
+    }
     if (!compiled)
         compiled = new QQmlComponent(&_current->_qml, source, _current);
     return compiled;

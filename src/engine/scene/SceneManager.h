@@ -31,6 +31,8 @@ public:
     static void LoadScene(int index);
     /// Loads at the end of a later frame.
     static void LoadSceneAsync(int index);
+    /// Compiles the scene's template on the loader's thread, so that a load that follows soon builds at once.
+    static void Prepare(int index);
     /// Loads at once, as scene `index`. No code of the old scene may be on the stack.
     static void ReplaceScene(QQmlComponent* source, int index);
 

@@ -6,9 +6,10 @@ import Pexaro.Foundation
 Panel {
     id: page
 
-    property alias titleKey: title.key
-    property alias title: title.text
-    property alias closable: back.visible
+    property string titleKey
+    // A literal title, in place of `titleKey`.
+    property string title
+    property bool closable: true
     // Clear it to do the closing yourself in `onDismissed`.
     property bool closesItself: true
     default property alias content: body.data
@@ -24,28 +25,37 @@ Panel {
         onPressed: page.forceActiveFocus()
     }
 
-    IconButton {
-        id: back
-        objectName: page.objectName + "Back"
-        x: 32
-        y: 36
-        icon: "back"
-        key: "Back"
-        tone: Theme.orange
-        onClicked: {
-            if (page.closesItself)
-                page.close();
-            page.dismissed();
-        }
-    }
+    // The back button and the title are made when the page is first in the window.
+    Deferred {
+        anchors.fill: parent
 
-    Heading {
-        id: title
-        x: 180
-        y: back.y
-        width: page.width - 2 * x
-        height: back.height
-        size: Theme.title * 1.15
+        sourceComponent: Item {
+            IconButton {
+                id: back
+                objectName: page.objectName + "Back"
+                x: 32
+                y: 36
+                visible: page.closable
+                icon: "back"
+                key: "Back"
+                tone: Theme.orange
+                onClicked: {
+                    if (page.closesItself)
+                        page.close();
+                    page.dismissed();
+                }
+            }
+
+            Heading {
+                x: 180
+                y: back.y
+                width: page.width - 2 * x
+                height: back.height
+                size: Theme.title * 1.15
+                key: page.titleKey
+                text: page.title !== "" ? page.title : translated
+            }
+        }
     }
 
     Item {

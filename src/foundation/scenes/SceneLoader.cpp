@@ -22,6 +22,7 @@ void SceneLoader::LoadScene(int index) {
     requestedSceneLoad = index;
     _isLoading = true;
     emit onSceneLoadRequested(index);
+    SceneManager::Prepare(index);
     GameWait::SimpleWait(this, [index] { SceneManager::LoadSceneAsync(index); }, 1);
 }
 

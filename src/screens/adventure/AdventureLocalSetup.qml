@@ -77,17 +77,26 @@ Item {
         spacing: 40
         onIsOpenChanged: match.IsEditMode(isOpen)
 
-        CharacterRow { picker: characters }
+        // Built when it is first opened.
+        Deferred {
+            width: parent.width
 
-        Button {
-            objectName: "saveCharacter"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 440
-            key: "OK"
-            tone: Theme.green
-            onClicked: {
-                match.saveCharacter();
-                choice.close();
+            sourceComponent: Column {
+                spacing: choice.spacing
+
+                CharacterRow { picker: characters }
+
+                Button {
+                    objectName: "saveCharacter"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 440
+                    key: "OK"
+                    tone: Theme.green
+                    onClicked: {
+                        match.saveCharacter();
+                        choice.close();
+                    }
+                }
             }
         }
     }

@@ -5,6 +5,8 @@ import Pexaro.Screens
 
 // Finds players by name, or shares a link by which they find the player. A result opens its card.
 Dialog {
+    id: dialog
+
     objectName: "search"
     titleKey: "Add Friends"
     animator.recordState: false
@@ -53,45 +55,54 @@ Dialog {
         }
     }
 
-    ScrollList {
-        objectName: "searchResults"
+    // The results and the link are built when the window is first opened.
+    Deferred {
         width: parent.width
-        height: 860
-        loading: search.searching
-        emptyKey: search.failed ? "Something went wrong" : search.noPlayerFound ? "No player found" : "Search for a player to add"
-        emptyIcon: search.failed ? "warning" : search.noPlayerFound ? "search" : "person-add"
-        model: search.rows
 
-        delegate: PlayerRow {
-            id: row
+        sourceComponent: Column {
+            spacing: dialog.spacing
 
-            required property var model
+                ScrollList {
+                    objectName: "searchResults"
+                    width: parent.width
+                    height: 860
+                    loading: search.searching
+                    emptyKey: search.failed ? "Something went wrong" : search.noPlayerFound ? "No player found" : "Search for a player to add"
+                    emptyIcon: search.failed ? "warning" : search.noPlayerFound ? "search" : "person-add"
+                    model: search.rows
 
-            height: search.cellViewSize
-            player: found
-            kind: "found"
-            twoLines: true
+                    delegate: PlayerRow {
+                        id: row
 
-            PlayerSearched {
-                id: found
-                entry: row.model.entry
-            }
+                        required property var model
 
-            Label {
-                x: row.textX
-                y: row.height / 2 + 6
-                size: Theme.small
-                color: Theme.softInk
-                text: "#" + found.playerId
-            }
+                        height: search.cellViewSize
+                        player: found
+                        kind: "found"
+                        twoLines: true
+
+                        PlayerSearched {
+                            id: found
+                            entry: row.model.entry
+                        }
+
+                        Label {
+                            x: row.textX
+                            y: row.height / 2 + 6
+                            size: Theme.small
+                            color: Theme.softInk
+                            text: "#" + found.playerId
+                        }
+                    }
+                }
+
+                Button {
+                    objectName: "shareFriendLink"
+                    width: parent.width
+                    key: "Share my link"
+                    icon: "share"
+                    onClicked: links.GetMyProfileDeepLink()
+                }
         }
-    }
-
-    Button {
-        objectName: "shareFriendLink"
-        width: parent.width
-        key: "Share my link"
-        icon: "share"
-        onClicked: links.GetMyProfileDeepLink()
     }
 }

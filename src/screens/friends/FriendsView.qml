@@ -175,68 +175,75 @@ Item {
         }
     }
 
-    TabStrip {
-        id: tabs
-        objectName: "friendsFilter"
-        y: searchBar.height + Theme.gap
-        visible: !searchResults.visible
-        width: parent.width
-        dark: true
-        keys: ["All", "Favorites", "Others", "Sent", "Received"]
-        currentIndex: header.checkedSort
-        onPicked: index => {
-            if (index === 0)
-                manager.ShowAllFriends();
-            header.OnSortSwitched(index);
-            lister.OpenFriendTab(index);
-            list.positionViewAtBeginning();
-        }
-
-        Badge {
-            objectName: "receivedBadge"
-            x: tabs.width - width + 8
-            y: -18
-            z: 1
-            visible: requests.FriendRequestNotificationObj
-            text: requests.PendingRequestsText
-        }
-    }
-
-    ScrollList {
-        id: list
-        objectName: "friendList"
+    // The tabs and their list are built when the page is first opened.
+    Deferred {
         anchors.fill: parent
-        anchors.topMargin: tabs.y + tabs.height + Theme.gap
-        visible: !searchResults.visible
-        anchors.bottomMargin: buttons.height + Theme.gap
-        dark: true
-        loading: lister.loading
-        emptyKey: ["No friends yet", "No favorites yet", "Nobody here", "No open requests", "No open requests"][tabs.currentIndex]
-        emptyIcon: ["friends", "star", "friends", "send", "mail"][tabs.currentIndex]
-        failed: lister.failed
-        model: lister.rows
 
-        // An online friend's invite opens a private room of the game on show, and the invitation follows it.
-        delegate: FriendRow {
-            required property var model
+        sourceComponent: Item {
+            TabStrip {
+                id: tabs
+                objectName: "friendsFilter"
+                y: searchBar.height + Theme.gap
+                visible: !searchResults.visible
+                width: parent.width
+                dark: true
+                keys: ["All", "Favorites", "Others", "Sent", "Received"]
+                currentIndex: header.checkedSort
+                onPicked: index => {
+                    if (index === 0)
+                        manager.ShowAllFriends();
+                    header.OnSortSwitched(index);
+                    lister.OpenFriendTab(index);
+                    list.positionViewAtBeginning();
+                }
 
-            entry: model.entry
-            invitable: true
-            inviting: invite.sending
-            onInvited: playerId => invite.Invite(playerId)
+                Badge {
+                    objectName: "receivedBadge"
+                    x: tabs.width - width + 8
+                    y: -18
+                    z: 1
+                    visible: requests.FriendRequestNotificationObj
+                    text: requests.PendingRequestsText
+                }
+            }
 
-            InviteSystemUI {
-                id: invite
+            ScrollList {
+                id: list
+                objectName: "friendList"
+                anchors.fill: parent
+                anchors.topMargin: tabs.y + tabs.height + Theme.gap
+                visible: !searchResults.visible
+                anchors.bottomMargin: buttons.height + Theme.gap
+                dark: true
+                loading: lister.loading
+                emptyKey: ["No friends yet", "No favorites yet", "Nobody here", "No open requests", "No open requests"][tabs.currentIndex]
+                emptyIcon: ["friends", "star", "friends", "send", "mail"][tabs.currentIndex]
+                failed: lister.failed
+                model: lister.rows
+
+                // An online friend's invite opens a private room of the game on show, and the invitation follows it.
+                delegate: FriendRow {
+                    required property var model
+
+                    entry: model.entry
+                    invitable: true
+                    inviting: invite.sending
+                    onInvited: playerId => invite.Invite(playerId)
+
+                    InviteSystemUI {
+                        id: invite
+                    }
+                }
+            }
+
+            LoadFailure {
+                objectName: "friendsFailed"
+                anchors.centerIn: list
+                visible: lister.failed && list.count === 0 && list.visible
+                dark: true
+                onRetry: lister.Retry()
             }
         }
-    }
-
-    LoadFailure {
-        objectName: "friendsFailed"
-        anchors.centerIn: list
-        visible: lister.failed && list.count === 0 && list.visible
-        dark: true
-        onRetry: lister.Retry()
     }
 
     Row {

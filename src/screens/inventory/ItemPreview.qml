@@ -45,26 +45,35 @@ Item {
         tone: Theme.orange
         closable: false
 
-        Picture {
+        // Built when it is first shown.
+        Deferred {
             width: parent.width
-            height: 420
-            source: reward.rewardImage
-        }
 
-        Label {
-            objectName: "itemRewardTitle"
-            width: parent.width
-            size: Theme.title
-            text: reward.rewardTitle
-            horizontalAlignment: Text.AlignHCenter
-        }
+            sourceComponent: Column {
+                spacing: rewardWindow.spacing
 
-        Button {
-            objectName: "itemRewardOk"
-            width: parent.width
-            key: "Okay"
-            tone: Theme.green
-            onClicked: rewardWindow.close()
+                Picture {
+                    width: parent.width
+                    height: 420
+                    source: reward.rewardImage
+                }
+
+                Label {
+                    objectName: "itemRewardTitle"
+                    width: parent.width
+                    size: Theme.title
+                    text: reward.rewardTitle
+                    horizontalAlignment: Text.AlignHCenter
+                }
+
+                Button {
+                    objectName: "itemRewardOk"
+                    width: parent.width
+                    key: "Okay"
+                    tone: Theme.green
+                    onClicked: rewardWindow.close()
+                }
+            }
         }
     }
 }

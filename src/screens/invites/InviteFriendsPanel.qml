@@ -18,27 +18,31 @@ Dialog {
         friendInviteListAnimator: panel.animator
     }
 
-    ScrollList {
-        objectName: "inviteFriendList"
+    // Built when the invitations are first opened.
+    Deferred {
         width: parent.width
-        height: 900
-        emptyKey: "No friend is online"
-        emptyIcon: "friends"
-        model: generator.rows
+        sourceComponent: ScrollList {
+            objectName: "inviteFriendList"
+            width: parent.width
+            height: 900
+            emptyKey: "No friend is online"
+            emptyIcon: "friends"
+            model: generator.rows
 
-        delegate: FriendRow {
-            required property var model
+            delegate: FriendRow {
+                required property var model
 
-            width: ListView.view.width
-            // Room around a full-size invite button.
-            height: Theme.touch + 40
-            entry: model.entry
-            invitable: true
-            inviting: button.sending
-            onInvited: playerId => button.Invite(playerId)
+                width: ListView.view.width
+                // Room around a full-size invite button.
+                height: Theme.touch + 40
+                entry: model.entry
+                invitable: true
+                inviting: button.sending
+                onInvited: playerId => button.Invite(playerId)
 
-            InviteSystemUI {
-                id: button
+                InviteSystemUI {
+                    id: button
+                }
             }
         }
     }

@@ -15,11 +15,11 @@ Item {
         id: room
         friendsWindowAnimator: entryPage.animator
         roomLobbyAnimator: lobbyPage.animator
-        onRoomArrived: picker.Mark(picker.itemIndex)
+        onRoomArrived: characterPicker.Mark(characterPicker.itemIndex)
     }
 
     AdventuerPrivateSelectionManager {
-        id: picker
+        id: characterPicker
         onCharacterChosen: characters.SendCurrentSelectedCharacterNameToServer()
     }
 
@@ -47,20 +47,24 @@ Item {
         titleKey: "Adventure"
         seatCount: 2
         shareable: false
-        onIsOpenChanged: if (isOpen) picker.LoadCharacterFromSave()
+        onIsOpenChanged: if (isOpen) characterPicker.LoadCharacterFromSave()
 
-        Column {
+        // Built when the lobby is first opened.
+        Deferred {
             width: parent.width
-            spacing: 20
 
-            Paragraph {
-                key: "Your character"
-                color: Theme.softInk
-            }
+            sourceComponent: Column {
+                spacing: 20
 
-            CharacterRow {
-                picker: picker
-                enabled: !room.starting
+                Paragraph {
+                    key: "Your character"
+                    color: Theme.softInk
+                }
+
+                CharacterRow {
+                    picker: characterPicker
+                    enabled: !room.starting
+                }
             }
         }
     }

@@ -94,15 +94,18 @@ Page {
             }
         }
 
-        Button {
-            objectName: "inviteToRoom"
+        Deferred {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 560
             visible: page.room.canInvite
-            key: "Invite Friends"
-            icon: "person-add"
-            tone: Theme.blue
-            onClicked: page.room.OpenInvitePanel()
+
+            sourceComponent: Button {
+                objectName: "inviteToRoom"
+                width: 560
+                key: "Invite Friends"
+                icon: "person-add"
+                tone: Theme.blue
+                onClicked: page.room.OpenInvitePanel()
+            }
         }
 
         Column {
@@ -111,40 +114,47 @@ Page {
         }
     }
 
-    PlayButton {
-        objectName: "startRoom"
-        visible: page.room.canStart
-        onClicked: page.room.ProceedToRoom()
-    }
+    // The start button and the wait are built when the lobby is first opened.
+    Deferred {
+        anchors.fill: parent
 
-    Well {
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.margin
-        width: parent.width
-        height: 140
-        visible: !page.room.canStart
-        dark: true
+        sourceComponent: Item {
+            PlayButton {
+                objectName: "startRoom"
+                visible: page.room.canStart
+                onClicked: page.room.ProceedToRoom()
+            }
 
-        Spinner {
-            id: lobbyWait
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.margin
-            anchors.verticalCenter: parent.verticalCenter
-            size: 76
-            visible: parent.visible
-        }
+            Well {
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.margin
+                width: parent.width
+                height: 140
+                visible: !page.room.canStart
+                dark: true
 
-        Label {
-            objectName: "lobbyStatus"
-            anchors.fill: parent
-            anchors.margins: Theme.gap
-            // Centred on the well, clear of the spinner on either side.
-            anchors.leftMargin: lobbyWait.anchors.leftMargin + lobbyWait.width + Theme.gap
-            anchors.rightMargin: anchors.leftMargin
-            key: page.room.waitingKey
-            size: Theme.large
-            color: Theme.white
-            horizontalAlignment: Text.AlignHCenter
+                Spinner {
+                    id: lobbyWait
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 76
+                    visible: parent.visible
+                }
+
+                Label {
+                    objectName: "lobbyStatus"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+                    // Centred on the well, clear of the spinner on either side.
+                    anchors.leftMargin: lobbyWait.anchors.leftMargin + lobbyWait.width + Theme.gap
+                    anchors.rightMargin: anchors.leftMargin
+                    key: page.room.waitingKey
+                    size: Theme.large
+                    color: Theme.white
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
         }
     }
 

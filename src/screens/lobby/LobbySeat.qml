@@ -15,52 +15,59 @@ Card {
         id: player
     }
 
-    Tappable {
-        objectName: seat.objectName + "Profile"
+    // Built when the lobby is first opened.
+    Deferred {
         anchors.fill: parent
-        visible: player.occupied
-        text: Localization.text("Profile")
-        onClicked: player.OpenProfile()
-    }
 
-    Icon {
-        anchors.centerIn: parent
-        visible: !player.occupied
-        name: "person"
-        size: 130
-        tint: Theme.paper
-    }
+        sourceComponent: Item {
+            Tappable {
+                objectName: seat.objectName + "Profile"
+                anchors.fill: parent
+                visible: player.occupied
+                text: Localization.text("Profile")
+                onClicked: player.OpenProfile()
+            }
 
-    Avatar {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 16
-        visible: player.occupied
-        size: 180
-        source: player.picture
-        frameId: player.frameId
-        loading: player.loading
-    }
+            Icon {
+                anchors.centerIn: parent
+                visible: !player.occupied
+                name: "person"
+                size: 130
+                tint: Theme.paper
+            }
 
-    Label {
-        objectName: seat.objectName + "Name"
-        x: Theme.gap
-        y: 200
-        width: seat.width - 2 * x
-        height: 56
-        visible: player.occupied
-        text: player.userName
-        horizontalAlignment: Text.AlignHCenter
-    }
+            Avatar {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 16
+                visible: player.occupied
+                size: 180
+                source: player.picture
+                frameId: player.frameId
+                loading: player.loading
+            }
 
-    IconButton {
-        objectName: seat.objectName + "Kick"
-        x: seat.width - width
-        visible: player.canKick
-        size: 84
-        round: true
-        icon: "person-remove"
-        key: "Kick User"
-        tone: Theme.red
-        onClicked: player.Kick()
+            Label {
+                objectName: seat.objectName + "Name"
+                x: Theme.gap
+                y: 200
+                width: seat.width - 2 * x
+                height: 56
+                visible: player.occupied
+                text: player.userName
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            IconButton {
+                objectName: seat.objectName + "Kick"
+                x: seat.width - width
+                visible: player.canKick
+                size: 84
+                round: true
+                icon: "person-remove"
+                key: "Kick User"
+                tone: Theme.red
+                onClicked: player.Kick()
+            }
+        }
     }
 }

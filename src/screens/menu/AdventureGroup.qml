@@ -5,8 +5,10 @@ import Pexaro.Screens
 
 // The Home page of the adventure window.
 Panel {
+    id: group
+
     readonly property alias buttons: buttons
-    property alias classicEnabled: classic.enabled
+    property bool classicEnabled: true
 
     objectName: "AdventureGroup"
     anchors.fill: parent
@@ -15,25 +17,32 @@ Panel {
         id: buttons
     }
 
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 320
-        width: 945
-        height: 540
-        art: "logos/adventure"
-    }
+    // Built when the window is first shown.
+    Deferred {
+        anchors.fill: parent
 
-    ModeGrid {
-        buttons: buttons
-        prefix: "adventure"
-    }
+        sourceComponent: Item {
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 320
+                width: 945
+                height: 540
+                art: "logos/adventure"
+            }
 
-    WindowButton {
-        id: classic
-        objectName: "classicWindowButton"
-        key: "Classic Games"
-        art: "menu/ludo"
-        tone: Theme.blue
-        onClicked: buttons.SwitchToClassic()
+            ModeGrid {
+                buttons: group.buttons
+                prefix: "adventure"
+            }
+
+            WindowButton {
+                objectName: "classicWindowButton"
+                enabled: group.classicEnabled
+                key: "Classic Games"
+                art: "menu/ludo"
+                tone: Theme.blue
+                onClicked: group.buttons.SwitchToClassic()
+            }
+        }
     }
 }

@@ -9,7 +9,7 @@ Panel {
 
     required property GameSwitchManager gameSwitch
     readonly property alias buttons: buttons
-    property alias adventureEnabled: adventure.enabled
+    property bool adventureEnabled: true
     // While a way to play waits for the network, its buttons fade.
     property bool waitingForNetwork
 
@@ -23,69 +23,76 @@ Panel {
         id: buttons
     }
 
-    Picture {
-        objectName: group.gameSwitch.showsLudo ? "ludoLogo" : "classicLogo"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 240
-        width: 805
-        height: 460
-        art: group.gameSwitch.showsLudo ? "logos/ludo" : "logos/classic"
-    }
+    // Built when the window is first shown.
+    Deferred {
+        anchors.fill: parent
 
-    Tappable {
-        id: gameSwitchButton
-        objectName: "gameSwitch"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 726
-        width: 720
-        height: Theme.touch
-        text: otherGame.text
-        onClicked: group.gameSwitch.SwitchMode()
-
-        Card {
-            y: gameSwitchButton.containsPress ? 12 : 6
-            width: parent.width
-            height: 112
-            radius: 56
-            edge: Theme.shadow
-
+        sourceComponent: Item {
             Picture {
-                x: 30
-                y: 6
-                width: 100
-                height: 100
-                art: group.gameSwitch.showsLudo ? "menu/classic" : "menu/ludo"
+                objectName: group.gameSwitch.showsLudo ? "ludoLogo" : "classicLogo"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 240
+                width: 805
+                height: 460
+                art: group.gameSwitch.showsLudo ? "logos/ludo" : "logos/classic"
             }
 
-            Label {
-                id: otherGame
-                x: 140
-                width: parent.width - 260
-                height: parent.height
-                key: group.gameSwitch.showsLudo ? "Play Snakes & Ladders" : "Play Ludo"
-                horizontalAlignment: Text.AlignHCenter
+            Tappable {
+                id: gameSwitchButton
+                objectName: "gameSwitch"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 726
+                width: 720
+                height: Theme.touch
+                text: otherGame.text
+                onClicked: group.gameSwitch.SwitchMode()
+
+                Card {
+                    y: gameSwitchButton.containsPress ? 12 : 6
+                    width: parent.width
+                    height: 112
+                    radius: 56
+                    edge: Theme.shadow
+
+                    Picture {
+                        x: 30
+                        y: 6
+                        width: 100
+                        height: 100
+                        art: group.gameSwitch.showsLudo ? "menu/classic" : "menu/ludo"
+                    }
+
+                    Label {
+                        id: otherGame
+                        x: 140
+                        width: parent.width - 260
+                        height: parent.height
+                        key: group.gameSwitch.showsLudo ? "Play Snakes & Ladders" : "Play Ludo"
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+
+                    Icon {
+                        x: parent.width - 100
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "swap"
+                        tint: Theme.purple
+                    }
+                }
             }
 
-            Icon {
-                x: parent.width - 100
-                anchors.verticalCenter: parent.verticalCenter
-                name: "swap"
-                tint: Theme.purple
+            ModeGrid {
+                objectName: "classicModes"
+                buttons: group.buttons
+                opacity: group.waitingForNetwork ? 0.5 : 1
+            }
+
+            WindowButton {
+                objectName: "adventureWindowButton"
+                enabled: group.adventureEnabled
+                key: "Adventure"
+                art: "menu/adventure"
+                onClicked: group.adventureClicked()
             }
         }
-    }
-
-    ModeGrid {
-        objectName: "classicModes"
-        buttons: buttons
-        opacity: group.waitingForNetwork ? 0.5 : 1
-    }
-
-    WindowButton {
-        id: adventure
-        objectName: "adventureWindowButton"
-        key: "Adventure"
-        art: "menu/adventure"
-        onClicked: group.adventureClicked()
     }
 }

@@ -19,19 +19,32 @@ Page {
     ListenerAdventureOnline { id: listener; panel: page.animator; characterSelection: characters }
     PublicRoomHandler { id: rooms }
 
-    CharacterShowcase { picker: characters }
+    // The characters are built when the page is first opened.
+    Deferred {
+        width: parent.width
+        sourceComponent: CharacterShowcase { picker: characters }
+    }
 
     WindowFrame {
+        id: sheet
         y: 520
         width: parent.width
         spacing: 36
 
-        Paragraph {
-            key: "Your character"
-            color: Theme.softInk
-        }
+        Deferred {
+            width: parent.width
 
-        CharacterRow { picker: characters }
+            sourceComponent: Column {
+                spacing: sheet.spacing
+
+                Paragraph {
+                    key: "Your character"
+                    color: Theme.softInk
+                }
+
+                CharacterRow { picker: characters }
+            }
+        }
 
         StakeSelector { id: stakes }
     }

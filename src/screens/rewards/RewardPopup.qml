@@ -35,7 +35,7 @@ Item {
     RewardUI_View {
         id: view
         defaultSprite: "qrc:/assets/art/shop/gift.svg"
-        iconLocations: [picture, amounts]
+        iconLocations: body.item ? [body.item.picture, body.item.amounts] : []
     }
 
     RewardHandler {
@@ -54,36 +54,49 @@ Item {
         // It can open over another window (the daily calendar on a first visit); only one card should read.
         deepScrim: true
 
-        Picture {
-            id: picture
+        // Built when it is first shown.
+        Deferred {
+            id: body
             width: parent.width
-            height: 400
-            source: view.rewardImage
-        }
 
-        Item {
-            id: amounts
-            width: parent.width
-            height: 130
+            sourceComponent: Column {
+                readonly property alias picture: picture
+                readonly property alias amounts: amounts
 
-            Row {
-                anchors.centerIn: parent
-                spacing: Theme.margin
+                spacing: window.spacing
 
-                Amount { objectName: "rewardCoins"; art: "currency/coin"; text: view.coinText }
-                Amount { objectName: "rewardGems"; art: "currency/gem"; text: view.otherText }
-            }
-        }
+                Picture {
+                    id: picture
+                    width: parent.width
+                    height: 400
+                    source: view.rewardImage
+                }
 
-        Button {
-            objectName: "rewardCollect"
-            width: parent.width
-            key: "Collect"
-            tone: Theme.green
-            onClicked: {
-                handler.OnCollected();
-                view.OnCollect();
-                handler.CloseReward();
+                Item {
+                    id: amounts
+                    width: parent.width
+                    height: 130
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: Theme.margin
+
+                        Amount { objectName: "rewardCoins"; art: "currency/coin"; text: view.coinText }
+                        Amount { objectName: "rewardGems"; art: "currency/gem"; text: view.otherText }
+                    }
+                }
+
+                Button {
+                    objectName: "rewardCollect"
+                    width: parent.width
+                    key: "Collect"
+                    tone: Theme.green
+                    onClicked: {
+                        handler.OnCollected();
+                        view.OnCollect();
+                        handler.CloseReward();
+                    }
+                }
             }
         }
     }

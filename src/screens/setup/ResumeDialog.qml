@@ -12,44 +12,53 @@ Dialog {
     closable: false
     spacing: 40
 
-    Icon {
-        anchors.horizontalCenter: parent.horizontalCenter
-        size: 160
-        name: "clock"
-        tint: Theme.purple
-
-        PreviousGameFileChecker {
-            id: checker
-            saveFilePanel: dialog.animator
-        }
+    PreviousGameFileChecker {
+        id: checker
+        saveFilePanel: dialog.animator
     }
 
-    Paragraph {
-        key: "Do you want to go on with your last game?"
-        size: 44
-    }
+    // Built when it is first shown.
+    Deferred {
+        width: parent.width
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.gap
+        sourceComponent: Column {
+            spacing: dialog.spacing
 
-        Button {
-            objectName: "discardGame"
-            width: 400
-            key: "Discard"
-            tone: Theme.red
-            onClicked: {
-                checker.ClearSave();
-                dialog.close();
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 160
+                name: "clock"
+                tint: Theme.purple
             }
-        }
 
-        Button {
-            objectName: "resumeGame"
-            width: 400
-            key: "Resume"
-            tone: Theme.green
-            onClicked: checker.LoadSave()
+            Paragraph {
+                key: "Do you want to go on with your last game?"
+                size: 44
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                Button {
+                    objectName: "discardGame"
+                    width: 400
+                    key: "Discard"
+                    tone: Theme.red
+                    onClicked: {
+                        checker.ClearSave();
+                        dialog.close();
+                    }
+                }
+
+                Button {
+                    objectName: "resumeGame"
+                    width: 400
+                    key: "Resume"
+                    tone: Theme.green
+                    onClicked: checker.LoadSave()
+                }
+            }
         }
     }
 }
