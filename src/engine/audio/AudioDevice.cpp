@@ -43,8 +43,10 @@ AudioDevice& AudioDevice::Instance() {
 
 AudioDevice::AudioDevice() : _device(alcOpenDevice(nullptr)) {
     // Every sound is recorded at this rate, so mixing at it loses nothing and spares resampling. The limiter would
-    // cost more than the mixing, for sounds that are never loud enough together to clip.
-    const ALCint attributes[]{ALC_FREQUENCY, soundRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    // cost more than the mixing, for sounds that are never loud enough together to clip. No sound goes through an
+    // effect, and each voice the context makes ahead (it makes some hundreds) would keep room for the sends to one.
+    const ALCint attributes[]{
+        ALC_FREQUENCY, soundRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     if (_device)
         _context = alcCreateContext(_device, attributes);
     if (_context)
