@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QResource>
 
 #include <AL/al.h>
 #include <AL/alext.h>
@@ -11,6 +12,11 @@
 
 #include <memory>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -33,6 +39,24 @@ SF_VIRTUAL_IO resourceReader{
     .write = nullptr,
     .tell = [](void* file) -> sf_count_t { return FileOf(file).pos(); },
 };
+
+/// Lets the system take back the pages of a sound compiled into the program once it is decoded: they would stay
+/// counted against the program until the system runs short, and are read again from the file if ever needed.
+void ReleasePages(const QString& path) {
+#ifdef Q_OS_LINUX
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
+        return;
+    const auto pageSize = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<quintptr>(resource.data());
+    const quintptr first = (start + pageSize - 1) / pageSize * pageSize;
+    const quintptr end = (start + static_cast<quintptr>(resource.size())) / pageSize * pageSize;
+    if (end > first) // Only pages that the sound fills alone; the program's image is never written.
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(path)
+#endif
+}
 
 } // namespace
 
@@ -91,7 +115,9 @@ AudioClip AudioDevice::Clip(const QString& name) {
 }
 
 AudioClip AudioDevice::Decode(const QString& name) const {
-    QFile file(QStringLiteral(":/assets/sounds/%1.wav").arg(name));
+    const QString path = QStringLiteral(":/assets/sounds/%1.wav").arg(name);
+    const auto release = qScopeGuard([&path] { ReleasePages(path); });
+    QFile file(path);
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(
         file.open(QIODevice::ReadOnly) ? sf_open_virtual(&resourceReader, SFM_READ, &info, &file) : nullptr, sf_close);
