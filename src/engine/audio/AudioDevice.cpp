@@ -1,62 +1,21 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QResource>
 
 #include <AL/al.h>
 #include <AL/alext.h>
-#include <sndfile.h>
 
-#include <memory>
 #include <vector>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
 constexpr int soundRate = 22050;
-
-QFile& FileOf(void* handle) {
-    return *static_cast<QFile*>(handle);
-}
-
-/// Lets the decoder read from Qt's resources.
-SF_VIRTUAL_IO resourceReader{
-    .get_filelen = [](void* file) -> sf_count_t { return FileOf(file).size(); },
-    .seek = [](sf_count_t offset, int whence, void* file) -> sf_count_t {
-        const qint64 base = whence == SEEK_CUR ? FileOf(file).pos() : whence == SEEK_END ? FileOf(file).size() : 0;
-        return FileOf(file).seek(base + offset) ? FileOf(file).pos() : -1;
-    },
-    .read = [](void* into, sf_count_t count, void* file) -> sf_count_t {
-        return FileOf(file).read(static_cast<char*>(into), count);
-    },
-    .write = nullptr,
-    .tell = [](void* file) -> sf_count_t { return FileOf(file).pos(); },
-};
-
-/// Lets the system take back the pages of a sound compiled into the program once it is decoded: they would stay
-/// counted against the program until the system runs short, and are read again from the file if ever needed.
-void ReleasePages(const QString& path) {
-#ifdef Q_OS_LINUX
-    const QResource resource(path);
-    if (resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
-        return;
-    const auto pageSize = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<quintptr>(resource.data());
-    const quintptr first = (start + pageSize - 1) / pageSize * pageSize;
-    const quintptr end = (start + static_cast<quintptr>(resource.size())) / pageSize * pageSize;
-    if (end > first) // Only pages that the sound fills alone; the program's image is never written.
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-#else
-    Q_UNUSED(path)
-#endif
-}
+// Longer clips are fed to the card a second at a time rather than decoded whole: the music would take a megabyte
+// and a half.
+constexpr double streamAbove = 5;
 
 } // namespace
 
@@ -100,7 +59,8 @@ void AudioDevice::Release() {
 AudioDevice::~AudioDevice() {
     if (_context) {
         for (const AudioClip& clip : std::as_const(_clips))
-            alDeleteBuffers(1, &clip.buffer);
+            if (clip.buffer)
+                alDeleteBuffers(1, &clip.buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
     }
@@ -115,24 +75,20 @@ AudioClip AudioDevice::Clip(const QString& name) {
 }
 
 AudioClip AudioDevice::Decode(const QString& name) const {
-    const QString path = QStringLiteral(":/assets/sounds/%1.wav").arg(name);
-    const auto release = qScopeGuard([&path] { ReleasePages(path); });
-    QFile file(path);
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(
-        file.open(QIODevice::ReadOnly) ? sf_open_virtual(&resourceReader, SFM_READ, &info, &file) : nullptr, sf_close);
-    if (!sound || info.channels > 2) {
-        qWarning("Cannot read the sound %s", qPrintable(name));
+    SoundFile sound(name);
+    if (!sound.IsOpen())
         return {};
+    AudioClip clip{.seconds = sound.Seconds()};
+    if (!IsOpen())
+        return clip;
+    if (clip.seconds > streamAbove) {
+        clip.streamed = true;
+        return clip;
     }
-
-    AudioClip clip{.seconds = static_cast<double>(info.frames) / info.samplerate};
-    if (IsOpen()) {
-        std::vector<short> samples(static_cast<std::size_t>(info.frames * info.channels));
-        sf_readf_short(sound.get(), samples.data(), info.frames);
-        alGenBuffers(1, &clip.buffer);
-        alBufferData(clip.buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(short)), info.samplerate);
-    }
+    std::vector<short> samples(static_cast<std::size_t>(sound.Frames() * sound.Channels()));
+    sound.Read(samples.data(), sound.Frames());
+    alGenBuffers(1, &clip.buffer);
+    alBufferData(clip.buffer, sound.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(short)), sound.Rate());
     return clip;
 }
