@@ -40,5 +40,9 @@ void PexaroApp::Boot() {
     WireTools();
     WireSocial();
     WireAds();
+    // The boot scene shows nothing; every screen after it covers the whole stage.
+    GameWindow* window = &Engine::Instance()->Window();
+    QObject::connect(SceneManager::Events(), &SceneManager::sceneLoaded, window,
+                     [window](int index) { window->SetStageFilled(index > 0); });
     SceneManager::LoadScene(0);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSurfaceFormat>
 #include <QThreadPool>
 
@@ -32,13 +33,25 @@ void ChooseRenderer() {
     QSurfaceFormat::setDefaultFormat(format);
 }
 
+/// Registers the fonts compiled into the program. An uncompressed one is handed over where it lies in the program's
+/// image, which the system pages in as glyphs are read; reading it as a file would copy it whole onto the heap.
+void AddFonts() {
+    for (const QFileInfo& font : QDir(":/assets/fonts").entryInfoList()) {
+        const QResource resource(font.filePath());
+        if (resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+        else
+            QFontDatabase::addApplicationFont(font.filePath());
+    }
+}
+
 } // namespace
 
 EngineApplication::EngineApplication(int& argc, char** argv)
     : QGuiApplication((Log::CaptureQtMessages(), argc), argv) { // Qt's constructor may log already.
     ChooseRenderer();
-    for (const QFileInfo& font : QDir(":/assets/fonts").entryInfoList())
-        QFontDatabase::addApplicationFont(font.filePath());
+    AddFonts();
 }
 
 void EngineApplication::UseNoDevices() {

@@ -1,6 +1,11 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStream.h"
 #include "support/TestScene.h"
+
+#include <QThread>
+
+#include <AL/al.h>
 
 class Audio : public testing::TestWithParam<const char*> {};
 
@@ -53,4 +58,51 @@ TEST(AudioMixer, RunsOnlyWhileAVoiceSounds) {
     EXPECT_TRUE(device.IsMixing());
     music->Stop();
     EXPECT_FALSE(device.IsMixing());
+}
+
+namespace {
+
+/// Lets the card play for `seconds` of the wall clock, refilling the stream as the voice that owns it would.
+void PlayFor(AudioStream& stream, double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.1) {
+        QThread::msleep(100);
+        stream.Refill();
+    }
+}
+
+ALint StateOf(ALuint source) {
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+} // namespace
+
+// A long clip is decoded a second at a time as it plays; the card's pitch of 4 plays it four times as fast.
+TEST(AudioStreaming, ALongClipPlaysOnPastWhatIsQueuedAndAShortOneEnds) {
+    qputenv("ALSOFT_DRIVERS", "null");
+    AudioDevice& device = AudioDevice::Instance();
+    ASSERT_TRUE(device.IsOpen());
+    EXPECT_TRUE(device.Clip("music").streamed);
+    EXPECT_FALSE(device.Clip("coin").streamed);
+    device.Hold();
+    const auto release = qScopeGuard([&device] { device.Release(); });
+
+    ALuint sources[2];
+    alGenSources(2, sources);
+    {
+        AudioStream music("music", sources[0], true);
+        AudioStream complete("complete", sources[1], false);
+        for (const ALuint source : sources) {
+            alSourcef(source, AL_PITCH, 4);
+            alSourcePlay(source);
+        }
+        PlayFor(music, 2); // Eight seconds of music, twice what a stream keeps queued.
+        PlayFor(complete, 0.5);
+        EXPECT_EQ(StateOf(sources[0]), AL_PLAYING);
+        EXPECT_EQ(StateOf(sources[1]), AL_STOPPED);
+        PlayFor(complete, 0.3);
+        EXPECT_EQ(StateOf(sources[1]), AL_STOPPED) << "an ended clip does not start again";
+    }
+    alDeleteSources(2, sources);
 }

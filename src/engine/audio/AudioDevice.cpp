@@ -1,38 +1,21 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <AL/al.h>
 #include <AL/alext.h>
-#include <sndfile.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int soundRate = 22050;
-
-QFile& FileOf(void* handle) {
-    return *static_cast<QFile*>(handle);
-}
-
-/// Lets the decoder read from Qt's resources.
-SF_VIRTUAL_IO resourceReader{
-    .get_filelen = [](void* file) -> sf_count_t { return FileOf(file).size(); },
-    .seek = [](sf_count_t offset, int whence, void* file) -> sf_count_t {
-        const qint64 base = whence == SEEK_CUR ? FileOf(file).pos() : whence == SEEK_END ? FileOf(file).size() : 0;
-        return FileOf(file).seek(base + offset) ? FileOf(file).pos() : -1;
-    },
-    .read = [](void* into, sf_count_t count, void* file) -> sf_count_t {
-        return FileOf(file).read(static_cast<char*>(into), count);
-    },
-    .write = nullptr,
-    .tell = [](void* file) -> sf_count_t { return FileOf(file).pos(); },
-};
+// Longer clips are fed to the card a second at a time rather than decoded whole: the music would take a megabyte
+// and a half.
+constexpr double streamAbove = 5;
 
 } // namespace
 
@@ -43,8 +26,10 @@ AudioDevice& AudioDevice::Instance() {
 
 AudioDevice::AudioDevice() : _device(alcOpenDevice(nullptr)) {
     // Every sound is recorded at this rate, so mixing at it loses nothing and spares resampling. The limiter would
-    // cost more than the mixing, for sounds that are never loud enough together to clip.
-    const ALCint attributes[]{ALC_FREQUENCY, soundRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    // cost more than the mixing, for sounds that are never loud enough together to clip. No sound goes through an
+    // effect, and each voice the context makes ahead (it makes some hundreds) would keep room for the sends to one.
+    const ALCint attributes[]{
+        ALC_FREQUENCY, soundRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     if (_device)
         _context = alcCreateContext(_device, attributes);
     if (_context)
@@ -74,7 +59,8 @@ void AudioDevice::Release() {
 AudioDevice::~AudioDevice() {
     if (_context) {
         for (const AudioClip& clip : std::as_const(_clips))
-            alDeleteBuffers(1, &clip.buffer);
+            if (clip.buffer)
+                alDeleteBuffers(1, &clip.buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
     }
@@ -89,22 +75,20 @@ AudioClip AudioDevice::Clip(const QString& name) {
 }
 
 AudioClip AudioDevice::Decode(const QString& name) const {
-    QFile file(QStringLiteral(":/assets/sounds/%1.wav").arg(name));
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(
-        file.open(QIODevice::ReadOnly) ? sf_open_virtual(&resourceReader, SFM_READ, &info, &file) : nullptr, sf_close);
-    if (!sound || info.channels > 2) {
-        qWarning("Cannot read the sound %s", qPrintable(name));
+    SoundFile sound(name);
+    if (!sound.IsOpen())
         return {};
+    AudioClip clip{.seconds = sound.Seconds()};
+    if (!IsOpen())
+        return clip;
+    if (clip.seconds > streamAbove) {
+        clip.streamed = true;
+        return clip;
     }
-
-    AudioClip clip{.seconds = static_cast<double>(info.frames) / info.samplerate};
-    if (IsOpen()) {
-        std::vector<short> samples(static_cast<std::size_t>(info.frames * info.channels));
-        sf_readf_short(sound.get(), samples.data(), info.frames);
-        alGenBuffers(1, &clip.buffer);
-        alBufferData(clip.buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(short)), info.samplerate);
-    }
+    std::vector<short> samples(static_cast<std::size_t>(sound.Frames() * sound.Channels()));
+    sound.Read(samples.data(), sound.Frames());
+    alGenBuffers(1, &clip.buffer);
+    alBufferData(clip.buffer, sound.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(short)), sound.Rate());
     return clip;
 }

@@ -8,8 +8,9 @@
 
 /// A decoded sound.
 struct AudioClip {
-    unsigned buffer = 0; ///< 0 without a sound card.
+    unsigned buffer = 0; ///< 0 without a sound card, and for a clip that is streamed.
     double seconds = 0;
+    bool streamed = false; ///< Played from its file as it sounds, by an AudioStream.
 };
 
 /// The sound card, if there is one, and the clips of assets/sounds. Opened by the first sound.

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioStream.h"
 
 #include <AL/al.h>
 
@@ -12,18 +13,24 @@
 /// One sounding clip. Whether it has ended is judged by the frame clock, not by the sound card.
 class AudioSource::Voice {
 public:
-    Voice(QObject* owner, AudioClip clip, bool loop, double volumeScale, double pitch)
+    Voice(QObject* owner, const QString& name, AudioClip clip, bool loop, double volumeScale, double pitch)
         : _owner(owner), _volumeScale(volumeScale),
           _secondsLeft(loop ? std::numeric_limits<double>::infinity() : clip.seconds / pitch) {
-        if (!clip.buffer)
+        if (!clip.buffer && !clip.streamed)
             return;
         alGenSources(1, &_source);
+        if (clip.streamed) {
+            _stream = std::make_unique<AudioStream>(name, _source, loop);
+            return;
+        }
         alSourcei(_source, AL_BUFFER, static_cast<ALint>(clip.buffer));
         alSourcei(_source, AL_LOOPING, loop);
     }
 
     ~Voice() {
         LetGo();
+        _refill.Cancel();
+        _stream.reset();
         if (_source)
             alDeleteSources(1, &_source);
     }
@@ -45,6 +52,8 @@ public:
             alSourcePlay(_source);
         _held = true;
         AudioDevice::Instance().Hold();
+        if (_stream)
+            RefillLater();
         // The card may still be sounding the last samples when the clock says that the clip is over.
         if (std::isfinite(_secondsLeft))
             _end = Clock::After(_secondsLeft + mixerLag, {_owner, [this] { LetGo(); }}, TimeBase::Real);
@@ -65,10 +74,19 @@ public:
 private:
     static constexpr double mixerLag = 0.1;
 
+    void RefillLater() {
+        _refill = Clock::After(AudioStream::refillSeconds, {_owner, [this] {
+                                   _stream->Refill();
+                                   RefillLater();
+                               }},
+                               TimeBase::Real);
+    }
+
     void LetGo() {
         if (!std::exchange(_held, false))
             return;
         _end.Cancel();
+        _refill.Cancel();
         AudioDevice::Instance().Release();
     }
 
@@ -76,6 +94,8 @@ private:
     ALuint _source = 0;
     bool _held = false;
     TimerHandle _end;
+    std::unique_ptr<AudioStream> _stream; ///< Only for a clip that is streamed.
+    TimerHandle _refill;
     double _volumeScale;
     double _secondsLeft;
     std::optional<double> _resumedAt;
@@ -135,7 +155,7 @@ bool AudioSource::IsPlaying() const {
 std::unique_ptr<AudioSource::Voice> AudioSource::StartVoice(const QString& clip, bool loop, double volumeScale) {
     if (clip.isEmpty())
         return nullptr;
-    auto voice = std::make_unique<Voice>(this, AudioDevice::Instance().Clip(clip), loop, volumeScale, _pitch);
+    auto voice = std::make_unique<Voice>(this, clip, AudioDevice::Instance().Clip(clip), loop, volumeScale, _pitch);
     voice->Tune(_volume, _pitch);
     voice->Resume();
     emit clipStarted(clip);

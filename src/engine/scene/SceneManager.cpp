@@ -6,6 +6,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 QQuickItem* NewLayer(QQuickItem& parent) {
@@ -61,6 +65,7 @@ void SceneManager::ReplaceScene(QQmlComponent* source, int index) {
     if (self._activeIndex < 0 && EngineAnalytics::InitializesOnStartup())
         EngineAnalytics::ResumeInitialization();
     self.Unload();
+    self.ReleaseUnloaded();
     if (self._activeIndex >= 0)
         emit self.sceneUnloaded(self._activeIndex);
 
@@ -72,6 +77,17 @@ void SceneManager::ReplaceScene(QQmlComponent* source, int index) {
     emit self.sceneLoaded(index);
     Lifecycle::StartCreated();
     self._qml.collectGarbage();
+}
+
+void SceneManager::ReleaseUnloaded() {
+    if (_activeIndex < 0)
+        return;
+    // What the old scene's script held goes before the new scene is built, and the allocator hands back the pages
+    // that the old scene leaves free: the new scene then fills those, instead of piling up on top of them.
+    _qml.collectGarbage();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void SceneManager::Unload() {

@@ -62,6 +62,7 @@ signals:
 
 private:
     void Unload();
+    void ReleaseUnloaded();
 
     static inline SceneManager* _current = nullptr;
 

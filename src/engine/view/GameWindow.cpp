@@ -89,9 +89,22 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 void GameWindow::FitStage() {
     const QSizeF fitted = QSizeF(designSize).scaled(size(), Qt::KeepAspectRatio);
     _stage->setScale(fitted.width() / designSize.width());
-    _backdrop->setSize(size());
-    static_cast<Backdrop*>(_backdrop)->SetUnit(_stage->scale());
     _stage->setPosition(QPointF(qRound((width() - fitted.width()) / 2), qRound((height() - fitted.height()) / 2)));
+    static_cast<Backdrop*>(_backdrop)->SetUnit(_stage->scale());
+    PlaceBackdrop();
+}
+
+void GameWindow::SetStageFilled(bool filled) {
+    _stageFilled = filled;
+    PlaceBackdrop();
+}
+
+void GameWindow::PlaceBackdrop() {
+    // Behind a filled stage that covers the whole window the backdrop would never show, and its picture, as large as
+    // the window, is not kept: an item without a size holds none.
+    const QRectF staged(_stage->position(), _stage->size() * _stage->scale());
+    const bool hidden = _stageFilled && staged.contains(QRectF(QPointF(), size()));
+    _backdrop->setSize(hidden ? QSizeF() : QSizeF(size()));
 }
 
 void GameWindow::PublishPixelRatio() {

@@ -12,6 +12,8 @@ public:
     GameWindow();
 
     QQuickItem* Stage() const { return _stage; }
+    /// Whether what the stage shows now covers all of it, as every screen does. Until then the backdrop shows through.
+    void SetStageFilled(bool filled);
 
 signals:
     /// A key that no text field took.
@@ -24,8 +26,10 @@ protected:
 private:
     void FitStage();
     void PublishPixelRatio();
+    void PlaceBackdrop();
 
     QQuickItem* _stage;
     QQuickItem* _backdrop;
+    bool _stageFilled = false;
     TimerHandle _resizeSettled;
 };
