@@ -3,11 +3,19 @@ import Pexaro.Dice
 
 // The dice of a game scene. Declare the game's chooser inside it, and the whole before the GameMaster.
 Item {
+    /// Where a developer's favour sliders lie beside the seats of the upper and the lower half.
+    property alias favourUpperPlace: favour.upperPlace
+    property alias favourLowerPlace: favour.lowerPlace
+    /// Whether a developer's roll buttons sit at the top of the screen rather than at its foot.
+    property bool debugRollsAtTop: false
+
     anchors.fill: parent
 
     DiceProvider {}
 
-    FavourInstaller {}
+    FavourInstaller {
+        id: favour
+    }
 
     DebugDiceRoller {
         id: debugRoller
@@ -15,7 +23,7 @@ Item {
 
     Loader {
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
+        y: debugRollsAtTop ? 12 : parent.height - height
         active: debugRoller.available
         sourceComponent: DebugDicePanel {
             roller: debugRoller

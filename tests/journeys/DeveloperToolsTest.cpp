@@ -1,8 +1,9 @@
-#include "journeys/Steps.h"
+#include "journeys/MatchSteps.h"
 #include "support/LocalServer.h"
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace {
 
@@ -182,4 +183,55 @@ TEST_F(DeveloperTools, ATesterFiltersClearsAndRefreshesTheConsoleAndEachRowKeeps
     phone.Tap("logTypeError");
     UntilFirstRowHas("Custom Error");
     ExpectEachRowOpensItsOwnRecord();
+}
+
+// Every seat's favour slider and the roll buttons stay on the screen, clear of each other and of the match's own
+// controls, in each game.
+TEST_F(DeveloperTools, TheMatchToolsLieOnTheScreenClearOfTheMatchControls) {
+    struct Game {
+        const char* name;
+        QStringList openSteps;
+        int seats;
+    };
+    const QList<Game> games{{"Ludo", {"computerMode", "players_4"}, 4},
+                            {"Classic", {"gameSwitch", "computerMode"}, 2},
+                            {"Adventure", {"adventureWindowButton", "adventureComputerMode"}, 2}};
+    LogInAsGuest(phone);
+    const QRegularExpression tool("^(favourSlider|favourAmount|debugRoll)_");
+    const QRegularExpression control("^(pause|turnSeat_\\d)$");
+    for (const Game& game : games) {
+        SCOPED_TRACE(game.name);
+        for (const QString& step : game.openSteps)
+            phone.Tap(step);
+        phone.Tap("play");
+        ReachMatch(phone);
+        phone.Wait(1);
+        const ScreenContents screen = phone.Look();
+        const QRect window(0, 0, 540, 960); // The phone's screen.
+        int sliders = 0;
+        for (const ScreenContents::Item& item : screen.items) {
+            if (!tool.match(item.name).hasMatch())
+                continue;
+            sliders += item.name.startsWith("favourSlider_");
+            EXPECT_TRUE(window.contains(item.bounds)) << item.name.toStdString();
+            const QString group = item.name.section('_', 0, 0);
+            for (const ScreenContents::Item& other : screen.items) {
+                if (tool.match(other.name).hasMatch()) {
+                    // One row of buttons, or one seat's slider and its amount, lie side by side.
+                    const bool together = other.name.section('_', 0, 0) == group ||
+                                          other.name.section('_', 1) == item.name.section('_', 1);
+                    EXPECT_TRUE(together || !item.bounds.intersects(other.bounds))
+                        << item.name.toStdString() << " on " << other.name.toStdString();
+                } else if (control.match(other.name).hasMatch()) {
+                    EXPECT_FALSE(other.bounds.contains(item.bounds.center()))
+                        << item.name.toStdString() << " on " << other.name.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(sliders, game.seats);
+        phone.Tap("pause");
+        phone.Tap("exitMatch");
+        phone.Tap("exitYes");
+        ReachMenu(phone);
+    }
 }

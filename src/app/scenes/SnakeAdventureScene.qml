@@ -51,6 +51,10 @@ Item {
     }
 
     Dice {
+        // The seats fill the foot of the screen: the developer's tools go above them and at the top.
+        favourLowerPlace: Qt.point(60, -140)
+        debugRollsAtTop: true
+
         SnakesDiceChooser {}
     }
 

@@ -42,6 +42,10 @@ Item {
     }
 
     Dice {
+        // Between the board and the seats, beside the seats' pawns.
+        favourUpperPlace: Qt.point(-160, 160)
+        favourLowerPlace: Qt.point(150, -155)
+
         SnakesDiceChooser {}
     }
 

@@ -24,6 +24,7 @@ void FavourInstaller::Install(const PlayerList& players) {
         const bool isInUpperHalf = seat->Item()->mapToItem(view, {}).y() < view->height() / 2;
         Instantiate(
             QmlFile("Dice/favour/FavourSlider.qml"), seat->Item(),
-            {{"seat", QVariant::fromValue(seat)}, {"favour", QVariant::fromValue(favour)}, {"above", isInUpperHalf}});
+            {{"seat", QVariant::fromValue(seat)}, {"favour", QVariant::fromValue(favour)},
+             {"place", isInUpperHalf ? _upperPlace : _lowerPlace}});
     }
 }

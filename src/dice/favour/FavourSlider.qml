@@ -3,16 +3,16 @@ import Pexaro.Foundation
 import Pexaro.Board
 import Pexaro.Dice
 
-// Lets a developer see and change a seat's favour. It lies above or below the seat.
+// Lets a developer see and change a seat's favour. It lies where the scene puts it beside the seat.
 Item {
     id: tool
 
     required property APlayer seat
     required property PlayerFavourManipulator favour
-    required property bool above
+    required property point place
 
-    x: -width / 2
-    y: above ? -230 : 100
+    x: place.x - width / 2
+    y: place.y - height / 2
     width: 380
     height: Theme.touch
     visible: seat !== null && seat.seated
