@@ -14,6 +14,8 @@ const {
   mirrored,
   moulded,
   path,
+  polar,
+  radial,
   rect,
   saveIcon,
   scallop,
@@ -235,20 +237,47 @@ const penguin = [
   toy.path('M-17 28Q0 14 17 28Q8 44 0 45Q-8 44-17 28Z', '#ffa01e'),
 ];
 
+// The computer is tinted to its seat's colour by turning its hues round the wheel, so it is drawn in one blue and in
+// greys: every part then turns into the same seat colour, and none into a stray one.
+const KEY_HUE = 227;
+const keyed = (saturation, value) => {
+  const channel = (offset) => {
+    const k = (offset + KEY_HUE / 60) % 6;
+    return Math.round(255 * value * (1 - saturation * Math.max(0, Math.min(k, 4 - k, 1))));
+  };
+  return `#${[5, 3, 1].map((offset) => channel(offset).toString(16).padStart(2, '0')).join('')}`;
+};
+const KEY = keyed(0.7, 0.92);
+const KEY_LIGHT = keyed(0.28, 1);
+const KEY_SHADOW = keyed(0.72, 0.42);
+const STEEL = '#dcdee3';
+const keyedPart = (shape) =>
+  (...values) => {
+    const [top, bottom] = values.pop();
+    return shape(...values, vertical(top, bottom), stroke(KEY_SHADOW, 4));
+  };
+const plastic = { path: keyedPart(path), circle: keyedPart(circle), rect: keyedPart(rect) };
+const bright = [keyed(0.55, 1), keyed(0.84, 0.82)];
+const casing = [WHITE, STEEL];
+
 const computer = [
-  backdrop('#3f63d8'),
-  shoulders('#b9c4e8'),
-  ['#ff5d6c', GOLD, '#5ee35a'].map((colour, index) => toy.circle(24 * index - 24, 98, 7, colour)),
-  toy.rect(-20, 48, 40, 26, 8, '#7d88b8'),
+  circle(0, 0, 128, radial(keyed(0.3, 1), keyed(0.55, 1), keyed(0.74, 0.92))),
+  around(10, path(`M0 0L128 0A128 128 0 0 1 ${polar(128, 18).join(' ')}Z`, WHITE, { opacity: 0.14 })),
+  path('M-80 100C-72 66-40 58 0 58S72 66 80 100A128 128 0 0 1-80 100Z', vertical(KEY, keyed(0.76, 0.7))),
+  line('M-79 98C-72 66-40 58 0 58S72 66 79 98', KEY_SHADOW, 4),
+  plastic.rect(-34, 82, 68, 30, 10, casing),
+  [-18, 0, 18].map((x, index) => plastic.circle(x, 97, 6, index === 1 ? casing : bright)),
+  plastic.rect(-20, 48, 40, 26, 8, [STEEL, '#b9bcc4']),
   mirrored(
-    toy.tube('M10-62L32-92', 4, '#b9c4e8'),
-    toy.circle(34, -95, 9, '#ff5d6c'),
-    toy.rect(68, -22, 20, 44, 9, '#ff5d6c'),
+    line('M10-62L32-92', KEY_SHADOW, 12),
+    line('M10-62L32-92', STEEL, 4),
+    plastic.circle(34, -95, 10, bright),
+    plastic.rect(66, -24, 22, 48, 10, bright),
   ),
-  toy.rect(-76, -64, 152, 122, 28, '#e4eaff'),
-  rect(-61, -49, 122, 92, 18, vertical('#1d2458', '#28408c')),
-  mirrored(rect(16, -28, 19, 30, 8, '#63ffb8')),
-  line('M-22 17q22 18 44 0', '#63ffb8', 7),
+  plastic.rect(-76, -64, 152, 122, 30, casing),
+  rect(-61, -49, 122, 92, 20, vertical(keyed(0.45, 0.2), keyed(0.5, 0.34))),
+  mirrored(rect(15, -28, 20, 30, 9, KEY_LIGHT)),
+  line('M-22 17q22 18 44 0', KEY_LIGHT, 7),
   gloss('M-52-24q0-16 14-17', 4),
 ];
 

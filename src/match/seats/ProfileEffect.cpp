@@ -11,6 +11,8 @@ void ProfileFlashEffect::EnableProfileEffect(bool enable) {
     SetFrameUpdates(enable);
     if (!enable)
         ResetFlashEffect();
+    if (std::exchange(_isActive, enable) != enable)
+        emit activeChanged();
 }
 
 void ProfileFlashEffect::ResetFlashEffect() {
@@ -22,6 +24,8 @@ void ProfileFlashEffect::OnFrame() {
     if (_phase <= 0 || _phase >= 1) {
         _direction = -_direction;
         SetFrameUpdates(_loop);
+        if (!_loop && std::exchange(_isActive, false))
+            emit activeChanged();
     }
     if (_allowAlphaChange && _canvasGroup)
         _canvasGroup->setOpacity(std::lerp(1.0, _dimmest, _curve.valueForProgress(_phase)));

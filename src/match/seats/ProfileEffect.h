@@ -24,9 +24,15 @@ class ProfileFlashEffect : public SceneComponent, public IProfileEffect {
     Q_PROPERTY(double animateSpeed MEMBER _animateSpeed)
     Q_PROPERTY(bool allowAlphaChange MEMBER _allowAlphaChange)
     Q_PROPERTY(bool loop MEMBER _loop)
+    /// Between a switch on and a switch off, for what should show only while it flashes.
+    Q_PROPERTY(bool isActive READ IsActive NOTIFY activeChanged)
 public:
     void EnableProfileEffect(bool enable) override;
     void ResetFlashEffect();
+    bool IsActive() const { return _isActive; }
+
+signals:
+    void activeChanged();
 
 protected:
     void OnCreate() override { SetFrameUpdates(false); }
@@ -39,6 +45,7 @@ private:
     double _animateSpeed = 2;
     double _phase = 0;
     int _direction = 1;
+    bool _isActive = false;
     bool _allowAlphaChange = true;
     bool _loop = true;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import Pexaro.Foundation
+import Pexaro.Engine
 import Pexaro.Board
 import Pexaro.Match
 import Pexaro.Screens
@@ -18,8 +19,23 @@ Item {
     PlayerProfileImageProvider {}
     PlayerInformationShowerUI { id: player }
     InGameProfileFrameUpdater { id: frameUpdater }
-    ProfileFlashEffect { canvasGroup: portrait }
+    // The picture itself stays whole; a halo round it pulses while the seat may roll.
+    ProfileFlashEffect {
+        id: flash
+        canvasGroup: halo
+        dimmest: 0
+    }
     PlayerProfileEffectHandler { id: effects }
+
+    RoundRect {
+        id: halo
+        anchors.centerIn: portrait
+        width: portrait.width + 24
+        height: width
+        radius: width / 2
+        visible: flash.isActive
+        color: Theme.white
+    }
 
     Portrait {
         id: portrait
