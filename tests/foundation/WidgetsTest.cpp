@@ -273,3 +273,32 @@ TEST(Widgets, TheGameCameraFitsItsWidthOrItsHeightWhicheverNeedsMoreRoomAsTheVie
         EXPECT_NEAR(camera->property("viewWidth").toDouble(), across, 1e-9) << width << " x " << height;
     }
 }
+
+TEST(Widgets, ADisabledControlSwallowsATapInsteadOfPassingItToWhatLiesUnderIt) {
+    QQuickItem* under = LoadTestScene(R"(import Pexaro.Foundation
+        Item {
+            width: 1080; height: 1920
+            Item { LocalizationManager {} }
+            MouseArea {
+                objectName: "under"
+                property int taps
+                anchors.fill: parent
+                onClicked: taps += 1
+                Button { objectName: "button"; y: 0; key: "Accept"; enabled: false }
+                IconButton { objectName: "icon"; y: 300; icon: "check"; key: "Accept"; enabled: false; busy: true }
+                Choice { objectName: "choice"; y: 600; enabled: false }
+                Toggle { objectName: "toggle"; y: 900; enabled: false }
+                Button { objectName: "enabled"; y: 1200; key: "Accept"; property int taps; onClicked: taps += 1 }
+            }
+        })")->findChild<QQuickItem*>("under");
+    Advance(0.1);
+    for (const char* control : {"button", "icon", "choice", "toggle"})
+        Tap(control);
+    EXPECT_EQ(under->property("taps").toInt(), 0) << "a disabled control keeps its taps";
+
+    Tap("enabled");
+    EXPECT_EQ(Named("enabled")->property("taps").toInt(), 1);
+    Named("button")->setProperty("enabled", true);
+    Screen::Tap(Screen::Bounds(Named("button")).bottomRight() + QPointF(20, 20));
+    EXPECT_EQ(under->property("taps").toInt(), 1) << "a tap beside a control still reaches what lies under it";
+}

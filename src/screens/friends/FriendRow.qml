@@ -50,7 +50,6 @@ PlayerRow {
         id: actions
         x: row.width - width - 12
         height: row.height
-        enabled: !view.inProgress
 
         Item {
             objectName: row.nameOf("favorite")
@@ -89,6 +88,7 @@ PlayerRow {
 
         IconButton {
             objectName: row.nameOf("cancel")
+            enabled: !view.inProgress
             visible: view.canCancel
             size: 88
             icon: "undo"
@@ -99,6 +99,7 @@ PlayerRow {
 
         IconButton {
             objectName: row.nameOf("reject")
+            enabled: !view.inProgress
             visible: view.canAnswer
             size: 88
             icon: "close"
@@ -109,6 +110,7 @@ PlayerRow {
 
         IconButton {
             objectName: row.nameOf("accept")
+            enabled: !view.inProgress
             visible: view.canAnswer
             size: 88
             icon: "check"
