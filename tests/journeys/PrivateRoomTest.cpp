@@ -1,4 +1,5 @@
 #include "journeys/MatchSteps.h"
+#include "soak/WayBack.h"
 #include "support/BuildPaths.h"
 #include "support/LocalServer.h"
 
@@ -493,6 +494,29 @@ TEST_F(PrivateRoom, TheTwoPlayersChatInTheLobbyAndAtTheTable) {
     host.Tap("chatButton");
     host.UntilText("chatLine_0", guestName + " : good luck"); // The match has a chat of its own.
     EXPECT_FALSE(guest.Has("chatBubble_0")) << "A player's own line makes no bubble";
+}
+
+TEST_F(PrivateRoom, TheLobbysChatLeavesTheCodeAndSeatsInViewAndAlwaysClosesAgain) {
+    CreateRoom();
+    host.Tap("chatButton");
+    host.UntilReady("chatClose");
+    host.Shot("/tmp/rooms-lobby-chat.png");
+    const ScreenContents screen = host.Look();
+    const QRect panel = screen.Find("chatPanel")->bounds;
+    for (const QString name : {"roomCode", "lobbySeat0", "lobbySeat1", "lobbySeat2", "lobbySeat3"}) {
+        ASSERT_TRUE(screen.Has(name)) << name.toStdString();
+        EXPECT_FALSE(screen.Find(name)->bounds.intersects(panel)) << name.toStdString();
+    }
+    host.Tap("chatClose");
+    host.UntilGone("chatPanel");
+    host.UntilReady("lobbyBack");
+
+    // Whoever is looking for the way out finds it too.
+    host.Tap("chatButton");
+    host.UntilReady("chatClose");
+    QStringList taps;
+    EXPECT_EQ(FindTheWayBack(host, taps), "");
+    EXPECT_TRUE(taps.contains("tap chatClose")) << taps.join(", ").toStdString();
 }
 
 TEST_F(PrivateRoom, APlayerWhomTheServerTakesOutOfTheRoomIsBackAtItsEntry) {

@@ -8,8 +8,10 @@ Item {
     id: root
 
     readonly property alias button: button
-    // Where the panel stands; it keeps clear of the button.
-    property real panelY: (height - panel.height) / 2
+    // Where the panel's sheet stands and how tall it is; its title reaches a little above it. A screen places it
+    // clear of its button and of what the players must still see, such as the seats.
+    property real panelHeight: 820
+    property real panelY: (height - panelHeight) / 2
 
     anchors.fill: parent
 
@@ -44,31 +46,25 @@ Item {
         onClicked: chat.ToggleChatPanel()
     }
 
-    Item {
+    WindowFrame {
         id: panel
         objectName: "chatPanel"
         x: (root.width - width) / 2
         y: root.panelY
         width: root.width - 2 * Theme.gap
-        height: 820
-
-        Card {
-            anchors.fill: parent
-            color: Theme.paper
-        }
-
-        // Taps on the panel stay on it.
-        MouseArea {
-            anchors.fill: parent
-        }
+        titleKey: "Chat"
+        tone: Theme.blue
+        closable: true
+        closeName: "chatClose"
+        onCloseClicked: chat.ToggleChatPanel()
 
         Flickable {
             id: history
             objectName: "chatHistory"
-            x: Theme.gap
-            y: Theme.gap
-            width: parent.width - 2 * Theme.gap
-            height: parent.height - sendRow.height - 3 * Theme.gap
+            width: parent.width
+            // The sheet keeps the height that the screen gives it; the history takes what the field leaves.
+            height: Math.max(Theme.touch, root.panelHeight - panel.contentTop - Theme.margin - sendRow.height
+                             - panel.spacing)
             clip: true
             contentHeight: lines.height
             boundsBehavior: Flickable.StopAtBounds
@@ -93,26 +89,26 @@ Item {
                     }
                 }
             }
-        }
 
-        Label {
-            anchors.centerIn: history
-            visible: chat.lines.length === 0
-            key: "No messages yet"
-            size: Theme.body
-            color: Theme.softInk
+            Label {
+                // On the view itself, which stays put, rather than on the content that scrolls.
+                parent: history
+                anchors.centerIn: parent
+                visible: chat.lines.length === 0
+                key: "No messages yet"
+                size: Theme.body
+                color: Theme.softInk
+            }
         }
 
         Row {
             id: sendRow
-            x: Theme.gap
-            y: parent.height - height - Theme.gap
             spacing: Theme.gap
 
             Field {
                 id: field
                 objectName: "chatField"
-                width: panel.width - 3 * Theme.gap - send.width
+                width: history.width - Theme.gap - send.width
                 placeholderKey: "Say something"
                 maximumLength: 120
                 onAccepted: chat.SendChatMessage()

@@ -24,6 +24,7 @@ Page {
     Component.onCompleted: room.inviteList = invites.list
 
     WindowFrame {
+        id: roomFrame
         y: 70
         width: parent.width
         titleKey: "Room code"
@@ -80,6 +81,7 @@ Page {
         }
 
         Grid {
+            id: seats
             columns: 2
             spacing: Theme.gap
 
@@ -158,13 +160,15 @@ Page {
         }
     }
 
-    // Across from the back button, over the whole page.
+    // Across from the back button, over the whole page. Its panel opens below the seats, which stay in view.
     ChatLayer {
         parent: page
         z: 1
         button.x: width - 32 - button.width
         button.y: 36
-        panelY: 200
+        // The sheet's title reaches above it.
+        panelY: roomFrame.parent.y + roomFrame.y + roomFrame.contentTop + seats.y + seats.height + 80
+        panelHeight: height - panelY - Theme.margin
     }
 
     InviteFriendsPanel {
