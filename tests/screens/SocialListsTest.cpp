@@ -154,6 +154,55 @@ TEST_F(SocialLists, TheFriendsRankingHoldsTheOwnPlayerAndTheirFriendsOnly) {
     EXPECT_EQ(lister->Rows()->rowCount(), 100);
 }
 
+TEST_F(SocialLists, ASecondTapOnABusyAcceptStaysWithTheButtonAndARefusalAsDoneMovesTheRowWithoutAToast) {
+    for (const char* id : {"1002", "1003"}) {
+        Other(id, "send");
+        ASSERT_TRUE(Becomes(id, EFriendType::RequestReceived));
+    }
+    LoadPage("FriendsView {} DialogLayer {}");
+    Tap("friendsFilter_4");
+    server.Control("fail", {{"route", "/api/requests/1002/accept"}, {"how", "hold"}});
+    Tap("accept_1002");
+    ASSERT_TRUE(WaitUntil([this] { return RequestsTo("/api/requests/1002/accept") == 1; }));
+    Tap("accept_1002");
+    Advance(0.5);
+    EXPECT_FALSE(Screen::Find("card")) << "the player's card under the busy button stays shut";
+    server.Control("release");
+    ASSERT_TRUE(Becomes("1002", EFriendType::Normal));
+    EXPECT_EQ(RequestsTo("/api/requests/1002/accept"), 1);
+
+    // The other player's request was accepted elsewhere: the server refuses, and the lists say why.
+    server.Control("friend-action", {{"player", me}, {"action", "accept"}, {"other", "1003"}});
+    Tap("accept_1003");
+    ASSERT_TRUE(Becomes("1003", EFriendType::Normal));
+    EXPECT_TRUE(AdvanceUntil([] { return !Screen::Find("accept_1003"); }));
+    EXPECT_FALSE(Screen::Find("toast"));
+}
+
+class FailedAtLogin : public SocialLists {
+protected:
+    void SetUp() override {
+        LogInAsGuest();
+        me = Profile::GetMyProfileData()->id;
+        Other("1002", "send");
+        FailNext("/api/requests/received", "status");
+        FetchLists();
+    }
+};
+
+TEST_F(FailedAtLogin, TheReceivedTabOffersRetryAndThenShowsTheRequestAndItsBadge) {
+    LoadPage("FriendsView {}");
+    Tap("friendsFilter_4");
+    EXPECT_TRUE(Screen::Find("friendsFailed"));
+    EXPECT_FALSE(Screen::Find("friendListEmpty")) << "a list that did not come is not an empty one";
+    EXPECT_FALSE(Screen::Find("receivedBadge"));
+
+    Tap("friendsFailedRetry");
+    ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("accept_1002"); }));
+    EXPECT_FALSE(Screen::Find("friendsFailed"));
+    EXPECT_EQ(Screen::TextOf(Screen::Find("receivedBadge")), "1");
+}
+
 TEST_F(SocialLists, AFriendRowFollowsTheRelationAndReadsAnyOtherPresenceAsOffline) {
     FriendListView row;
     const auto entry = std::make_shared<FriendDto>();

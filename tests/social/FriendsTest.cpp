@@ -58,11 +58,57 @@ TEST_F(FriendsTest, AFailedActionEndsWithOneErrorAndItsEvent) {
     FailNext("/api/players/1002", "garble");
     EXPECT_EQ(Do(Friends::SendFriendRequest, "1002"), "-1");
     EXPECT_EQ(failures, 2);
-    EXPECT_THAT(Ids(Friends::GetSentRequests()), IsEmpty());
+    // The server holds the request all the same, and the lists that are read again show it.
+    EXPECT_TRUE(WaitUntil([] { return Ids(Friends::GetSentRequests()) == QStringList{"1002"}; }));
 
     SetNetwork(false);
     EXPECT_EQ(Do(Friends::RemoveFriend, "1003"), "-1");
     EXPECT_EQ(Do(Friends::SendFriendRequest, "1003"), "");
+}
+
+TEST_F(FriendsTest, AnActionThatTheServerHadDoneAlreadyEndsWithTheServersLists) {
+    const auto alreadyDone = [this](const char* action) {
+        server.Control("friend-action", {{"player", me}, {"action", action}, {"other", "1002"}});
+    };
+    const auto theyAsk = [this] {
+        Other("1002", "send");
+        ASSERT_TRUE(Becomes("1002", EFriendType::RequestReceived));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        Friends::Action action;
+        const char* outcome;
+        EFriendType after;
+    };
+    // Each time the device still holds the relation from before. A repeated send or favourite is no conflict; any
+    // other action is refused, and the lists come again.
+    const Case cases[] = {
+        {"send", [&] { alreadyDone("send"); }, Friends::SendFriendRequest, "ok", EFriendType::RequestSent},
+        {"cancel", [&] { Do(Friends::SendFriendRequest, "1002"); alreadyDone("cancel"); }, Friends::CancelFriendRequest,
+         "409", EFriendType::NotFriend},
+        {"accept", [&] { theyAsk(); alreadyDone("accept"); }, Friends::AcceptFriendRequest, "409", EFriendType::Normal},
+        {"favourite", [&] { alreadyDone("fav"); }, Friends::MarkFavourite, "ok", EFriendType::Favorite},
+        {"unfavourite", [&] { alreadyDone("unfav"); }, Friends::MarkUnFavourite, "ok", EFriendType::Normal},
+        {"remove", [&] { alreadyDone("remove"); }, Friends::RemoveFriend, "409", EFriendType::NotFriend},
+        {"reject", [&] { theyAsk(); alreadyDone("reject"); }, Friends::RejectFriendRequest, "409", EFriendType::NotFriend},
+    };
+    for (const Case& action : cases) {
+        SCOPED_TRACE(action.what);
+        action.before();
+        EXPECT_EQ(Do(action.action, "1002"), action.outcome);
+        EXPECT_TRUE(Becomes("1002", action.after));
+    }
+}
+
+TEST_F(FriendsTest, AnAcceptanceThatGotNoAnswerIsSeenOnceTheServerHasCarriedItOut) {
+    Other("1002", "send");
+    ASSERT_TRUE(Becomes("1002", EFriendType::RequestReceived));
+    server.Control("fail", {{"route", "/api/requests/1002/accept"}, {"how", "hold"}});
+    EXPECT_EQ(Do(Friends::AcceptFriendRequest, "1002"), "-1");
+    server.Control("release");
+    EXPECT_TRUE(Becomes("1002", EFriendType::Normal));
+    EXPECT_TRUE(WaitUntil([] { return Friends::GetReceivedRequests()->empty(); }));
 }
 
 TEST_F(FriendsTest, ARefusedUnfavouriteTellsItsListenersBeforeItsCaller) {

@@ -128,7 +128,9 @@ void FriendListView::Perform(Friends::Action action, EFriendType relationAfter) 
     };
     const auto onError = [this, asked = _friendDto](const RequestError& error) {
         error.Log();
-        DialougeManager::ShowToastDialog("Something went wrong");
+        // Refused as already done, or as no longer possible: the lists are read again and show how things stand.
+        if (!Friends::IsSettledRefusal(error))
+            DialougeManager::ShowToastDialog("Something went wrong");
         if (asked == _friendDto)
             OnInternetChanged();
     };

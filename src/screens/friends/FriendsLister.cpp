@@ -32,6 +32,8 @@ QString CountOf(const OptionalFriends& list) {
 } // namespace
 
 void FriendsLister::OnCreate() {
+    // The page may be made after a fetch that failed: a list that did not come then is not "no friends".
+    _fetchFailed = Friends::FetchFailed();
     Log::Info("try opening ");
     OpenFriendTab(int(EFriendTab::all));
     const Friends* friends = Friends::Events();

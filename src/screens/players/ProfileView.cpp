@@ -121,7 +121,9 @@ void ProfileView::Press(EButton button) {
     };
     const auto showFailure = [finish](const RequestError& error) {
         error.Log();
-        DialougeManager::ShowToastDialog("Something went wrong");
+        // Refused as already done, or as no longer possible: the lists are read again and the card follows them.
+        if (!Friends::IsSettledRefusal(error))
+            DialougeManager::ShowToastDialog("Something went wrong");
         finish();
     };
     action(PlayerId(), {this, showResult}, {this, showFailure});

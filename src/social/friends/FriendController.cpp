@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "services/login/Login.h"
 #include "services/profile/Profile.h"
+#include "social/friends/Friends.h"
 #include "social/presence/ApiSocketHandler.h"
 
 namespace KelvoPlugins::FriendsSystem::Controllers {
@@ -11,6 +12,15 @@ namespace {
 
 /// Time for a new friend's device to list the player, before it is told their presence.
 constexpr double presenceResendDelay = 3;
+/// When the lists are read again after an action without an answer: a request that the server still held when the
+/// app gave up is carried out later.
+constexpr double rereadDelays[] = {0, 5, 15};
+
+/// No answer came, or the server says that the relation is already so or no longer allows it: the device's lists
+/// may not be the server's.
+bool ListsMayDiffer(const RequestError& error) {
+    return error.GetErrorCode() == -1 || Friends::IsSettledRefusal(error);
+}
 
 void ResendPresence() {
     const EPresenceStatus status = Profile::GetMyCurrentPresence();
@@ -134,12 +144,24 @@ void FriendController::ActAndMove(Request request, const QString& id, FriendPtr 
 
 ErrorCallback FriendController::Announcing(FailureEvent event, ErrorCallback onError, EventFirst eventFirst) {
     return {this, [this, event, onError, eventFirst](const RequestError& error) {
+                if (ListsMayDiffer(error))
+                    ReadListsAgain();
                 if (eventFirst == EventFirst::Yes)
                     emit std::invoke(event, F_event);
                 onError(error);
                 if (eventFirst == EventFirst::No)
                     emit std::invoke(event, F_event);
             }};
+}
+
+void FriendController::ReadListsAgain() {
+    _rereads = std::make_unique<QObject>();
+    for (const double delay : rereadDelays) {
+        Clock::After(delay, {_rereads.get(), [this] {
+                                 F_data.FetchAllFriendLists({this, [this] { UpdateAllFriendsPresence(); }});
+                             }},
+                     TimeBase::Real);
+    }
 }
 
 void FriendController::FetchEntry(const QString& id, std::function<void(const FriendPtr&)> onEntry,

@@ -49,6 +49,9 @@ private:
     /// Unfavouriting tells its listeners before its caller; every other action tells its caller first.
     enum class EventFirst { No, Yes };
     ErrorCallback Announcing(FailureEvent event, ErrorCallback onError, EventFirst eventFirst = EventFirst::No);
+    /// Reads every list again after an action that got no answer, or that the server refused as already done: at
+    /// once, and twice more in case the server was still carrying the request out.
+    void ReadListsAgain();
     void FetchEntry(const QString& id, std::function<void(const FriendPtr&)> onEntry, ErrorCallback onError = {});
     void AddFriend(const FriendPtr& entry);
 
@@ -71,6 +74,8 @@ private:
     void EndRelation(const SE_ProfileDto& player, void (FriendEvent::*event)(const QString&));
 
     bool _friendsReady = false;
+    /// Ends the re-reads still to come when a newer failure starts them over.
+    std::unique_ptr<QObject> _rereads;
 };
 
 } // namespace KelvoPlugins::FriendsSystem::Controllers

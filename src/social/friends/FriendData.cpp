@@ -88,6 +88,7 @@ Routine FriendData::FetchEveryList(Callback<> onDone) {
         const FutureFriends fetched = (this->*fetch)({}, noteFailure);
         co_await fetched;
     }
+    _fetchFailed = *failed;
     if (*failed)
         emit _friendEvent.OnFriendsFetchFailed();
     onDone();
@@ -168,6 +169,7 @@ void FriendData::UpdateRequestReceivedList(const FriendList& list) {
 
 void FriendData::ClearAllList() {
     _account = std::make_unique<QObject>();
+    _fetchFailed = false;
     _favourites.emplace();
     UpdateNormalFriends({});
     UpdateRequestReceivedList({});

@@ -31,6 +31,8 @@ public:
     /// The receiver for whatever is under way for the present player: it ends with ClearAllList.
     const QObject* Account() const { return _account.get(); }
 
+    /// Some list failed to arrive at the last fetch of them all.
+    bool FetchFailed() const { return _fetchFailed; }
     /// One list after the other; calls back whatever failed.
     void FetchAllFriendLists(Callback<> onFriendsDataReady);
     FutureFriends GetNormalFriends_Async(FriendListCallback onFetched, ErrorCallback onError);
@@ -78,6 +80,7 @@ private:
 
     FriendEvent& _friendEvent;
     std::unique_ptr<QObject> _account = std::make_unique<QObject>();
+    bool _fetchFailed = false;
     OptionalFriends _all;
     OptionalFriends _favourites;
     OptionalFriends _normal;

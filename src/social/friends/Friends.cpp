@@ -105,6 +105,10 @@ OptionalFriends Friends::GetBlockedUsers() {
     return Controller() ? Controller()->F_data.BlockedPlayers() : std::nullopt;
 }
 
+bool Friends::FetchFailed() {
+    return Controller() && Controller()->F_data.FetchFailed();
+}
+
 EFriendType Friends::GetFriendTypeFromID(const QString& id) {
     return Controller() ? Controller()->F_data.GetFriendTypeFromID(id) : EFriendType::NotFriend;
 }

@@ -41,6 +41,13 @@ public:
     static OptionalFriends GetReceivedRequests();
     static OptionalFriends GetBlockedUsers();
     static EFriendType GetFriendTypeFromID(const QString& id);
+    /// The server refused an action because the relation already is, or no longer can be, what was asked. The lists
+    /// are then read again.
+    static bool IsSettledRefusal(const RequestError& error) {
+        return error.GetErrorCode() == 409 || error.GetErrorCode() == 422;
+    }
+    /// The last fetch of all lists failed for some of them.
+    static bool FetchFailed();
 
     // Each refreshes a list and ends with it: the old one after a failure.
     static FutureFriends GetNormalFriends_Async(FriendListCallback onFetched = {}, ErrorCallback onError = {});
