@@ -3,6 +3,7 @@
 #include "screens/friends/PlayerSearched.h"
 #include "screens/friends/SearchFriendPage.h"
 #include "screens/players/ProfileViewLoader.h"
+#include "tools/links/DeepLinkingManager.h"
 #include "support/SocialTest.h"
 #include "support/TestScene.h"
 
@@ -129,6 +130,36 @@ TEST_F(PlayerViews, AFriendLinkWaitsForTheLoginAndMustNameANumber) {
     links->OnDeepLinkReceived("1003/block");
     SetNetwork(true);
     EXPECT_TRUE(WaitUntil([this] { return RequestsTo("/api/requests/1002") == 1; }));
+}
+
+class FriendLinks : public SocialTest {};
+
+TEST_F(FriendLinks, ALinkFromBeforeTheLoginIsSentSilentlyAndOnlyALiveOneTellsHowItWent) {
+    using Deeplinking::DeepLinkingManager;
+    const auto toast = [] {
+        const QQuickItem* shown = Screen::Find("toast");
+        return shown ? Screen::TextOf(shown) : QString();
+    };
+    // The link came while the login screen was up, before the menu and its handler.
+    DeepLinkingManager::TestDynamicLinkReceived("friend", "1002");
+    LoadTestScene(R"(
+        import Pexaro.Foundation
+        import Pexaro.Screens
+        Item {
+            width: 1080; height: 1920
+            Item { LocalizationManager {} }
+            Item { TweenPanelManager {} }
+            DeepLinkFriendHandler {}
+            DialogLayer {}
+        })");
+    ASSERT_TRUE(Becomes("1002", EFriendType::RequestSent));
+    Advance(0.5);
+    EXPECT_EQ(toast(), "");
+
+    DeepLinkingManager::TestDynamicLinkReceived("friend", "1003");
+    ASSERT_TRUE(Becomes("1003", EFriendType::RequestSent));
+    EXPECT_TRUE(AdvanceUntil([&] { return toast() == "Friend Request Sent"; }));
+    EXPECT_EQ(RequestsTo("/api/requests/1002"), 1);
 }
 
 } // namespace

@@ -15,13 +15,22 @@ namespace GameScriptPackage::main_menu::FacebookFriends {
 void DeepLinkFriendHandler::OnStart() {
     connect(Login::Events(), &Login::onAuthenticated, this, &DeepLinkFriendHandler::OnAuthenticated);
     connect(DeepLinkingManager::Events(), &DeepLinkingManager::onFriendFromDeepLink, this,
-            &DeepLinkFriendHandler::ServeWaitingLink);
-    ServeWaitingLink();
+            [this] { ServeWaitingLink(true); });
+    // A link that came before this screen was there came before the login: its request goes out unannounced.
+    ServeWaitingLink(false);
 }
 
-void DeepLinkFriendHandler::ServeWaitingLink() {
-    if (DeepLinkingManager::ClaimFriend())
-        OnDeepLinkReceived(DeepLinkingManager::GetDeepLinkFriends());
+void DeepLinkFriendHandler::ServeWaitingLink(bool announced) {
+    if (!DeepLinkingManager::ClaimFriend())
+        return;
+    const QString friendId = DeepLinkingManager::GetDeepLinkFriends();
+    if (announced) {
+        OnDeepLinkReceived(friendId);
+    } else if (IsWholeNumber(friendId)) {
+        pendingFriendRequestId = friendId;
+        if (Login::IsAuthenticated())
+            OnAuthenticated();
+    }
 }
 
 void DeepLinkFriendHandler::GetMyProfileDeepLink() {
@@ -36,9 +45,13 @@ void DeepLinkFriendHandler::GetMyProfileDeepLink() {
     DeepLinkingManager::GetShortDynamicLinkOfFriends(me->id, {this, share}, {this, shareLongLink});
 }
 
-void DeepLinkFriendHandler::OnDeepLinkReceived(const QString& friendId) {
+bool DeepLinkFriendHandler::IsWholeNumber(const QString& friendId) {
     static const QRegularExpression wholeNumber(QRegularExpression::anchoredPattern("[0-9]+"));
-    if (!wholeNumber.match(friendId).hasMatch())
+    return wholeNumber.match(friendId).hasMatch();
+}
+
+void DeepLinkFriendHandler::OnDeepLinkReceived(const QString& friendId) {
+    if (!IsWholeNumber(friendId))
         return;
     pendingFriendRequestId = friendId;
     if (!Login::IsAuthenticated())

@@ -18,7 +18,9 @@ protected:
     void OnStart() override;
 
 private:
-    void ServeWaitingLink();
+    /// Only a link that comes while the player is logged in tells how its request went.
+    void ServeWaitingLink(bool announced);
+    static bool IsWholeNumber(const QString& friendId);
     void OnAuthenticated();
     void Forget(const QString& friendId);
 
