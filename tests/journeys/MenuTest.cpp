@@ -91,6 +91,7 @@ TEST_F(Menu, TheChosenGameSurvivesAVisitToTheAdventureWindow) {
     phone.Tap("gameSwitch");
     EXPECT_EQ(phone.Text("switchPanelText"), "Changing to Snakes & Ladders");
     phone.Until("classicLogo");
+    phone.UntilGone("switchPanel");
     TapAll({"adventureWindowButton", "classicWindowButton", "computerMode", "play"});
     phone.UntilScene(static_cast<int>(Game::Classic));
 }
@@ -99,15 +100,16 @@ TEST_F(Menu, AToastLeavesTheGamesAndTheAdventureButtonInSight) {
     phone.Tap("shopTab");
     phone.UntilText("toast", "No internet connection");
     EXPECT_THAT(ControlsUnderTheToast(phone.Look(), {"gameSwitch", "computerMode", "localMode", "onlineMode",
-                                                      "friendsMode", "adventureWindowButton"}),
+                                                     "friendsMode", "adventureWindowButton"}),
                 testing::IsEmpty());
 }
 
-TEST_F(Menu, TheSpaceKeyTurnsTheClassicWindowToLudo) {
+TEST_F(Menu, TheSpaceKeyMakesLudoTheGameToStartWithoutChangingTheWindow) {
     phone.Tap("gameSwitch");
     phone.Until("classicLogo");
     phone.Command("key Space");
-    phone.Until("ludoLogo");
+    phone.Wait(1.5);
+    EXPECT_TRUE(phone.Has("classicLogo"));
     TapAll({"computerMode", "play"});
     phone.UntilScene(static_cast<int>(Game::Ludo));
 }

@@ -39,6 +39,7 @@ Item {
 
     GameSwitchManager {
         id: gameSwitch
+        modeSwitchPanel: switchPanel
     }
 
     ScreenBackground {
@@ -233,8 +234,12 @@ Item {
 
     WaitScreen {
         objectName: "switchPanel"
-        visible: gameSwitch.switching
-        key: gameSwitch.switchText
+        visible: false
+        key: switchPanel.text
+
+        SwitchModePanel {
+            id: switchPanel
+        }
     }
 
     WaitScreen {

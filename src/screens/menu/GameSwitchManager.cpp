@@ -17,7 +17,7 @@ void GameSwitchManager::SelectGame(EGameName gameName) {
 }
 
 void GameSwitchManager::SwitchMode() {
-    _switching = true;
+    ShowSwitchPanel(true);
     const EGameName current = PlayerDataHandler::GetPlayerData()->gameName;
     if (current == EGameName::Ludo || current == EGameName::SnakeClassic) {
         const bool toLudo = current == EGameName::SnakeClassic;
@@ -26,11 +26,10 @@ void GameSwitchManager::SwitchMode() {
         OnGameModeChangeRequested(toLudo ? "Ludo" : "Snake and Ladder");
         emit MenuEvents::Events()->OnGameModeSwitched(next);
     }
-    emit changed();
 
     const auto finish = [this] {
-        _switching = false;
         UpdateCurrentGameMode();
+        ShowSwitchPanel(false);
     };
     GameWait::SimpleWait(this, finish, switchSeconds);
 }
@@ -41,6 +40,16 @@ void GameSwitchManager::SwitchModeWithGameName(EGameName gameName) {
     HandleGameNameUpdated(gameName);
     emit MenuEvents::Events()->OnGameModeSwitched(gameName);
     TelemetryInit::AnalyticsLog("GameSwitched", "GameName", EnumName(gameName));
+}
+
+void GameSwitchManager::OnGameModeChangeRequested(const QString& name) const {
+    if (modeSwitchPanel)
+        modeSwitchPanel->OnGameModeChangeRequested(name);
+}
+
+void GameSwitchManager::ShowSwitchPanel(bool shown) const {
+    if (modeSwitchPanel)
+        SetActive(modeSwitchPanel->Item(), shown);
 }
 
 void GameSwitchManager::HandleGameNameUpdated(EGameName gameName) {

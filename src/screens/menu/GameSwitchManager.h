@@ -2,16 +2,15 @@
 
 #include "engine/scene/SceneComponent.h"
 #include "foundation/match/MatchEnums.h"
+#include "screens/menu/SwitchModePanel.h"
 
 /// Switches the classic window between snakes and ladders and Ludo, and announces it on `MenuEvents`.
 class GameSwitchManager : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool showsLudo MEMBER _showsLudo NOTIFY changed)
-    /// The "changing" panel covers the menu.
-    Q_PROPERTY(bool switching MEMBER _switching NOTIFY changed)
-    /// The localisation key of that panel's text.
-    Q_PROPERTY(QString switchText MEMBER _switchText NOTIFY changed)
+    /// Shown for a moment while the window turns to the other game.
+    Q_PROPERTY(SwitchModePanel* modeSwitchPanel MEMBER modeSwitchPanel)
 public:
     /// To the other game. The pictures follow a second later.
     Q_INVOKABLE void SwitchMode();
@@ -31,10 +30,11 @@ signals:
 protected:
     void OnStart() override { UpdateCurrentGameMode(); }
 
+    QPointer<SwitchModePanel> modeSwitchPanel;
+
 private:
-    void OnGameModeChangeRequested(const QString& name) { _switchText = "Changing to " + name; }
+    void OnGameModeChangeRequested(const QString& name) const;
+    void ShowSwitchPanel(bool shown) const;
 
     bool _showsLudo = true;
-    bool _switching = false;
-    QString _switchText;
 };

@@ -1,9 +1,7 @@
 #include "screens/menu/ModeButtonsManager.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/SceneObjects.h"
 #include "foundation/match/PlayerDetailsManager.h"
-#include "screens/menu/GameSwitchManager.h"
 
 void MainGroupButtonsManager::OnEnable() {
     connect(Engine::Instance(), &Engine::keyPressed, this, &MainGroupButtonsManager::OnKey, Qt::UniqueConnection);
@@ -16,8 +14,6 @@ void MainGroupButtonsManager::OnDisable() {
 void MainGroupButtonsManager::OnKey(int key) {
     if (key != Qt::Key_Space)
         return;
+    // A shortcut for testing: the window keeps its pictures until the next switch.
     PlayerDetailsManager::PlayerData()->gameName = EGameName::Ludo;
-    // The window shows the game that its buttons will start.
-    if (GameSwitchManager* games = FindComponent<GameSwitchManager>())
-        games->UpdateCurrentGameMode();
 }

@@ -37,7 +37,7 @@ signals:
     void ludoPressed();
 
 protected:
-    /// The space key is a shortcut to Ludo while the window is shown.
+    /// The space key makes Ludo the game to start while the window is shown.
     void OnEnable() override;
     void OnDisable() override;
 
