@@ -82,9 +82,10 @@ TEST_P(DieLook, ShowingAValueOrHidingTheDieCancelsTheRollAtAnyStage) {
                 die->DisableDice();
                 die->EnableDice(std::make_shared<TurnData>());
             } else {
+                const int recent = die->GetRecentRolledDiceNo();
                 die->RollDiceImmediately(3);
                 die->DisableInteractHighlight();
-                EXPECT_EQ(die->GetRecentRolledDiceNo(), 3);
+                EXPECT_EQ(die->GetRecentRolledDiceNo(), recent) << "only a played roll counts as rolled";
             }
             Advance(2);
             EXPECT_THAT(reported, IsEmpty()) << moment;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float hopHeight = 0.2f;
 constexpr float hopExtraTime = 0.3f;
-constexpr int punchVibrations = 2;
+constexpr int punchVibrations = 5;
 constexpr double sixRevealDelay = 0.3;
 constexpr double sixEffectTime = 0.4;
 

@@ -37,7 +37,6 @@ void NewDice::RollRequiredDice(int diceToGet, Callback<int> diceRollCompleteActi
 void NewDice::RollDiceImmediately(int diceToRoll) {
     Log::Info("roll dice imediately");
     Animator()->RollDiceImmediately(diceToRoll);
-    _recentDice = diceToRoll;
 }
 
 void NewDice::EnableDice(std::shared_ptr<TurnData> turnData) {

@@ -20,7 +20,7 @@ public:
 
     /// Plays a roll to the value and then calls back with it. Hiding the die or `RollDiceImmediately` cancels the call.
     void RollRequiredDice(int diceToGet, Callback<int> diceRollCompleteAction);
-    /// Shows the value without a roll, and leaves the turn record alone.
+    /// Shows the value without a roll; the turn record and the last rolled value stay as they are.
     void RollDiceImmediately(int diceToRoll);
     /// 0 before the first roll.
     int GetRecentRolledDiceNo() const { return _recentDice; }
