@@ -10,7 +10,7 @@
 #include <cmath>
 
 using namespace testing;
-using namespace Fuzzy;
+using namespace DiceManupulator;
 
 namespace {
 
@@ -52,14 +52,14 @@ TEST(FuzzyInference, MembershipsRiseAndFallBetweenTheirLimits) {
 
 TEST(FuzzyInference, AveragesTheRulesThatFire) {
     FuzzyInference inference;
-    EXPECT_LT(inference.FindOutcome(40, 5, 4), 1.75);
-    EXPECT_FLOAT_EQ(inference.FindOutcome(0, 5, 4), 2);
-    EXPECT_FLOAT_EQ(inference.FindOutcome(-40, 5, 4), 3);
+    EXPECT_LT(inference.FindOutcome(40, 5, 0, 4), 1.75);
+    EXPECT_FLOAT_EQ(inference.FindOutcome(0, 5, 0, 4), 2);
+    EXPECT_FLOAT_EQ(inference.FindOutcome(-40, 5, 0, 4), 3);
 
     inference.fuzzySystemDatas.gapRankRuleBase = {{Gap::neutral, Rank::neutral, DiceOutCome::good}};
     inference.fuzzySystemDatas.recentDiceRuleBase = {{Gap::positive, RecentDice::neutral, DiceOutCome::bad}};
-    EXPECT_FLOAT_EQ(inference.FindOutcome(10, 5, 3), (0.5f * 3 + 0.25f) / 0.75f);
-    EXPECT_TRUE(std::isnan(inference.FindOutcome(-50, 5, 3)));
+    EXPECT_FLOAT_EQ(inference.FindOutcome(10, 5, 0, 3), (0.5f * 3 + 0.25f) / 0.75f);
+    EXPECT_TRUE(std::isnan(inference.FindOutcome(-50, 5, 0, 3)));
 }
 
 TEST(FavourableDice, GoodValuesReachAStarOrTheFinishAndBadOnesAreTheRest) {

@@ -59,7 +59,7 @@ BoardState ReadBoardState(APlayer& player) {
 
 void LudoDiceChooser::OnStart() {
     RemoteConfigManager* remote = RemoteConfigManager::GetInstance();
-    _manipulator = FuzzyDiceManipulator(remote->diceConfig);
+    _manipulator = DiceManupulator::FuzzyDiceManipulator(remote->diceConfig);
     connect(remote, &RemoteConfigManager::onDiceDataUpdated, this,
             [this](const std::shared_ptr<DiceConfig>& config) { _manipulator.HandleDiceDataUpdated(config); });
 }

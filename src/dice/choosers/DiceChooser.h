@@ -26,7 +26,7 @@ protected:
     void OnStart() override;
 
 private:
-    FuzzyDiceManipulator _manipulator;
+    DiceManupulator::FuzzyDiceManipulator _manipulator;
 };
 
 class SnakesDiceChooser : public DiceChooser {

@@ -14,6 +14,8 @@ constexpr int lastCapturableIndex = 52;
 
 } // namespace
 
+namespace DiceManupulator {
+
 QList<int> FavourableDiceCalculator::GetGoodDices(const BoardState& board) const {
     QList<int> good;
     const auto add = [&good](const QList<int>& values) {
@@ -105,3 +107,5 @@ int FavourableDiceCalculator::TryToGetSix(int turnIndex) {
 void FavourableDiceCalculator::ConsoleOutput(const QString& msg) {
     Log::Info("[DiceManip] : " + msg);
 }
+
+} // namespace DiceManupulator

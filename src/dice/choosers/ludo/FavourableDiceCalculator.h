@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+namespace DiceManupulator {
+
 struct ManipulationSettings {
     /// The progress that a seat needs before its pawns count as targets or threats.
     int progressPercentageOfOpponentPawnToGetKilled = 30;
@@ -48,3 +50,5 @@ public:
 private:
     QHash<int, int> _diceRollCountOfEachPlayers;
 };
+
+} // namespace DiceManupulator

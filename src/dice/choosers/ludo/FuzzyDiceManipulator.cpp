@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-using Fuzzy::DiceOutCome;
+namespace DiceManupulator {
 
 namespace {
 
@@ -96,7 +96,7 @@ void FuzzyDiceManipulator::LogLastInference() const {
 }
 
 float FuzzyDiceManipulator::Infer() const {
-    return fuzzyInference.FindOutcome(_inputs.gapInput, _inputs.rankInput,
+    return fuzzyInference.FindOutcome(_inputs.gapInput, _inputs.rankInput, _inputs.timeDiffernceInput,
                                       static_cast<float>(_inputs.diceOutcomesInput));
 }
 
@@ -175,3 +175,5 @@ void FuzzyDiceManipulator::Record(SeatHistory& seat, int value, DiceOutCome outc
     seat.rollsSinceSix = value == 6 ? 0 : seat.rollsSinceSix + 1;
     previousDiceRollDatas.append(value);
 }
+
+} // namespace DiceManupulator

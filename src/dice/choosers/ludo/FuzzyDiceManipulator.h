@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace DiceManupulator {
+
 /// Chooses the values of one offline Ludo game, so that it stays close, keeps moving and is kind to the human seats.
 class FuzzyDiceManipulator {
 public:
@@ -31,12 +33,14 @@ private:
     struct Inputs {
         float gapInput = 0;
         float rankInput = 0;
+        /// Handed to the inference, which does not weigh it; nothing sets it.
+        float timeDiffernceInput = 0;
         int diceOutcomesInput = 0;
     };
 
     struct SeatHistory {
         QList<int> values;
-        QList<Fuzzy::DiceOutCome> outcomes;
+        QList<DiceOutCome> outcomes;
         int rollsSinceSix = 0;
         int immovableCount = 0;
     };
@@ -48,14 +52,14 @@ private:
     };
 
     float Infer() const;
-    QList<int> GetCandidates(const BoardState& board, Fuzzy::DiceOutCome outcome) const;
+    QList<int> GetCandidates(const BoardState& board, DiceOutCome outcome) const;
     void AssistHuman(const BoardState& board, Choice& choice) const;
     void RestrainComputer(const BoardState& board, Choice& choice) const;
     QList<int> NumbersToThatCameTwice(const SeatHistory& seat) const;
     int TryToGetSix(const SeatHistory& seat, int generatedDice) const;
     /// A value that moves a pawn, or `DiceValues::none`.
     int TryToMakeImmovablePawnMove(const BoardState& board, SeatHistory& seat) const;
-    void Record(SeatHistory& seat, int value, Fuzzy::DiceOutCome outcome, bool isForced);
+    void Record(SeatHistory& seat, int value, DiceOutCome outcome, bool isForced);
 
     std::shared_ptr<const DiceConfig> _diceConfig;
     QList<float> probablityOfMovingPawnInEachCount;
@@ -64,3 +68,5 @@ private:
     QList<int> previousDiceRollDatas;
     std::map<int, SeatHistory> _seats;
 };
+
+} // namespace DiceManupulator

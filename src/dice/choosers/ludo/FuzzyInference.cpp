@@ -28,7 +28,7 @@ float WrongSet(const QString& message) {
 
 } // namespace
 
-namespace Fuzzy {
+namespace DiceManupulator {
 
 float GapMemberShip::findMemberShip(float x, Gap set) const {
     switch (set) {
@@ -122,13 +122,15 @@ FuzzySystemDatas FuzzySystemDatas::BuiltIn() {
     return datas;
 }
 
-} // namespace Fuzzy
+} // namespace DiceManupulator
 
-float FuzzyInference::FindOutcome(float gapInput, float rankInput, float diceOutcomesInput) const {
-    const Fuzzy::FuzzySystemDatas& datas = fuzzySystemDatas;
+float FuzzyInference::InferenceEngine(float gapInput, float rankInput, float /*timeDiffernceInput*/,
+                                      float diceOutcomesInput) const {
+    using namespace DiceManupulator;
+    const FuzzySystemDatas& datas = fuzzySystemDatas;
     float sum = 0;
     float total = 0;
-    const auto fire = [&](Fuzzy::Gap gap, float otherMembership, Fuzzy::DiceOutCome outcome) {
+    const auto fire = [&](Gap gap, float otherMembership, DiceOutCome outcome) {
         const float weight = std::min(datas.gapMemberShip.findMemberShip(gapInput, gap), otherMembership);
         sum += weight;
         total += weight * static_cast<float>(outcome);

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-namespace Fuzzy {
+namespace DiceManupulator {
 
 enum class Gap { positive, negative, neutral };
 enum class Rank { good, bad, neutral };
@@ -77,12 +77,16 @@ struct FuzzySystemDatas {
     static FuzzySystemDatas BuiltIn();
 };
 
-} // namespace Fuzzy
+} // namespace DiceManupulator
 
 /// Rates how good a Ludo seat's next roll should be.
 struct FuzzyInference {
-    Fuzzy::FuzzySystemDatas fuzzySystemDatas = Fuzzy::FuzzySystemDatas::BuiltIn();
+    DiceManupulator::FuzzySystemDatas fuzzySystemDatas = DiceManupulator::FuzzySystemDatas::BuiltIn();
 
     /// From 1 (bad) to 3 (good); not a number when no rule fires.
-    float FindOutcome(float gapInput, float rankInput, float diceOutcomesInput) const;
+    float FindOutcome(float gapInput, float rankInput, float timeDiffernceInput, float diceOutcomesInput) const {
+        return InferenceEngine(gapInput, rankInput, timeDiffernceInput, diceOutcomesInput);
+    }
+    /// The time input is not weighed.
+    float InferenceEngine(float gapInput, float rankInput, float timeDiffernceInput, float diceOutcomesInput) const;
 };

@@ -7,6 +7,8 @@
 #include "foundation/match/CurrentGame.h"
 #include "platform/storage/Preferences.h"
 
+using DiceManupulator::FavourableDiceCalculator;
+
 namespace KillAssist {
 
 namespace {
