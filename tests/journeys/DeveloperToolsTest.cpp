@@ -174,6 +174,7 @@ TEST_F(DeveloperTools, ATesterFiltersClearsAndRefreshesTheConsoleAndEachRowKeeps
     phone.Tap("logTypeRefresh");
     phone.Wait(2);
     EXPECT_TRUE(RowMessages().filter("Custom ").isEmpty()) << RowMessages().join(" | ").toStdString();
+    EXPECT_TRUE(RowMessages().contains("0")) << "the refresh logs how many rows it filled";
 
     phone.Tap("testTools");
     phone.Tap("toolLogAll");

@@ -17,6 +17,7 @@ Item {
     anchors.fill: parent
 
     UiPositioner { id: positioner }
+    UIState { logScroller: logList }
     GameLogLinkOpener { id: serverPage }
 
     MouseArea {
@@ -80,6 +81,7 @@ Item {
         }
 
         ScrollList {
+            id: logList
             objectName: "logList"
             anchors { left: header.left; right: header.right; top: header.bottom; bottom: parent.bottom; topMargin: Theme.gap; bottomMargin: Theme.gap }
             spacing: 15
@@ -88,8 +90,11 @@ Item {
             loading: !logConsole.manager.records.isReadyToShowLog
             model: logConsole.manager.records
             delegate: LogRow {
+                processor: logConsole.processor
                 onClicked: logConsole.manager.ShowDetailLog(index)
             }
+
+            onHeightChanged: model.UpdateMaxPreviews(height, Theme.touch + spacing)
         }
     }
 

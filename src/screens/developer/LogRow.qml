@@ -11,6 +11,10 @@ Tappable {
     required property int index
     required property string preview
     required property int iconIndex
+    required property LogProcessor processor
+    // Rows take turns at the two colours in the order in which they are filled, wherever they stand.
+    property int filledAs
+    readonly property list<color> previewColor: [Theme.white, Theme.paper]
 
     objectName: "logRow_" + index
     width: ListView.view.width
@@ -20,8 +24,11 @@ Tappable {
     RoundRect {
         anchors.fill: parent
         radius: Theme.gap
-        color: row.index % 2 ? Theme.paper : Theme.white
+        color: row.previewColor[row.filledAs % row.previewColor.length]
     }
+
+    Component.onCompleted: filledAs = processor.ShowLogs()
+    ListView.onReused: filledAs = processor.ShowLogs()
 
     Icon {
         x: Theme.gap

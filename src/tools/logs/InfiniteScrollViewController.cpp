@@ -1,7 +1,10 @@
 #include "tools/logs/InfiniteScrollViewController.h"
 
+#include "engine/core/Log.h"
 #include "tools/logs/LogPreview.h"
 #include "tools/logs/NativeAndroid.h"
+
+#include <cmath>
 
 namespace Logger::Scripts {
 
@@ -37,6 +40,15 @@ void InfiniteScrollViewController::ChangeLogTypeToShow(const LogList& records) {
 
 void InfiniteScrollViewController::ForceShowLogs() {
     Replace(LogList(logsToView));
+    Log::Info(QString::number(std::min<qsizetype>(noOfViewAtATime, logsToView.size())));
+}
+
+void InfiniteScrollViewController::UpdateMaxPreviews(double visibleHeight, double rowPitch) {
+    if (rowPitch <= 0)
+        return;
+    // To the nearest whole row, halves to the even one.
+    noOfViewAtATime = static_cast<int>(std::nearbyint(visibleHeight / rowPitch));
+    emit maxPreviewsChanged();
 }
 
 int InfiniteScrollViewController::rowCount(const QModelIndex& parent) const {

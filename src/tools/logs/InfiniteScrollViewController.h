@@ -14,6 +14,8 @@ class InfiniteScrollViewController : public QAbstractListModel {
     QML_ELEMENT
     /// False for a moment after the start and after each change of list.
     Q_PROPERTY(bool isReadyToShowLog READ IsReadyToShowLog NOTIFY readyChanged)
+    /// The rows that fit the visible area.
+    Q_PROPERTY(int noOfViewAtATime MEMBER noOfViewAtATime NOTIFY maxPreviewsChanged)
 public:
     enum Role { PreviewRole = Qt::UserRole, IconRole };
 
@@ -21,8 +23,10 @@ public:
 
     void AddNewLog(const LogInfo& record);
     void ChangeLogTypeToShow(const LogList& records);
-    /// Lists the same records afresh, from the first.
+    /// Lists the same records afresh, from the first, and logs how many rows that fills.
     void ForceShowLogs();
+    /// Counts the rows of a given height and spacing that fit the visible area.
+    Q_INVOKABLE void UpdateMaxPreviews(double visibleHeight, double rowPitch);
     void SetScrollerToDefault() { Replace({}); }
 
     const LogList& LogsToView() const { return logsToView; }
@@ -34,6 +38,7 @@ public:
 
 signals:
     void readyChanged();
+    void maxPreviewsChanged();
 
 private:
     void Replace(const LogList& records);
@@ -41,6 +46,7 @@ private:
     void SetReady(bool ready);
 
     LogList logsToView;
+    int noOfViewAtATime = 1;
     TimerHandle _delay;
     bool _isReady = false;
 };

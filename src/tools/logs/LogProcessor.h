@@ -26,6 +26,9 @@ public:
     /// Hands over what the tracker has not had yet.
     LogList GetAllLogsToSave();
 
+    /// A row has been given a record: the number of rows filled so far, which picks the row's colour.
+    Q_INVOKABLE int ShowLogs() { return ++shownLogsCount; }
+
     void ShowDetailLog(const LogInfo& record);
     QString GetCurrentDetailLog() const { return _currentDetaiLog; }
 
@@ -51,6 +54,7 @@ private:
     LogList hiddenLogs;
     LogList _listofClearedLogs;
     QString _currentDetaiLog;
+    int shownLogsCount = 0;
 };
 
 } // namespace Logger::Scripts
