@@ -36,6 +36,15 @@ protected:
     }
 
     static QString Text(const QString& name) { return Screen::Find(name) ? Screen::TextOf(Screen::Find(name)) : ""; }
+
+    /// The room between the left and the right column of a window's ways to play, in design units.
+    static double ColumnGap(const QString& leftName, const QString& rightName) {
+        const QQuickItem* left = Named(leftName);
+        const QQuickItem* right = Named(rightName);
+        const QRectF leftBox = left->mapRectToScene(left->boundingRect());
+        const QRectF rightBox = right->mapRectToScene(right->boundingRect());
+        return (rightBox.left() - leftBox.right()) * left->width() / leftBox.width();
+    }
 };
 
 } // namespace
@@ -54,6 +63,22 @@ TEST_F(MainMenu, ShowsOnePageAtATimeAndHomeIsThatOfTheOpenWindow) {
     EXPECT_EQ(shopVisits.size(), 2);
     EXPECT_FALSE(Screen::IsEnabled(Named("homeTab")));
     EXPECT_GT(Named("homeTab")->width(), Named("shopTab")->width());
+}
+
+TEST_F(MainMenu, EachWindowsWaysToPlayCloseInOnceWhenTheWindowIsFirstShown) {
+    // The classic window's wait until the scene's cover has lifted.
+    EXPECT_NEAR(ColumnGap("computerMode", "localMode"), 112, 1);
+    Advance(0.6);
+    EXPECT_NEAR(ColumnGap("computerMode", "localMode"), 32, 1);
+
+    Tap("adventureWindowButton");
+    Advance(0.1);
+    EXPECT_NEAR(ColumnGap("adventureComputerMode", "adventureLocalMode"), 112, 1);
+    Advance(0.6);
+    EXPECT_NEAR(ColumnGap("adventureComputerMode", "adventureLocalMode"), 32, 1);
+
+    TapAll({"classicWindowButton"});
+    EXPECT_NEAR(ColumnGap("computerMode", "localMode"), 32, 1);
 }
 
 TEST_F(MainMenu, TheLoadingPanelGivesUpOnlyOnARequestThatIsStillOpen) {

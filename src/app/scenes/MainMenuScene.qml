@@ -55,6 +55,7 @@ Item {
     ClassicGroup {
         id: classicGroup
         gameSwitch: gameSwitch
+        animations: animations
         adventureEnabled: !ui.windowButtonsLocked
         waitingForNetwork: online.waitingForNetwork
         animator.onOpenComplete: ui.ClassicOpenComplete()
@@ -63,6 +64,7 @@ Item {
 
     AdventureGroup {
         id: adventureGroup
+        animations: animations
         classicEnabled: !ui.windowButtonsLocked
         animator.onOpenComplete: ui.AdventureOpenComplete()
         buttons.onSwitchClassic: ui.SwitchToClassic()

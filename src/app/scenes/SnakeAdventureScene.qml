@@ -37,6 +37,7 @@ Item {
     }
 
     AdventurePawnArranger {}
+    AdventureModeFinishPosHandler {}
 
     Component {
         id: playerSeat

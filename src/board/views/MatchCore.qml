@@ -11,6 +11,7 @@ Item {
     MoveValidatorProvider {}
     PlayerRankSystem {}
     GameStateManager {}
+    GameReferenceManager {}
 
     // The first turn of the match is marked by a short call.
     GameStartNotifier {

@@ -16,6 +16,10 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
+    ChatTextEffect {
+        chatActiveTime: 3
+    }
+
     Card {
         anchors.fill: parent
         radius: Theme.windowRadius

@@ -1,12 +1,13 @@
 #include "screens/chat/ChatManager.h"
 
+#include "board/setup/GameMaster.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/match/CurrentGame.h"
 #include "foundation/timing/GameWait.h"
 #include "online/ProfileInfoHolder.h"
 #include "online/socket/SocketHandler.h"
-#include "screens/emoji/EmojiSpawnPositionProvider.h"
+#include "screens/chat/ChatTextEffect.h"
 #include "screens/emoji/SeatOfPlayer.h"
 
 #include <QRegularExpressionValidator>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr double toggleTime = 0.25;
+/// For a bubble without its own timing.
 constexpr double bubbleTime = 3;
 /// From the middle of a seat's portrait to the edges of its card.
 constexpr qreal portraitClearance = 100;
@@ -39,6 +41,17 @@ void ChatManager::OnCreate() {
         connect(socket, &SocketHandler::chatReceivedEvent, this, &ChatManager::HandleLine);
         connect(socket, &SocketHandler::chatHistoryReceivedEvent, this, &ChatManager::HandleHistory);
     }
+    if (const GameMaster* master = GameMaster::GetInstance()) {
+        connect(master, &GameMaster::PlayerInitializationCompleteEvent, this, &ChatManager::TakeSpawnLocations);
+        // A chat that is first shown in a running match comes after the seats.
+        TakeSpawnLocations(master->GetAllInitializePlayers());
+    }
+}
+
+void ChatManager::TakeSpawnLocations(const PlayerList& seats) {
+    _effectSpawnLocationProviders.clear();
+    for (const APlayer* seat : seats)
+        _effectSpawnLocationProviders.append(seat ? GetComponent<EffectSpawnLocationProvider>(seat->Item()) : nullptr);
 }
 
 void ChatManager::SendChatMessage() {
@@ -94,21 +107,23 @@ void ChatManager::ShowChatBubble(const ChatData& chat) {
     if (!room || chat.senderIndex == MultiplayerStatus::PlayerIndex || (chatPanel && chatPanel->isVisible()))
         return;
     const APlayer* seat = SeatOfPlayer(room->roomPlayers.value(chat.senderIndex));
-    if (!seat)
+    const EffectSpawnLocationProvider* spot = seat ? _effectSpawnLocationProviders.value(seat->turnIndex) : nullptr;
+    if (!spot)
         return;
     QQuickItem* bubble =
         Instantiate(chatBubbleTemplate.data(), Item(), {{"text", chat.chatMessage}, {"turnIndex", seat->turnIndex}});
     if (!bubble)
         return;
     // Under a seat at the top and over one at the bottom, clear of its card, and inside the screen.
-    const QPointF at = Item()->mapFromScene(EmojiSpawnPositionProvider::Of(*seat));
-    const qreal x = at.x() < Item()->width() / 2 ? at.x() - portraitClearance
-                                                 : at.x() + portraitClearance - bubble->width();
-    const qreal y = at.y() < Item()->height() / 2 ? at.y() + portraitClearance
-                                                  : at.y() - portraitClearance - bubble->height();
+    const QPointF at = Item()->mapFromScene(spot->GetEmojiSpawnLocation());
+    const qreal x =
+        at.x() < Item()->width() / 2 ? at.x() - portraitClearance : at.x() + portraitClearance - bubble->width();
+    const qreal y =
+        at.y() < Item()->height() / 2 ? at.y() + portraitClearance : at.y() - portraitClearance - bubble->height();
     bubble->setPosition({std::clamp(x, 0.0, std::max(0.0, Item()->width() - bubble->width())),
                          std::clamp(y, 0.0, std::max(0.0, Item()->height() - bubble->height()))});
-    Clock::After(bubbleTime, {bubble, [bubble] { Destroy(bubble); }});
+    const ChatTextEffect* effect = GetComponent<ChatTextEffect>(bubble);
+    Clock::After(effect ? effect->chatActiveTime : bubbleTime, {bubble, [bubble] { Destroy(bubble); }});
 }
 
 void WorldChatManager::OnStart() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "board/Pieces.h"
 #include "engine/scene/SceneComponent.h"
 #include "online/protocol/ChatRecords.h"
+#include "screens/chat/EffectSpawnLocationProvider.h"
 
 #include <QColor>
 #include <QQmlComponent>
@@ -28,7 +30,8 @@ class ChatManager : public SceneComponent {
     /// A TextInput.
     Q_PROPERTY(QQuickItem* chatField MEMBER chatField)
     Q_PROPERTY(ScrollAutoScroller* autoScroller MEMBER autoScroller)
-    /// An item with a `text`, which it must show literally, and the `turnIndex` of the seat it stands by.
+    /// An item with a `text`, which it must show literally, and the `turnIndex` of the seat it stands by. Its
+    /// `ChatTextEffect` says how long it stays.
     Q_PROPERTY(QQmlComponent* chatBubbleTemplate MEMBER chatBubbleTemplate)
     /// The history, oldest first. Show it literally.
     Q_PROPERTY(QStringList lines MEMBER _lines NOTIFY linesChanged)
@@ -56,8 +59,11 @@ protected:
 private:
     void HandleLine(const ChatData& chat);
     void HandleHistory(const ChatHistory& history);
+    /// The bubble points of the seats, in seat order.
+    void TakeSpawnLocations(const PlayerList& seats);
 
     QStringList _lines;
+    QList<QPointer<EffectSpawnLocationProvider>> _effectSpawnLocationProviders;
     qsizetype _totalMessageReceived = 0;
 };
 

@@ -27,6 +27,8 @@ Item {
     PluginTest { id: friends }
     ClearContentCache { id: cache }
     CrashReportTester { id: crashes; enabled: false }
+    CrashTest { id: crashTest; button: crashToggle }
+    SceneLoadTime { id: sceneLoad }
     LudoStarter {
         id: ludo
         onPublicLudoRoomRequested: players => {
@@ -61,7 +63,16 @@ Item {
             icon: "warning"
             key: "Throw test exceptions"
 
-            Toggle { objectName: "toolCrash"; key: "Throw test exceptions"; checked: crashes.enabled; onClicked: crashes.enabled = !checked }
+            Toggle {
+                id: crashToggle
+                objectName: "toolCrash"
+                key: "Throw test exceptions"
+                checked: crashes.enabled
+                onClicked: {
+                    crashes.enabled = !checked;
+                    crashTest.OnButtonClicked();
+                }
+            }
         }
 
         SettingRow {
@@ -72,6 +83,13 @@ Item {
             IconButton { objectName: "toolSlower"; key: "Slower"; icon: "minus"; size: 84; onClicked: screen.speed.DecreaseSpeed() }
             Label { objectName: "toolSpeed"; width: 80; height: Theme.touch; text: screen.speed.timeScale; horizontalAlignment: Text.AlignHCenter }
             IconButton { objectName: "toolFaster"; key: "Faster"; icon: "plus"; size: 84; onClicked: screen.speed.IncreaseSpeed() }
+        }
+
+        Paragraph {
+            objectName: "toolSceneLoadTime"
+            size: Theme.small
+            color: Theme.softInk
+            text: sceneLoad.loadTime
         }
 
         Grid {

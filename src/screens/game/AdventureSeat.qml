@@ -14,6 +14,9 @@ SeatView {
     GameoverPlayerAnimator {}
     PlayerProfileDataHolder {}
     EmojiSpawnPositionProvider { emojiSpawnPos: view.card }
+    EmoteReceiver { player: view.seat }
+    EffectSpawnLocationProvider { spawnLoc: view.card }
+    PlayerInfoUI {}
 
     SeatCard {
         id: card

@@ -11,6 +11,9 @@ LudoSeatView {
     GameoverPlayerAnimator {}
     PlayerProfileDataHolder { infoShower: shower }
     EmojiSpawnPositionProvider { emojiSpawnPos: view.card }
+    EmoteReceiver { player: view.seat }
+    EffectSpawnLocationProvider { spawnLoc: view.card }
+    PlayerInfoUI {}
 
     SeatCard {
         id: card

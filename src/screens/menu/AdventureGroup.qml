@@ -7,6 +7,7 @@ import Pexaro.Screens
 Panel {
     id: group
 
+    required property MainMenuAnimatonManager animations
     readonly property alias buttons: buttons
     property bool classicEnabled: true
 
@@ -32,6 +33,8 @@ Panel {
 
             ModeGrid {
                 buttons: group.buttons
+                animations: group.animations
+                buttonType: MainMenuButton.AdventureBtn
                 prefix: "adventure"
             }
 

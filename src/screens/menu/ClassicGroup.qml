@@ -8,6 +8,7 @@ Panel {
     id: group
 
     required property GameSwitchManager gameSwitch
+    required property MainMenuAnimatonManager animations
     readonly property alias buttons: buttons
     property bool adventureEnabled: true
     // While a way to play waits for the network, its buttons fade.
@@ -83,6 +84,8 @@ Panel {
             ModeGrid {
                 objectName: "classicModes"
                 buttons: group.buttons
+                animations: group.animations
+                closeInAfter: 1.2
                 opacity: group.waitingForNetwork ? 0.5 : 1
             }
 

@@ -18,7 +18,7 @@ public:
     void ClosePanel(int index);
     void AnimateUtilityBars(bool close);
     /// Sends the buttons that belong to a window to their target positions.
-    void AnimateButtons(int panelIndex);
+    Q_INVOKABLE void AnimateButtons(int panelIndex);
 
     /// The opening ends of the two windows.
     void RegisterEvents() override;
