@@ -41,11 +41,8 @@ void ChatManager::OnCreate() {
         connect(socket, &SocketHandler::chatReceivedEvent, this, &ChatManager::HandleLine);
         connect(socket, &SocketHandler::chatHistoryReceivedEvent, this, &ChatManager::HandleHistory);
     }
-    if (const GameMaster* master = GameMaster::GetInstance()) {
+    if (const GameMaster* master = GameMaster::GetInstance())
         connect(master, &GameMaster::PlayerInitializationCompleteEvent, this, &ChatManager::TakeSpawnLocations);
-        // A chat that is first shown in a running match comes after the seats.
-        TakeSpawnLocations(master->GetAllInitializePlayers());
-    }
 }
 
 void ChatManager::TakeSpawnLocations(const PlayerList& seats) {
