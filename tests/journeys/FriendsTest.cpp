@@ -94,6 +94,45 @@ TEST_F(TwoPlayers, CancelRejectFavouriteAndRemove) {
     ben.Until("friendListEmpty");
 }
 
+TEST_F(TwoPlayers, AnAcceptanceThatTheServerHoldsPastTheAppsPatienceEndsWithBothAsFriends) {
+    ana.OpenCardOf(ben);
+    ana.Tap("cardAdd");
+    ben.UntilText("friendsTabBadge", "1");
+    server.Control("fail", {{"route", "/api/requests/" + ana.id + "/accept"}, {"how", "hold"}, {"ms", 14000}});
+    ben.TapAll({"friendsTab", "friendsFilter_4", "accept_" + ana.id});
+    // A second tap on the busy button opens nothing and sends nothing.
+    ben.TapNow("accept_" + ana.id);
+    ben.Wait(1);
+    EXPECT_FALSE(ben.Has("card"));
+
+    ben.Until("friendListEmpty", 60);
+    ben.UntilGone("friendsTabBadge");
+    ben.Tap("friendsFilter_0");
+    ben.Until("presence_" + ana.id);
+    ana.UntilText("cardFavorite", "Add Favorite", 60);
+    ana.TapAll({"cardClose", "searchClose", "friendsFilter_0"});
+    ana.UntilText("presence_" + ben.id, "Online", 60);
+    ben.UntilText("presence_" + ana.id, "Online");
+    EXPECT_EQ(server.Received({{"path", "/api/requests/" + ana.id + "/accept"}}).size(), 1);
+}
+
+TEST_F(TwoPlayers, ReceivedRequestsThatFailedAtTheLoginAreOfferedAgainAndShowAfterARetry) {
+    ana.OpenCardOf(ben);
+    ana.Tap("cardAdd");
+    server.Control("fail", {{"route", "/api/requests/received"}, {"how", "status"}, {"times", 3}});
+    ben.Restart();
+    ReachMenu(ben);
+    ben.TapAll({"friendsTab", "friendsFilter_4"});
+    ben.Until("friendsFailed");
+    EXPECT_FALSE(ben.Has("friendListEmpty"));
+    EXPECT_FALSE(ben.Has("friendsTabBadge"));
+
+    server.Control("fail", {{"route", "/api/requests/received"}, {"times", 0}});
+    ben.Tap("friendsFailedRetry");
+    ben.Until("accept_" + ana.id);
+    ben.UntilText("friendsTabBadge", "1");
+}
+
 TEST_F(TwoPlayers, RankEachOtherAmongFriends) {
     const auto ranked = [](const ScreenContents& screen) {
         return std::ranges::count_if(screen.items, [](const auto& item) { return item.name.startsWith("ranked_"); });

@@ -70,7 +70,8 @@ PlayerRow {
             objectName: row.nameOf("invite")
             anchors.verticalCenter: parent.verticalCenter
             width: 240
-            height: Theme.touch
+            // As tall as the faces of the icon buttons beside it, so that it and its shadow stay inside the row.
+            height: 102
             visible: row.invitable && view.canInvite && !row.inviting
             size: Theme.body
             key: "Invite"

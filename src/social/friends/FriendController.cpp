@@ -14,7 +14,7 @@ namespace {
 constexpr double presenceResendDelay = 3;
 /// When the lists are read again after an action without an answer: a request that the server still held when the
 /// app gave up is carried out later.
-constexpr double rereadDelays[] = {0, 5, 15};
+constexpr double rereadDelays[] = {0, 3, 8, 20};
 
 /// No answer came, or the server says that the relation is already so or no longer allows it: the device's lists
 /// may not be the server's.
@@ -157,8 +157,12 @@ ErrorCallback FriendController::Announcing(FailureEvent event, ErrorCallback onE
 void FriendController::ReadListsAgain() {
     _rereads = std::make_unique<QObject>();
     for (const double delay : rereadDelays) {
+        // A friend whom the server has added meanwhile is told the player's presence, as after an acceptance.
         Clock::After(delay, {_rereads.get(), [this] {
-                                 F_data.FetchAllFriendLists({this, [this] { UpdateAllFriendsPresence(); }});
+                                 F_data.FetchAllFriendLists({this, [this] {
+                                                                 UpdateAllFriendsPresence();
+                                                                 ResendPresence();
+                                                             }});
                              }},
                      TimeBase::Real);
     }

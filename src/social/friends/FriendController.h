@@ -50,7 +50,7 @@ private:
     enum class EventFirst { No, Yes };
     ErrorCallback Announcing(FailureEvent event, ErrorCallback onError, EventFirst eventFirst = EventFirst::No);
     /// Reads every list again after an action that got no answer, or that the server refused as already done: at
-    /// once, and twice more in case the server was still carrying the request out.
+    /// once, and a few times more in case the server was still carrying the request out.
     void ReadListsAgain();
     void FetchEntry(const QString& id, std::function<void(const FriendPtr&)> onEntry, ErrorCallback onError = {});
     void AddFriend(const FriendPtr& entry);
