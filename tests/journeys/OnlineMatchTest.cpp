@@ -347,6 +347,50 @@ TEST_F(OnlineMatch, NonsenseFromTheServerIsPassedOverAndTheMatchGoesOn) {
     EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>({95, 96}));
 }
 
+/// A report of an earlier turn that the server sends again once the next has begun.
+struct LateReport {
+    const char* event;
+    QJsonObject data;
+};
+
+void PrintTo(const LateReport& report, std::ostream* out) {
+    *out << report.event;
+}
+
+class LateReports : public OnlineMatch, public testing::WithParamInterface<LateReport> {};
+
+TEST_P(LateReports, ArePassedOverAndThePlayersOwnRollCountsAtTheFirstTap) {
+    // The phone's pawn walks 3 in the first turn, the computer's 5 in the second; then the phone rolls a 2.
+    Start(Game::Classic, {{10, 20}, {32, 40}}, {3, 5, 2});
+    const auto sent = [&](const QString& event) { return server.Received({{"event", event}}); };
+    const auto mayRoll = [](const ScreenContents& screen) {
+        return screen.Has("turnSeat_0") && screen.CanTap("die");
+    };
+    phone.UntilTrue("the phone may roll", mayRoll);
+    phone.Tap("die");
+    phone.Tap("pawn_0_0");
+    phone.UntilTrue("the phone's turn has come again", [&](const ScreenContents& screen) {
+        return mayRoll(screen) && !sent("on_bot_moved_pawn").isEmpty();
+    });
+
+    server.Control("push", {{"socket", "gameplay"}, {"event", GetParam().event}, {"data", GetParam().data}});
+    phone.Wait(3);
+    phone.Tap("die");
+    phone.UntilTrue("the roll is reported", [&](const ScreenContents&) { return sent("on_dice_rolled").size() == 2; });
+    EXPECT_EQ(sent("on_dice_rolled").last()["data"]["dice"].toInt(), 2);
+    phone.Tap("pawn_0_0");
+    phone.UntilTrue("the move is played", [&](const ScreenContents&) {
+        return server.Control("rooms")[0]["playerData"][0]["pawnPos"][0].toInt() == 15;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnlineMatch, LateReports,
+    testing::Values(
+        LateReport{"on_pawn_moved",
+                   {{"index", 0}, {"pawnIndex", 0}, {"dice", 3}, {"pawnBoardIndex", 10}, {"actionIndex", 1}}},
+        LateReport{"on_dice_rolled", {{"index", 1}, {"dice", 5}, {"actionIndex", 2}}}));
+
 TEST_F(OnlineMatch, AMatchThatTheServerNoLongerHasEndsWithoutAWinner) {
     Start(Game::Classic, {{10, 20}, {30}}, {});
     server.Control("push", {{"socket", "gameplay"}, {"event", "on_reconnected"}, {"data", QJsonValue::Null}});

@@ -373,7 +373,15 @@ void SocketHandler::ListenToTurns(SocketIoClient& socket) {
         _queue.Add(message.reconnectData);
         _queue.Add(message.turnData);
     };
+    // A roll or a move of another turn, such as one sent again after the next turn has begun, would write its seat
+    // and its value over those of the turn being played.
     const auto queueReport = [this]<class Report>(const Report& report) {
+        if (report.actionIndex != MultiplayerStatus::ActionIndex) {
+            Log::Info(QStringLiteral("a report of action %1 came during action %2")
+                          .arg(report.actionIndex)
+                          .arg(MultiplayerStatus::ActionIndex));
+            return;
+        }
         emit diceValueArrived(report.dice);
         _queue.Add(report);
     };
