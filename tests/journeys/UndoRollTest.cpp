@@ -6,7 +6,8 @@ namespace {
 /// A match in which nothing ends by itself. It runs at true speed, because the undo is offered for only a moment.
 class UndoRoll : public testing::Test {
 protected:
-    void StartWith(int gems) {
+    /// `constants` come from the server after its own, before the match.
+    void StartWith(int gems, const QJsonObject& constants = {}) {
         constexpr int never = 3'600'000;
         server.Control("timing", {{"turnTime", never}, {"fillWait", 500}});
         server.Control("positions", {{"pawns", QJsonArray{QJsonArray{10, 20}, QJsonArray{-1, -1}}}});
@@ -16,6 +17,10 @@ protected:
         phone.Restart();
         phone.UntilScene(2);
         phone.UntilGone("connectButton");
+        if (!constants.isEmpty()) {
+            server.Control("push", {{"socket", "gameplay"}, {"event", "bet_constant"}, {"data", constants}});
+            phone.Wait(1);
+        }
         phone.Tap("onlineMode");
         phone.Tap("play");
         ReachMatch(phone);
@@ -51,6 +56,24 @@ TEST_F(UndoRoll, EachUndoCostsMoreAndOnlyTheLastValueIsPlayed) {
     EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), 6);
     phone.Tap("undoRoll");
     phone.UntilText("toast", "Max reroll limit reached");
+}
+
+TEST_F(UndoRoll, PricesThatCannotBeSoAreRefusedAndTheServersOwnArePaid) {
+    StartWith(20, {{"betArray", QJsonArray{100, 1000}}, {"RerollPrice", QJsonArray{-5, 0, 3}}, {"turnTime", 15000}});
+    phone.Tap("die");
+    phone.UntilText("undoPrice", "2");
+    phone.Until("undoWindow");
+    phone.Shot("/tmp/undo-server-prices.png");
+    phone.TapNow("undoRoll");
+    phone.UntilTrue("the undo is paid",
+                    [&](const ScreenContents&) { return !server.Received({{"event", "deduct_gem"}}).isEmpty(); });
+    EXPECT_EQ(server.Received({{"event", "deduct_gem"}}).first()["data"].toInt(), 2);
+    EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), 18);
+    phone.Tap("pause");
+    phone.Tap("exitMatch");
+    phone.Tap("exitYes");
+    ReachMenu(phone);
+    phone.UntilText("gemBalance", "18");
 }
 
 TEST_F(UndoRoll, CanBeSwitchedOffAndOnButNotBoughtWithoutGems) {

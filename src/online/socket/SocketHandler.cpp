@@ -147,6 +147,13 @@ void SocketHandler::ListenToConnection(SocketIoClient& socket) {
         GameManager::NotifyServerMaintenance(maintenance);
         emit OnServerMaintenance(maintenance);
     };
+    // Prices that could not be so would be shown and paid as they stand; such constants count as unreadable.
+    const auto takeConstants = [](const ServerConstant& constants) {
+        if (constants.IsPlausible())
+            MultiplayerStatus::SetServerConstant(constants);
+        else
+            Log::Warning("Ignored an unreadable \"bet_constant\" message: a value cannot be so");
+    };
     const auto logPlayerCount = [](int count) {
         Log::Info(QStringLiteral("total online players are : %1").arg(count));
     };
@@ -158,7 +165,7 @@ void SocketHandler::ListenToConnection(SocketIoClient& socket) {
     socket.On<MaintenanceDto>(EventConstant::MAINTENANCE, {this, announceMaintenance});
     socket.On<int>(EventConstant::PLAYER_COUNT, {this, logPlayerCount});
     socket.On<PingPong>(EventConstant::PONG, {this, &SocketHandler::onServerResponseTimeReceived});
-    socket.On<ServerConstant>(EventConstant::BET_CONSTANT, {this, &MultiplayerStatus::SetServerConstant});
+    socket.On<ServerConstant>(EventConstant::BET_CONSTANT, {this, takeConstants});
 }
 
 void SocketHandler::HandleConnected() {
