@@ -119,3 +119,11 @@ TEST_F(PrivateRoomLobby, OnlyAHostWithAFriendAndEveryColourChosenMayStart) {
 }
 
 } // namespace
+
+TEST(RoomCodes, ShowInGroupsOfThreeEachFollowedByABlank) {
+    const std::pair<QString, QString> cases[] = {
+        {"", ""}, {"12", "12"}, {"123", "123 "}, {"664366", "664 366 "}, {"12345678", "123 456 78"}};
+    for (const auto& [code, shown] : cases)
+        EXPECT_EQ(Networking::PrivateRoomLobby::FormatRoomName(code), shown) << code.toStdString();
+    EXPECT_EQ(Networking::PrivateRoomLobby::FormatRoomName(QString(1'000'000, '7')).size(), 1'333'333);
+}

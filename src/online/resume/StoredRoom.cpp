@@ -5,7 +5,18 @@
 
 namespace Networking {
 
+void StoredRoom::SaveName(const QString& name) {
+    if (name.size() > longestName)
+        Clear();
+    else
+        Preferences::SetString(Constant::PREVIOUS_ROOM_NO, name);
+}
+
 void StoredRoom::SaveCurrentMultiplayerData() {
+    if (const auto room = MultiplayerStatus::CurrentRoomInfo(); room && room->roomName.size() > longestName) {
+        Clear();
+        return;
+    }
     ReconnectInfo record = Record().value_or(ReconnectInfo());
     record.color = MultiplayerStatus::PlayerColor;
     record.index = MultiplayerStatus::PlayerIndex;

@@ -153,10 +153,16 @@ void PrivateRoomLobby::OpenCreateLobby() {
     Device::KeepScreenAwake(true);
 }
 
-QString PrivateRoomLobby::FormatRoomName(QString name) {
-    for (qsizetype position = 3; position <= name.size(); position += 4)
-        name.insert(position, ' ');
-    return name;
+QString PrivateRoomLobby::FormatRoomName(const QString& name) {
+    // Groups of three, each followed by a blank, and the rest.
+    QString spaced;
+    spaced.reserve(name.size() + name.size() / 3);
+    for (qsizetype group = 0; group < name.size(); group += 3) {
+        spaced += QStringView(name).mid(group, 3);
+        if (group + 3 <= name.size())
+            spaced += ' ';
+    }
+    return spaced;
 }
 
 void PrivateRoomLobby::RedrawSeats(const QStringList& players, bool isHost) {

@@ -26,7 +26,7 @@ class PrivateRoomLobby : public SceneComponent {
     Q_PROPERTY(bool canInvite MEMBER _canInvite NOTIFY changed)
     Q_PROPERTY(NewSystem::InviteSystem::InvitableFriendListGenerator* inviteList MEMBER _invitableFriendListGenerator)
 public:
-    static QString FormatRoomName(QString name);
+    static QString FormatRoomName(const QString& name);
 
     Q_INVOKABLE void CreatePrivateRoom();
     /// Joins by the typed code.
