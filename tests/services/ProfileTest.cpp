@@ -105,10 +105,16 @@ TEST_F(ProfileTest, FailedReadsAlwaysEnd) {
     EXPECT_FALSE(Await(Profile::GetProfileListFromIDs_Async({"1002"}, {}, noteError)));
     FailNext("/api/search", "status");
     EXPECT_FALSE(Await(Profile::GetUsersFromName("Fern", {}, noteError)));
+    FailNext("/api/search", "garble");
+    EXPECT_FALSE(Await(Profile::GetUsersFromName("Fern", {}, noteError)));
+    FailNext("/api/players", "garble");
+    EXPECT_FALSE(Await(Profile::GetProfileFromId_Async("1001", {}, noteError)));
     FailNext("/api/players", "hang");
     EXPECT_FALSE(Await(Profile::GetProfileFromId_Async("1001", {}, noteError)));
-    EXPECT_THAT(errors, testing::ElementsAre("Multiple profile fetch failed (-1)", "could not search for user  (500)",
-                                             "Request timed out (-1)"));
+    // Unreadable after a 200, a read carries the status it was answered with.
+    EXPECT_THAT(errors, testing::ElementsAre("Multiple profile fetch failed (200)", "could not search for user  (500)",
+                                             "could not search for user  (200)",
+                                             "profile fetch failed for id 1001 (200)", "Request timed out (-1)"));
 }
 
 TEST_F(ProfileTest, PresenceIsRememberedUntilThereAreFriendsToTell) {

@@ -31,7 +31,7 @@ Tappable {
         x: avatar.width + 12
         width: parent.width - x - Theme.margin
         height: parent.height
-        text: own.name || Localization.text("Guest")
+        text: own.name || Localization.text(own.loggingIn ? "Logging in" : "Guest")
         color: Theme.white
     }
 }

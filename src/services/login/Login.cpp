@@ -37,6 +37,7 @@ void Login::Init() {
     connect(controller, &LoginController::onAuthenticated, login, &Login::onAuthenticated);
     connect(controller, &LoginController::onAccountSwitched, login, &Login::onAccountSwitched);
     connect(controller, &LoginController::onLogout, login, &Login::onLogout);
+    connect(controller, &LoginController::onLoggingInChanged, login, &Login::onLoggingInChanged);
     connect(controller, &LoginController::onNewAccountCreated, login, [login](const ProfilePtr& profile) {
         login->_isNewAccount = true;
         emit login->onNewAccountCreated(profile);
@@ -91,6 +92,15 @@ bool Login::IsLoggedIn() {
 
 bool Login::IsAuthenticated() {
     return Controller().IsAuthenticated();
+}
+
+bool Login::IsLoggingIn() {
+    return Events()->_isInitialized && Controller().IsLoggingIn();
+}
+
+void Login::ReadAccountAgain() {
+    if (Events()->_isInitialized)
+        Controller().ReadAccountAgain();
 }
 
 bool Login::IsPreviouslyLoggedIn() {

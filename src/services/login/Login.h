@@ -44,6 +44,10 @@ public:
     static OptionalToken GetAccessToken();
     static bool IsLoggedIn();
     static bool IsAuthenticated();
+    /// The server has not accepted the player yet, and a login to it is under way or will be tried again shortly.
+    static bool IsLoggingIn();
+    /// After a change of the account that got no certain answer: takes what the server holds.
+    static void ReadAccountAgain();
     /// Logged in now, or in an earlier run.
     static bool IsPreviouslyLoggedIn();
     /// A login of this run has created an account.
@@ -63,6 +67,7 @@ signals:
     void onAccountSwitched(KelvoPlugins::AccountType type);
     void onNewAccountCreated(const KelvoPlugins::ProfilePtr& profile);
     void onLogout(KelvoPlugins::LogoutType type);
+    void onLoggingInChanged();
 
     void onLinkSuccess(KelvoPlugins::AccountType type, const KelvoPlugins::PlayerSynAccountData& data);
     void onlinkFailed(KelvoPlugins::AccountType type, const KelvoPlugins::RequestError& error);

@@ -1,5 +1,6 @@
 #include "services/login/LoginController.h"
 
+#include "engine/core/Log.h"
 #include "foundation/net/InternetConnectionTester.h"
 #include "foundation/storage/LocalData.h"
 #include "services/config/AllJsonController.h"
@@ -10,12 +11,20 @@
 #include "services/login/agents/FacebookLoginController.h"
 #include "services/login/agents/GoogleLoginController.h"
 #include "services/login/agents/OfflineLoginController.h"
+#include "services/profile/PlayerAPI.h"
 #include "services/profile/ProfileDataHolder.h"
 
 namespace KelvoPlugins::LoginSystem {
 namespace {
 
 using namespace LoginAgents;
+
+/// Seconds before the first retry of a failed automatic login; each further one waits twice as long, up to the last.
+constexpr double firstRetryDelay = 2;
+constexpr double longestRetryDelay = 60;
+/// Seconds between the reads of the account after a change without a certain outcome: a request that the app gave up
+/// on may still be carried out meanwhile.
+constexpr double readAgainDelays[] = {2, 4, 8, 16};
 
 /// The method of the last successful online login.
 constexpr auto Key_LastLoginData = "lastLoginData";
@@ -42,6 +51,12 @@ AccountType TypeToLogInWith() {
     if (const AccountType last = StoredType(Key_LastLoginData); last != AccountType::none)
         return last;
     return StoredType(Key_LastLoginAttemptData) == AccountType::device ? AccountType::device : AccountType::none;
+}
+
+/// No answer came, the answer was unreadable, or the server says that the change has been made already.
+bool LeavesOutcomeOpen(const RequestError& error) {
+    const int code = error.GetErrorCode();
+    return code == -1 || code == 409 || code == 422;
 }
 
 bool CheckPrivacyPolicy(const ErrorCallback& onFailure) {
@@ -126,15 +141,22 @@ bool LoginController::AuthenticateWithLastLoginData(Callback<ProfilePtr, Account
         Authenticate(type, {this, [=](const ProfilePtr& profile) { onSuccess(profile, type); }}, onFailure);
     };
     const auto applyToken = [=, this](const DataWithAccessToken& reply) {
+        SetLoginsUnderWay(-1);
         OnAuthenticationSuccess(AccountType::token, reply);
         onSuccess(reply.user_profile, AccountType::token);
     };
-    if (!InternetConnectionTester::IsInternetConnectionAvailable())
-        EnterOfflineState(type);
-    else if (useTokenIfAvailable && _tokens.HasUsableRefreshToken())
-        AuthenticateToken({this, applyToken}, {this, authenticateAfresh});
-    else
+    const auto exchangeFailed = [=, this] {
+        SetLoginsUnderWay(-1);
         authenticateAfresh();
+    };
+    if (!InternetConnectionTester::IsInternetConnectionAvailable()) {
+        EnterOfflineState(type);
+    } else if (useTokenIfAvailable && _tokens.HasUsableRefreshToken()) {
+        SetLoginsUnderWay(+1);
+        AuthenticateToken({this, applyToken}, {this, exchangeFailed});
+    } else {
+        authenticateAfresh();
+    }
     return true;
 }
 
@@ -151,15 +173,20 @@ void LoginController::Authenticate(AccountType type, Callback<ProfilePtr> onSucc
 
     const ErrorCallback fail(this, [this, onFailure](const RequestError& error) {
         _isLoginInProcess.ResetValue();
+        SetLoginsUnderWay(-1);
         onFailure(error);
+        RetryLater();
     });
     const auto applyToken = [=, this](const DataWithAccessToken& reply) {
         OnAuthenticationSuccess(AccountType::token, reply);
         onSuccess(reply.user_profile);
     };
-    if (type == AccountType::offline || (type == AccountType::device && !online))
+    if (type == AccountType::offline || (type == AccountType::device && !online)) {
         AuthenticateOffline(onSuccess);
-    else if (type == AccountType::token)
+        return;
+    }
+    SetLoginsUnderWay(+1);
+    if (type == AccountType::token)
         AuthenticateToken({this, applyToken}, fail);
     else if (AgentOf(type))
         AuthenticateWithAgent(type, onSuccess, fail);
@@ -207,6 +234,8 @@ void LoginController::AuthenticateWithAgent(AccountType type, Callback<ProfilePt
 
 void LoginController::OnAuthenticationSuccess(AccountType type, const DataWithAccessToken& reply) {
     _isLoginInProcess.ResetValue();
+    // An exchange that a login overtook is not answered.
+    _loginsUnderWay = 0;
     if (type != AccountType::device && type != AccountType::token)
         DeviceLoginController::ConnectedToAnotherAccount();
     // An exchange has kept its access token already.
@@ -231,6 +260,10 @@ void LoginController::OnAuthenticationSuccess(AccountType type, const DataWithAc
     if (!std::exchange(_isLoggedIn, true))
         emit onLogin(type);
     LocalData::DeleteData(Key_LastLoginAttemptData);
+    _retryDelay = 0;
+    StopRetrying();
+    if (std::exchange(_readPending, false))
+        ReadAccountAgain();
 }
 
 void LoginController::EnterOfflineState(AccountType reportedType) {
@@ -248,7 +281,7 @@ void LoginController::Link(AccountType type, Callback<PlayerSynAccountData> onSu
         onSuccess(data);
     };
     if (auto* agent = AgentFor("link", type, onFailure))
-        agent->Link(AccessToken(), {_requests.get(), apply}, onFailure);
+        agent->Link(AccessToken(), {_requests.get(), apply}, CheckingAfter(onFailure));
 }
 
 void LoginController::Unink(AccountType type, Callback<UnlinkData> onSuccess, ErrorCallback onFailure) {
@@ -258,7 +291,7 @@ void LoginController::Unink(AccountType type, Callback<UnlinkData> onSuccess, Er
         onSuccess(data);
     };
     if (auto* agent = AgentFor("unlink", type, onFailure))
-        agent->Unlink(AccessToken(), {_requests.get(), apply}, onFailure);
+        agent->Unlink(AccessToken(), {_requests.get(), apply}, CheckingAfter(onFailure));
 }
 
 void LoginController::Sync(AccountType type, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure,
@@ -271,7 +304,7 @@ void LoginController::Sync(AccountType type, Callback<PlayerSynAccountData> onSu
         onSuccess(data);
     };
     if (auto* agent = AgentFor("sync", type, onFailure))
-        agent->Sync(AccessToken(), {_requests.get(), apply}, onFailure, properties);
+        agent->Sync(AccessToken(), {_requests.get(), apply}, CheckingAfter(onFailure), properties);
 }
 
 void LoginController::Logout(LogoutType logoutType) {
@@ -283,14 +316,131 @@ void LoginController::Logout(LogoutType logoutType) {
         for (const auto& agent : _loginAgents)
             agent->OnLogout(last, logoutType);
     }
+    StopRetrying();
+    _nextRead.Cancel();
     if (forget) {
         _requests = std::make_unique<QObject>();
+        _loginsUnderWay = 0;
+        _readPending = false;
+        _retryDelay = 0;
         _isLoginInProcess.ResetValue();
         _tokens.Clear();
         LocalData::DeleteData(Key_LastLoginAttemptData);
         LocalData::DeleteData(Key_LastLoginData);
     }
     emit onLogout(logoutType);
+}
+
+bool LoginController::IsLoggingIn() const {
+    return !_isAuthenticated && (_loginsUnderWay > 0 || _retry.IsPending()) &&
+           InternetConnectionTester::IsInternetConnectionAvailable();
+}
+
+void LoginController::SetLoginsUnderWay(int change) {
+    _loginsUnderWay = std::max(0, _loginsUnderWay + change);
+    NoteLoggingIn();
+}
+
+void LoginController::NoteLoggingIn() {
+    if (const bool now = IsLoggingIn(); std::exchange(_wasLoggingIn, now) != now)
+        emit onLoggingInChanged();
+}
+
+void LoginController::RetryLater() {
+    // A guest is known by the device, so that asking again cannot make a second account; another method is asked
+    // again only by its refresh token, since a fresh login would open the social network's sign-in.
+    const bool silent = TypeToLogInWith() == AccountType::device || _tokens.HasUsableRefreshToken();
+    if (_isAuthenticated || _retry.IsPending() || !silent || !PrivacyPolicy::IsPrivacyPolicyAccepted() ||
+        !InternetConnectionTester::IsInternetConnectionAvailable()) {
+        NoteLoggingIn();
+        return;
+    }
+    _retryDelay = _retryDelay > 0 ? std::min(2 * _retryDelay, longestRetryDelay) : firstRetryDelay;
+    Log::Info(QString("logging in again in %1 s").arg(_retryDelay));
+    _retry = Clock::After(_retryDelay, {_requests.get(), [this] { RetryLogin(); }}, TimeBase::Real);
+    NoteLoggingIn();
+}
+
+void LoginController::RetryLogin() {
+    NoteLoggingIn();
+    if (_isAuthenticated || !InternetConnectionTester::IsInternetConnectionAvailable())
+        return;
+    if (TypeToLogInWith() == AccountType::device) {
+        AuthenticateWithLastLoginData({}, {}, /*useTokenIfAvailable=*/true);
+        return;
+    }
+    if (!_tokens.HasUsableRefreshToken())
+        return;
+    const auto applyToken = [this](const DataWithAccessToken& reply) {
+        SetLoginsUnderWay(-1);
+        OnAuthenticationSuccess(AccountType::token, reply);
+    };
+    const auto failed = [this](const RequestError&) {
+        SetLoginsUnderWay(-1);
+        RetryLater();
+    };
+    SetLoginsUnderWay(+1);
+    AuthenticateToken({this, applyToken}, {this, failed});
+}
+
+void LoginController::StopRetrying() {
+    _retry.Cancel();
+    NoteLoggingIn();
+}
+
+ErrorCallback LoginController::CheckingAfter(const ErrorCallback& onFailure) {
+    return {this, [this, onFailure](const RequestError& error) {
+                if (LeavesOutcomeOpen(error))
+                    ReadAccountAgain();
+                onFailure(error);
+            }};
+}
+
+void LoginController::ReadAccountAgain() {
+    _nextRead.Cancel();
+    _readsLeft = int(std::size(readAgainDelays));
+    ReadAccount();
+}
+
+void LoginController::ReadAccount() {
+    // Without a login the next one reads the profile, and the links with it.
+    if (!_isAuthenticated) {
+        _readPending = true;
+        return;
+    }
+    const auto take = [this](const ProfilePtr& profile) {
+        const ProfilePtr held = Holder().profileFullData();
+        if (profile && held && profile->id == held->id) {
+            Holder().SetProfileData(profile);
+            TakeLinksOf(*profile);
+        }
+        if (_readsLeft > 0) {
+            const double delay = readAgainDelays[std::size(readAgainDelays) - _readsLeft--];
+            _nextRead = Clock::After(delay, {_requests.get(), [this] { ReadAccount(); }}, TimeBase::Real);
+        }
+    };
+    MainGameLogic::Profile_Package::PlayerAPI::GetPlayerProfile({}, {}).Then({_requests.get(), take});
+}
+
+void LoginController::TakeLinksOf(const ProfileFullData& profile) {
+    const auto isLinked = [&](AccountType type) {
+        return std::ranges::any_of(profile.linkedAccounts, [&](const auto& account) {
+            return account.linked && account.source == ToString(type);
+        });
+    };
+    const AccountType last = StoredType(Key_LastLoginData);
+    if (last == AccountType::device) {
+        for (const AccountType type : {AccountType::fb, AccountType::google}) {
+            if (isLinked(type)) {
+                // As a link does: from now on the social account logs the player in.
+                DeviceLoginController::ConnectedToAnotherAccount();
+                StoreType(Key_LastLoginData, type);
+                break;
+            }
+        }
+    } else if ((last == AccountType::fb || last == AccountType::google) && !isLinked(last)) {
+        StopLoggingInWith(last);
+    }
 }
 
 bool LoginController::IsPreviouslyLoggedIn() const {

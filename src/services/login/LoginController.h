@@ -31,6 +31,11 @@ public:
     OptionalToken AccessToken() { return _tokens.AccessToken(); }
     bool IsLoggedIn() const { return _isLoggedIn; }
     bool IsAuthenticated() const { return _isAuthenticated; }
+    /// A login to the server is under way, or will be tried again shortly.
+    bool IsLoggingIn() const;
+    /// Reads the own profile from the server and takes the links it shows: at once, and a few times more while a
+    /// request that the app gave up on may still be carried out.
+    void ReadAccountAgain();
     bool IsPreviouslyLoggedIn() const;
     AccountType GetAuthenticatedType() const;
     AccountType GetLoggedInType() const;
@@ -41,6 +46,7 @@ signals:
     void onLogout(KelvoPlugins::LogoutType type);
     void onAccountSwitched(KelvoPlugins::AccountType type);
     void onNewAccountCreated(const KelvoPlugins::ProfilePtr& profile);
+    void onLoggingInChanged();
 
 private:
     void LogInAutomatically();
@@ -48,6 +54,17 @@ private:
     void AuthenticateWithAgent(AccountType type, Callback<ProfilePtr> onSuccess, ErrorCallback onFailure);
     void OnAuthenticationSuccess(AccountType type, const DataWithAccessToken& reply);
     void EnterOfflineState(AccountType reportedType);
+    /// Tries an automatic login again after a failure, waiting longer each time, for as long as it fails.
+    void RetryLater();
+    void RetryLogin();
+    void StopRetrying();
+    void SetLoginsUnderWay(int change);
+    /// Raises onLoggingInChanged when IsLoggingIn has changed.
+    void NoteLoggingIn();
+    void ReadAccount();
+    void TakeLinksOf(const ProfileFullData& profile);
+    /// Reads the account again when a change of it has no certain outcome.
+    ErrorCallback CheckingAfter(const ErrorCallback& onFailure);
     LoginAgents::ILoginAgent* AgentOf(AccountType type) const;
     /// Fails the operation when the type has no agent.
     LoginAgents::ILoginAgent* AgentFor(const QString& operation, AccountType type,
@@ -60,6 +77,14 @@ private:
     std::vector<std::unique_ptr<LoginAgents::ILoginAgent>> _loginAgents;
     /// Receives the agents' successes. A full logout replaces it, so that a late reply does not bring the player back.
     std::unique_ptr<QObject> _requests = std::make_unique<QObject>();
+    TimerHandle _retry;
+    double _retryDelay = 0;
+    int _loginsUnderWay = 0;
+    TimerHandle _nextRead;
+    int _readsLeft = 0;
+    /// A read of the account waits for the next login.
+    bool _readPending = false;
+    bool _wasLoggingIn = false;
 };
 
 } // namespace KelvoPlugins::LoginSystem

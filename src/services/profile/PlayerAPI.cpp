@@ -97,7 +97,7 @@ PlayerAPI::ProfileFuture PlayerAPI::GetPlayerProfileById_Async(const QString& id
         if (profile)
             onFetched(profile);
         else if (Rest::IsSuccess(response))
-            onError(DeviceError("profile fetch failed for id " + id));
+            onError(RequestError("profile fetch failed for id " + id, response.status, {}));
         else if (TimedOut(response))
             onError(DeviceError(response.reason));
         future.Resolve(profile);
@@ -119,8 +119,10 @@ PlayerAPI::ListFuture PlayerAPI::GetPlayerProfileByIdArray_Async(const QStringLi
         const auto profiles = succeeded ? Json::Read<ProfileList>(response.body) : std::nullopt;
         if (profiles)
             onFetched(*profiles);
+        else if (succeeded)
+            onError(RequestError("Multiple profile fetch failed", response.status, {}));
         else
-            onError(DeviceError(succeeded ? "Multiple profile fetch failed" : BodyOrNoResponse(response)));
+            onError(DeviceError(BodyOrNoResponse(response)));
         future.Resolve(profiles);
     });
     return future;
@@ -136,7 +138,7 @@ PlayerAPI::ListFuture PlayerAPI::GetProfilesByName_Async(const QString& name, Ca
         if (profiles)
             onSearchedUsers(*profiles);
         else if (response.Received())
-            onError(RequestError("could not search for user ", response.IsSuccess() ? -1 : response.status, {}));
+            onError(RequestError("could not search for user ", response.status, {}));
         else
             onError(DeviceError(response.reason));
         future.Resolve(profiles);

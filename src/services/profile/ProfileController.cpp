@@ -113,13 +113,26 @@ void ProfileController::UpdatePlayerData(const ProfilePtr& profile) {
 }
 
 void ProfileController::ChangeProfileName(const QString& newName) {
+    const auto fail = [this](const RequestError& error) {
+        ReadAgainUnlessRefused(error);
+        emit OnProfileNameChangeFail(error);
+    };
     PlayerAPI::UpdateProfileName(newName, {_account.get(), [newName] { Holder().UpdateName(newName); }},
-                                 {this, [this](const RequestError& error) { emit OnProfileNameChangeFail(error); }});
+                                 {this, fail});
 }
 
 void ProfileController::ChangeAvatar(const QString& avatar) {
-    PlayerAPI::UpdateAvatar(avatar, {_account.get(), [avatar] { Holder().UpdateAvatar(avatar); }},
-                            {this, [this](const RequestError& error) { emit OnProfileAvatarChangeFail(error); }});
+    const auto fail = [this](const RequestError& error) {
+        ReadAgainUnlessRefused(error);
+        emit OnProfileAvatarChangeFail(error);
+    };
+    PlayerAPI::UpdateAvatar(avatar, {_account.get(), [avatar] { Holder().UpdateAvatar(avatar); }}, {this, fail});
+}
+
+void ProfileController::ReadAgainUnlessRefused(const RequestError& error) {
+    // Without an answer the server may have made the change all the same.
+    if (error.GetErrorCode() == -1)
+        Login::ReadAccountAgain();
 }
 
 Future<ProfilePtr> ProfileController::GetProfileFromId_Async(const QString& id,

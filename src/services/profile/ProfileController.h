@@ -51,6 +51,7 @@ private:
     void HandleAccountLinked(AccountType type);
     void HandleSync(AccountType type, const PlayerSynAccountData& data);
     void RefreshMyProfile(bool forceRefresh);
+    void ReadAgainUnlessRefused(const RequestError& error);
 
     /// Receives the replies that change the own profile. It is replaced when the player leaves, so that a late reply
     /// changes nobody else's profile and does not store an erased one again.
