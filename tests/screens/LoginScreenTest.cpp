@@ -1,6 +1,9 @@
 #include "board/saves/OnBoardingChecker.h"
 #include "foundation/hubs/GameManager.h"
 #include "foundation/match/PlayerDetailsManager.h"
+#include "foundation/telemetry/TelemetryInit.h"
+#include "platform/storage/Files.h"
+#include "platform/telemetry/FileTelemetry.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "platform/signin/TestSignIn.h"
 #include "screens/login/AutoGoogleLoginHandler.h"
@@ -22,6 +25,7 @@ protected:
             import Pexaro.Foundation; import Pexaro.Board; import Pexaro.Screens
             Item {
                 Item { SceneLoader {} }
+                Item { TelemetryInit {} }
                 Item { OnBoardingChecker {} }
                 Item { DonotDestroy {} InternetConnectionDialogueManager {} UpdateChecker {} }
                 Item { LocalizationManager {} }
@@ -127,4 +131,28 @@ TEST_F(LoginScreen, ALostGameServerIsAnnouncedButALogoutIsNot) {
     GameManager::SetLoggedInToGameplayServer(false);
     Advance(2.5);
     EXPECT_TRUE(HasToast());
+}
+
+TEST_F(LoginScreen, EachLoginIsRecordedOnceAlsoBeforeTheAnalyticsHaveStarted) {
+    const auto recorded = [] {
+        return QString::fromUtf8(Files::Read(FileTelemetry::Path()).value_or(QByteArray())).count("USER_LOGGEDIN");
+    };
+    PrivacyPolicy::AcceptPrivacyPolicy();
+    Login::AuthenticateDevice();
+    ASSERT_TRUE(AdvanceUntil(Login::IsAuthenticated));
+    Settle();
+    TelemetryInit::GetInstance()->Initialize();
+    ASSERT_TRUE(AdvanceUntil(TelemetryInit::CanUseTelemetry));
+    Advance(1);
+    EXPECT_EQ(recorded(), 1);
+
+    // The network lost and back: a login again.
+    SetNetwork(false);
+    Advance(1);
+    EXPECT_EQ(recorded(), 1);
+    SetNetwork(true);
+    ASSERT_TRUE(AdvanceUntil(Login::IsAuthenticated));
+    Settle();
+    EXPECT_EQ(recorded(), 2);
+    EXPECT_TRUE(Files::Read(FileTelemetry::Path())->contains(R"("LOGIN_TYPE":"token")"));
 }

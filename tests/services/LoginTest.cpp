@@ -386,3 +386,63 @@ TEST_F(LoginTest, AStoredSocialTokenIsRefreshedInItsLastDayAndNotSentOnceExpired
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoginTest, AGuestLoginWithoutAnAnswerIsTriedAgainUntilItGetsThrough) {
+    GetReadyToLogIn();
+    server.Control("fail", {{"route", "/api/login/guest"}, {"how", "status"}, {"times", 3}});
+    Login::AuthenticateDevice();
+    EXPECT_EQ(Heard(), "failed device: Failed on request (500)");
+    EXPECT_TRUE(Login::IsLoggingIn());
+    // Again after 2, 4 and 8 s.
+    EXPECT_FALSE(AdvanceUntil(Login::IsAuthenticated, 13.5));
+    EXPECT_TRUE(Login::IsLoggingIn());
+    EXPECT_TRUE(AdvanceUntil(Login::IsAuthenticated, 1));
+    EXPECT_EQ(Heard(), "authenticated device, new, login device");
+    EXPECT_FALSE(Login::IsLoggingIn());
+    EXPECT_EQ(RequestsTo("/api/login/guest"), 4);
+    EXPECT_EQ(MyId(), server.NewestAccountId());
+
+    // Without a network there is nothing to try, and a logout ends the retries.
+    SetNetwork(false);
+    EXPECT_FALSE(Login::IsLoggingIn());
+    server.Control("fail", {{"route", "/api/login"}, {"how", "status"}, {"times", 99}});
+    SetNetwork(true);
+    Settle();
+    EXPECT_TRUE(Login::IsLoggingIn());
+    Login::Logout();
+    EXPECT_FALSE(Login::IsLoggingIn());
+    const qsizetype tries = RequestsTo("/api/login/refresh") + RequestsTo("/api/login/guest");
+    Advance(120);
+    EXPECT_EQ(RequestsTo("/api/login/refresh") + RequestsTo("/api/login/guest"), tries);
+}
+
+TEST_F(LoginTest, ALinkOrUnlinkThatTheServerMadeWithoutAnAnswerIsTakenFromTheProfile) {
+    BeAGuest();
+    // The server links, and the answer is lost on the way.
+    server.Control("fail", {{"route", "/api/account/link"}, {"how", "cut"}});
+    Login::LinkFacebook();
+    Choose("Asha");
+    EXPECT_EQ(Heard(), "link failed fb: error while parsing data (-1)");
+    EXPECT_TRUE(AdvanceUntil([] { return Profile::GetMyProfileData()->GetLinkedAccountCount() == 1; }));
+    EXPECT_EQ(Login::GetAuthenticatedType(), AccountType::fb);
+
+    Login::LinkGoogle();
+    Choose("Bikram");
+    Heard();
+    server.Control("fail", {{"route", "/api/account/unlink"}, {"how", "cut"}});
+    Login::UnlinkFacebook();
+    EXPECT_EQ(Heard().left(20), "unlink failed fb: er");
+    EXPECT_TRUE(AdvanceUntil([] { return Profile::GetMyProfileData()->GetLinkedAccountCount() == 1; }));
+    EXPECT_EQ(Login::GetAuthenticatedType(), AccountType::google);
+
+    // A name change that the server made after the app had given up is read in the next few seconds.
+    server.Control("fail", {{"route", "/api/profile"}, {"how", "drop"}});
+    Profile::ChangeProfileName("Lost Answer");
+    Settle();
+    server.Control("player", {{"id", MyId()}, {"name", "Lost Answer"}});
+    EXPECT_TRUE(AdvanceUntil([] { return Profile::GetMyProfileData()->name == "Lost Answer"; }, 10));
+}
+
+} // namespace

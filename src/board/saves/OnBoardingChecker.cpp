@@ -27,6 +27,16 @@ void OnBoardingChecker::OnCreate() {
     connect(SceneManager::Events(), &SceneManager::sceneLoaded, this, &OnBoardingChecker::HandleSceneLoaded);
     connect(Login::Events(), &Login::onLogin, this, &OnBoardingChecker::HandlePlayerLogin);
     connect(Login::Events(), &Login::onAuthenticated, this, &OnBoardingChecker::HandlePlayerLogin);
+    // A login raises both events, and its success raises the first again: it is recorded once, when the server
+    // accepts the player, or when the player goes on offline.
+    connect(Login::Events(), &Login::onAuthenticated, this, &OnBoardingChecker::RecordLogin);
+    connect(Login::Events(), &Login::onLogin, this, [this](AccountType type) {
+        if (!Login::IsAuthenticated() && !_loginRecorded)
+            RecordLogin(type);
+    });
+    connect(Login::Events(), &Login::onLogout, this, [this] { _loginRecorded = false; });
+    if (TelemetryInit* telemetry = TelemetryInit::GetInstance())
+        connect(telemetry, &TelemetryInit::started, this, &OnBoardingChecker::SendRecordedLogins);
     connect(GameManager::Events(), &GameManager::onGameStarted, this, &OnBoardingChecker::HandleGameStarted);
 }
 
@@ -65,14 +75,27 @@ void OnBoardingChecker::HandleSceneLoaded(int index) {
         ProvideRewardAfter(1.5);
 }
 
-void OnBoardingChecker::HandlePlayerLogin(AccountType type) {
+void OnBoardingChecker::HandlePlayerLogin() {
     Log::Info("handle player login");
     if (_data.firstGame && !_data.firstGamePlayed)
         emit OnFirstTimeLogin(true);
     else
         GameWait::SimpleWait(
             this, [this] { emit OnFirstTimeLogin(false); }, 0.5);
-    TelemetryInit::AnalyticsLog("USER_LOGGEDIN", "LOGIN_TYPE", ToString(type));
+}
+
+void OnBoardingChecker::RecordLogin(AccountType type) {
+    _loginRecorded = true;
+    // The player has consented before any login; the analytics may take a moment longer to start.
+    _unsentLogins.push_back(type);
+    SendRecordedLogins();
+}
+
+void OnBoardingChecker::SendRecordedLogins() {
+    if (!TelemetryInit::CanUseTelemetry())
+        return;
+    for (const AccountType type : std::exchange(_unsentLogins, {}))
+        TelemetryInit::AnalyticsLog("USER_LOGGEDIN", "LOGIN_TYPE", ToString(type));
 }
 
 void OnBoardingChecker::HandleGameStarted() {

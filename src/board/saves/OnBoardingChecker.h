@@ -36,12 +36,17 @@ protected:
 private:
     void OnNewAccountCreated();
     void HandleSceneLoaded(int index);
-    void HandlePlayerLogin(KelvoPlugins::AccountType type);
+    void HandlePlayerLogin();
+    /// One analytics record per login, kept until the analytics have started.
+    void RecordLogin(KelvoPlugins::AccountType type);
+    void SendRecordedLogins();
     void HandleGameStarted();
     void ProvideRewardAfter(double seconds);
     void Keep(const OnBoardingData& data);
 
     OnBoardingData _data;
+    bool _loginRecorded = false;
+    std::vector<KelvoPlugins::AccountType> _unsentLogins;
 };
 
 } // namespace NewSystem::GameRelated
