@@ -264,3 +264,35 @@ TEST_F(Accounts, AfterADeletionTheNextStartIsANewPlayer) {
     LogInAsGuest(phone);
     EXPECT_THAT(server.NewestAccountId(), testing::AllOf(testing::Ne(""), testing::Ne(id)));
 }
+
+TEST_F(Accounts, AGuestLoginThatTheServerAnswersTooLateEndsWithTheServersAccount) {
+    server.Control("fail", {{"route", "/api/login/guest"}, {"how", "delay"}, {"ms", 15000}});
+    phone.Tap("guestLogin");
+    phone.UntilText("playerName", "Logging in");
+    phone.UntilTrue("the server has made the account", [&](const ScreenContents&) {
+        return !server.NewestAccountId().isEmpty();
+    });
+    phone.UntilText("playerName", NewestAccount()["name"].toString());
+    EXPECT_NE(phone.Text("coinBalance"), "–");
+    EXPECT_EQ(server.Control("accounts").toArray().size(), 1);
+}
+
+TEST_F(Accounts, ADeletionThatTheServerCarriesOutTooLateIsFinishedOnThePhone) {
+    // The server's late deletion is noticed on the true clock.
+    phone.Options().speed = 1;
+    phone.Restart();
+    LogInAsGuest(phone);
+    const QString id = server.NewestAccountId();
+    TapAll({"settingsButton", "accountSettings", "deleteAccount"});
+    phone.UntilReady("deletionPhrase");
+    EXPECT_FALSE(phone.Has("settingsClose")) << "one window at a time";
+    phone.Fill("deletionPhrase", "DELETE MY DATA");
+    server.Control("fail", {{"route", "/api/account/delete"}, {"how", "delay"}, {"ms", 8000}});
+    phone.Tap("deletionConfirm");
+    phone.Until("deletionFailed", 10);
+    EXPECT_FALSE(phone.Has("deletionConfirm"));
+    phone.Until("deletionDone", 30);
+    EXPECT_EQ(server.NewestAccountId(), "");
+    phone.Kill();
+    EXPECT_FALSE(StoredData().contains(id.toUtf8()));
+}

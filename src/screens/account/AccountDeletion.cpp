@@ -1,6 +1,8 @@
 #include "screens/account/AccountDeletion.h"
 
 #include "engine/core/Log.h"
+#include "engine/time/Clock.h"
+#include "foundation/timing/DateAndTimeHelper.h"
 #include "platform/storage/Preferences.h"
 #include "services/config/Links.h"
 #include "services/login/Login.h"
@@ -14,6 +16,9 @@ namespace GameScriptPackage::DeleteAccount {
 namespace {
 
 constexpr double timeLimit = 5;
+/// Seconds between the questions whether an account is still there, after a deletion without an answer: the server
+/// may still carry it out meanwhile.
+constexpr double checkDelays[] = {0, 2, 4, 8, 16};
 
 /// In this order: a player who is still logged in would be stored again by the next reply.
 void ForgetPlayer() {
@@ -50,7 +55,35 @@ void AccountDeletion::CheckAndSendForConfirmation() {
     if (!IsPhraseTyped() || _loading)
         return;
     SetLoading(true);
-    DeleteMyData({this, [this] { OnRequestFinished(true); }}, {this, [this] { OnRequestFinished(false); }});
+    _checks.Cancel();
+    const auto fail = [this](const RequestError& error) {
+        OnRequestFinished(false);
+        if (error.GetErrorCode() == -1 && Login::IsAuthenticated())
+            CheckAccountIsThere(0);
+    };
+    DeleteMyData({this, [this] { OnRequestFinished(true); }}, {this, fail});
+}
+
+void AccountDeletion::CheckAccountIsThere(size_t attempt) {
+    const auto token = Login::GetAccessToken();
+    if (attempt >= std::size(checkDelays) || !token || _loading)
+        return;
+    const auto ask = [this, attempt, token] {
+        const auto judge = [this, attempt, token](const HttpResponse& response) {
+            // A token that is still good and not accepted belongs to no account any more.
+            const bool gone = (response.status == 401 || response.status == 404) &&
+                              !DateAndTimeHelper::UnixTimeExpired(token->expires, 60);
+            if (!gone)
+                return CheckAccountIsThere(attempt + 1);
+            Log::Info("the account was deleted after all");
+            if (failurePanel)
+                failurePanel->Close();
+            OnRequestFinished(true);
+        };
+        if (!_loading && Login::GetAccessToken() == token)
+            Http::Send(Rest::Request(HttpMethod::Get, Links::suffix_profile), {this, judge});
+    };
+    _checks = Clock::After(checkDelays[attempt], {this, ask}, TimeBase::Real);
 }
 
 void AccountDeletion::ClearTextField() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Clock.h"
 #include "foundation/panels/TweenPanelAnimator.h"
 #include "services/rest/RequestCallbacks.h"
 
@@ -34,12 +35,16 @@ signals:
 
 private:
     bool IsPhraseTyped() const;
+    /// After a deletion without an answer: asks whether the account is still there, and finishes the deletion here
+    /// if it is not.
+    void CheckAccountIsThere(size_t attempt);
     void SetLoading(bool loading);
 
     QPointer<QQuickItem> inputField;
     QPointer<TweenPanelAnimator> successPanel;
     QPointer<TweenPanelAnimator> failurePanel;
     bool _loading = false;
+    TimerHandle _checks;
     static inline bool _deleting = false;
 };
 

@@ -2,8 +2,11 @@ import QtQuick
 import Pexaro.Foundation
 import Pexaro.Screens
 
-// Asks for the phrase that erases the account, and tells how it went.
+// Asks for the phrase that erases the account, and tells how it went. One of its windows shows at a time.
 Item {
+    // The windows beneath keep out of sight meanwhile.
+    readonly property bool showing: question.isOpen || success.isOpen || failure.isOpen
+
     function open() {
         deletion.ClearTextField();
         question.open();
@@ -23,6 +26,8 @@ Item {
         objectName: "deletion"
         titleKey: "Delete account"
         tone: Theme.red
+        // The answer takes its place, and a failure gives it back with the phrase still typed.
+        visible: !success.isOpen && !failure.isOpen
 
         // Built when the question is first asked.
         Loader {

@@ -44,6 +44,8 @@ Item {
         Loader {
             anchors.fill: parent
             active: panel.openedOnce
+            // The deletion's windows take its place until they close.
+            visible: !deletion.showing
 
             sourceComponent: Item {
                 WindowFrame {
