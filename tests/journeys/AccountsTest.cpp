@@ -208,8 +208,26 @@ TEST_F(Accounts, ACancelledLinkEndsTheWaitAtOnce) {
 TEST_F(Accounts, LinkingALoginThatAnotherPlayerOwnsOffersToSwitch) {
     server.Post("/api/login/fb", {{"token", "test-fb-carmen"}});
     LogInAsGuest(phone);
+    phone.UntilTrue("the gameplay server is reached", [](const ScreenContents& screen) {
+        return !screen.Has("connectButton");
+    });
+    const QString guestPicture = phone.Text("playerAvatar");
     TapAll({"profileButton", "linkFacebook", "testAccountCarmen", "alertYes"});
-    phone.UntilText("profileName", "Carmen Tester");
+    // The connection is replaced for the other account, and nothing claims that it was lost.
+    QStringList seen;
+    phone.UntilTrue("the other account is shown", [&](const ScreenContents& screen) {
+        if (screen.Has("connectButton") || screen.Text("toast") == "No internet connection")
+            seen << "a lost connection";
+        if (screen.Text("playerName") == "Carmen Tester" && screen.Text("playerAvatar") == guestPicture)
+            seen << "the guest's picture beside the new name";
+        return screen.Text("profileName") == "Carmen Tester";
+    });
+    for (int look = 0; look < 10; ++look) {
+        phone.Wait(0.2);
+        if (phone.Has("connectButton") || phone.Look().Text("toast") == "No internet connection")
+            seen << "a lost connection";
+    }
+    EXPECT_THAT(seen, testing::IsEmpty());
     UntilOffered({"syncFacebook", "linkGoogle"});
 }
 
@@ -273,7 +291,9 @@ TEST_F(Accounts, AGuestLoginThatTheServerAnswersTooLateEndsWithTheServersAccount
         return !server.NewestAccountId().isEmpty();
     });
     phone.UntilText("playerName", NewestAccount()["name"].toString());
-    EXPECT_NE(phone.Text("coinBalance"), "–");
+    phone.UntilTrue("the balances are known", [](const ScreenContents& screen) {
+        return screen.Has("coinBalance") && screen.Text("coinBalance") != "–";
+    });
     EXPECT_EQ(server.Control("accounts").toArray().size(), 1);
 }
 

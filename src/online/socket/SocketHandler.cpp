@@ -25,6 +25,9 @@ using KelvoPlugins::Login;
 using KelvoPlugins::Profile;
 
 constexpr double retryInterval = 7;
+/// Seconds that a connection replaced for another login has to come back before its end is told as a loss.
+constexpr double replacementTime = 5;
+const QString replacementLost = "AnnounceReplacementLost";
 constexpr double presenceInterval = 5;
 const QString presenceRefresh = "TryUpdatingPlayerStatusToOnline";
 
@@ -95,6 +98,13 @@ void SocketHandler::RetryConnection() {
 }
 
 void SocketHandler::ConnectSocket() {
+    // A connection replaced for another login is no lost connection: its end is told only if no new one comes.
+    if (_manager && _manager->IsConnected()) {
+        _manager->disconnect(this);
+        MultiplayerStatus::ForgetServerConstant();
+        MultiplayerStatus::SetIsInRoom(false);
+        Invoke(replacementLost, [this] { HandleDisconnected(); }, replacementTime);
+    }
     CloseSocket();
     const auto token = Login::GetAccessToken();
     const auto document = KelvoPlugins::AllJsonController::GetFetchedAllJson();
@@ -169,6 +179,7 @@ void SocketHandler::ListenToConnection(SocketIoClient& socket) {
 }
 
 void SocketHandler::HandleConnected() {
+    CancelInvoke(replacementLost);
     emit OnConnectedEvent();
     MultiplayerStatus::PlayerID = ProfileInfoHolder::GetPlayerId();
     GameManager::SetLoggedInToGameplayServer(true);
@@ -178,6 +189,7 @@ void SocketHandler::HandleConnected() {
 }
 
 void SocketHandler::HandleDisconnected() {
+    CancelInvoke(replacementLost);
     emit disconnectEvent();
     MultiplayerStatus::ForgetServerConstant();
     MultiplayerStatus::SetIsInRoom(false);

@@ -18,6 +18,11 @@ void ProfileImageUpdater_UI::OnStart() {
         if (!profile)
             return;
         Log::Info("profile image updated " + profile->avatar);
+        // Another player's picture must not stand beside this one's name while this one's is fetched.
+        if (std::exchange(_playerId, profile->id) != profile->id && !_playerId.isEmpty()) {
+            _profileImage = Avatar::AvatarHolder::GetAvatarSpriteFromIndex(0);
+            emit changed();
+        }
         FetchImage();
     };
     connect(Profile::Events(), &Profile::OnPlayerProfileUpdated, this, handleProfile);

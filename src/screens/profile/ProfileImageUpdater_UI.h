@@ -30,6 +30,8 @@ private:
     QString _avatarFrame;
     /// Counts the requests, so that a slow download cannot replace an avatar that was chosen later.
     int _latestRequest = 0;
+    /// Whose picture is shown.
+    QString _playerId;
 };
 
 } // namespace ExternalPlugin::KelvoPluginImplementation::PlayerUI
