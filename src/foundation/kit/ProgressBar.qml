@@ -2,25 +2,38 @@ import QtQuick
 import Pexaro.Engine
 import Pexaro.Foundation
 
-// A bar filled to `value`, from 0 to 1.
+// A bar filled to `value`, from 0 to 1. Its groove has a rim and a shaded top, so that an empty bar still reads as one.
 RoundRect {
     id: bar
 
     property real value
     property color tone: Theme.green
+    readonly property int rim: Math.max(3, Math.round(height / 9))
 
     implicitWidth: 400
     implicitHeight: 36
     radius: height / 2
-    color: Theme.glass
+    color: Theme.night
+    border.width: rim
+    border.color: Theme.white
     Accessible.role: Accessible.ProgressBar
     Accessible.name: Math.round(100 * value) + "%"
 
+    // The shade that the groove's upper edge casts into it.
     RoundRect {
-        x: 4
-        y: 4
-        width: height + (bar.width - bar.height) * Math.min(bar.value, 1)
-        height: bar.height - 8
+        x: bar.rim
+        y: bar.rim
+        width: bar.width - 2 * bar.rim
+        height: (bar.height - 2 * bar.rim) * 0.55
+        radius: height / 2
+        color: Theme.shadow
+    }
+
+    RoundRect {
+        x: bar.rim
+        y: bar.rim
+        width: height + (bar.width - 2 * bar.rim - height) * Math.min(bar.value, 1)
+        height: bar.height - 2 * bar.rim
         radius: height / 2
         visible: bar.value > 0
         gradient: Gradient {

@@ -41,9 +41,9 @@ Item {
     ProgressBar {
         objectName: "levelProgress"
         x: 190
-        y: 146
+        y: 140
         width: 200
-        height: 22
+        height: 30
         visible: own.level > 0
         value: own.progress
     }
