@@ -63,13 +63,16 @@ Item {
         id: list
 
         readonly property real pitch: dock.height + spacing
+        // Above the pinned row the list shows whole rows only, so that no sliver of a row peeks out over it at rest.
+        readonly property real roomAboveDock: page.height - anchors.topMargin - pitch
+        readonly property real wholeRows: Math.max(1, Math.floor((roomAboveDock + spacing) / pitch)) * pitch - spacing
         readonly property real ownRowY: (lister.ownRank - 1) * pitch - (contentY - originY)
         readonly property bool ownRowInSight: lister.ownRank > 0 && ownRowY > -dock.height / 2 && y + ownRowY <= dock.y
 
         objectName: "rankings"
         anchors.fill: parent
         anchors.topMargin: modes.height + Theme.gap
-        anchors.bottomMargin: dock.visible ? pitch : 0
+        anchors.bottomMargin: dock.visible ? page.height - anchors.topMargin - wholeRows : 0
         dark: true
         loading: lister.loading && count === 0
         emptyKey: lister.failed ? "Something went wrong" : lister.friendsOnly ? "No friends yet" : "Nobody is ranked yet"
