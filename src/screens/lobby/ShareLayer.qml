@@ -16,7 +16,10 @@ Item {
         active: TestShareSheet.open
 
         sourceComponent: Item {
-            Scrim {}
+            // Dims deeply: the wait screen that the request opens lies under it, with a card much like its own.
+            Scrim {
+                deep: true
+            }
 
             WindowFrame {
                 anchors.centerIn: parent

@@ -15,7 +15,10 @@ Item {
         anchors.fill: parent
         active: TestSignIn.open
         sourceComponent: Item {
-            Scrim {}
+            // Dims deeply: the wait screen that the request opens lies under it, with a card much like its own.
+            Scrim {
+                deep: true
+            }
 
             WindowFrame {
                 objectName: "testSignIn"
