@@ -206,3 +206,58 @@ TEST(PageRow, ATappedTabLooksPressedAtOnceAndThePagesStateHasTheLastWord) {
     row->setProperty("currentIndex", 0);
     EXPECT_EQ(pressed(), QList<bool>({true, false, false}));
 }
+
+namespace {
+
+/// The toast's card, which reaches a little above and below its text.
+QRectF ToastCard() {
+    const QQuickItem* toast = Screen::Find("toast");
+    if (!toast)
+        return {};
+    const QRectF text = Screen::Bounds(toast);
+    return text.adjusted(0, -text.height() / 2, 0, text.height() / 2);
+}
+
+} // namespace
+
+TEST(ToastPlace, AToastKeepsClearOfTheControlsAndTitlesInFrontOfIt) {
+    struct Case {
+        const char* what;
+        const char* cover;
+        bool hideCoverWithToast;
+        bool movesDown;
+    };
+    for (const Case& c : {
+             Case{"a button and a title lie where it would go", "", false, true},
+             Case{"they lie behind a dimmed screen", "Scrim {}", false, false},
+             Case{"the wait in front of them ends with the toast", "Scrim { objectName: 'wait' }", true, true},
+         }) {
+        LoadTestScene(QByteArray(R"(
+            import QtQuick
+            import Pexaro.Foundation
+            Item {
+                width: 1080; height: 1920
+                Tappable { objectName: "button"; x: 300; y: 200; width: 480; height: 200 }
+                Heading { objectName: "title"; y: 420; width: 1080; height: 120; text: "Title"; KeepClearOfToasts {} }
+                )") + c.cover +
+                      R"(
+                DialogLayer {}
+            })");
+        Advance(0.5);
+        DialougeManager::ShowToastDialog("Something went wrong");
+        if (c.hideCoverWithToast)
+            Named<QQuickItem>("wait")->setVisible(false);
+        Advance(0.5);
+        const QRectF card = ToastCard();
+        ASSERT_FALSE(card.isEmpty()) << c.what;
+        const QRectF button = Screen::Bounds(Named<QQuickItem>("button"));
+        const QRectF title = Screen::Bounds(Named<QQuickItem>("title"));
+        if (c.movesDown) {
+            EXPECT_FALSE(card.intersects(button)) << c.what;
+            EXPECT_FALSE(card.intersects(title)) << c.what;
+            EXPECT_GT(card.top(), title.bottom()) << c.what;
+        } else {
+            EXPECT_LT(card.top(), title.top()) << c.what << ": what is dimmed does not push it away";
+        }
+    }
+}

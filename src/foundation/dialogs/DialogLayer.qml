@@ -24,7 +24,7 @@ Item {
         }
     }
 
-    // Near the top, where every scene shows only names and titles: the main actions and the die sit lower down.
+    // Near the top; each toast moves down, or else up, until it covers no control and no title in front.
     Item {
         id: toastArea
         y: 210

@@ -13,3 +13,9 @@ class DialougeRoot : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 };
+
+/// Marks an item that toasts keep clear of, as they do of controls: a title, or a player's card in a match.
+class KeepClearOfToasts : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+};

@@ -6,6 +6,7 @@
 #include "foundation/dialogs/AlertWatch.h"
 #include "foundation/dialogs/DialogMarkers.h"
 #include "foundation/dialogs/ToastDialog.h"
+#include "foundation/dialogs/ToastPlace.h"
 
 QPointer<ToastDialog> DialougeManager::currentToastDialogue;
 
@@ -17,6 +18,8 @@ void DialougeManager::OnCreate() {
         backDrop = marker->Item();
     if (toastTemplate)
         commonManager = this;
+    if (toastDialogueShowArea)
+        toastHomeY = toastDialogueShowArea->y();
 }
 
 void DialougeManager::OnDestroy() {
@@ -108,8 +111,32 @@ void DialougeManager::ShowToastDialog(const QString& message) {
         return;
     currentToastDialogue =
         GetComponent<ToastDialog>(Instantiate(commonManager->toastTemplate, commonManager->toastDialogueShowArea));
-    if (currentToastDialogue)
+    if (currentToastDialogue) {
         currentToastDialogue->ShowToast(message);
+        commonManager->PlaceToast(*currentToastDialogue);
+        commonManager->StartRoutine(commonManager->PlaceToastAgain());
+    }
+}
+
+Routine DialougeManager::PlaceToastAgain() {
+    // A toast often comes with the end of a wait, whose screen closes right after it and uncovers the window under it.
+    const QPointer toast = currentToastDialogue;
+    co_await NextFrame();
+    if (toast && toast == currentToastDialogue)
+        PlaceToast(*toast);
+}
+
+void DialougeManager::PlaceToast(const ToastDialog& toast) const {
+    QQuickItem* area = toastDialogueShowArea;
+    const QQuickItem* layer = area ? area->parentItem() : nullptr;
+    if (!layer)
+        return;
+    // The toast fills the area; its card's place in the area does not depend on how far it has grown in.
+    const QRectF card = toast.CardBounds().translated(area->x(), toastHomeY);
+    constexpr double margin = 24;
+    const double top =
+        ToastPlace::ChooseTop(ToastPlace::Obstacles(layer, area), card, layer->height() - margin, margin);
+    area->setY(toastHomeY + top - card.top());
 }
 
 void DialougeManager::CloseToast() {

@@ -34,7 +34,8 @@ public:
                                Callback<> onCancel, Callback<> onClickYes, bool quequeable);
     static void CloseDialog();
 
-    /// Shows `message` untranslated for two seconds, in place of any earlier toast.
+    /// Shows `message` untranslated for two seconds, in place of any earlier toast, clear of the controls and titles
+    /// in front.
     static void ShowToastDialog(const QString& message);
     static void CloseToast();
 
@@ -53,6 +54,8 @@ private:
     static DialougeManager* CurrentDialog();
     void SetBackdrop(bool shown);
     void CheckOnList();
+    void PlaceToast(const ToastDialog& toast) const;
+    Routine PlaceToastAgain();
 
     static inline QPointer<QQuickItem> dialogbox;
     static inline QQueue<AlertMessage> _queuedMessages;
@@ -63,6 +66,8 @@ private:
     QPointer<QQuickItem> backDrop;
     QPointer<QQuickItem> toastDialogueShowArea;
     QPointer<QQmlComponent> toastTemplate;
+    // Where the show area lies when no control or title is in the way.
+    double toastHomeY = 0;
     bool closed = false;
     bool _shown = false;
 };

@@ -11,9 +11,11 @@ Panel {
 
     ToastDialog {
         textMessage: message
+        card: card
     }
 
     Card {
+        id: card
         anchors.centerIn: message
         width: message.contentWidth + 2 * Theme.margin
         height: message.height + 56

@@ -12,6 +12,11 @@ void ToastDialog::ShowToast(const QString& message) {
     StartRoutine(StayAndClose());
 }
 
+QRectF ToastDialog::CardBounds() const {
+    const QQuickItem* shown = card ? card.data() : Item();
+    return shown ? QRectF(shown->position(), shown->size()) : QRectF();
+}
+
 Routine ToastDialog::StayAndClose() {
     _panelAnimator->Open();
     co_await Seconds(toastActiveTime);

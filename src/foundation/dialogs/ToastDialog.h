@@ -8,8 +8,11 @@ class ToastDialog : public SceneComponent {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* textMessage MEMBER textMessage)
     Q_PROPERTY(double toastActiveTime MEMBER toastActiveTime)
+    Q_PROPERTY(QQuickItem* card MEMBER card)
 public:
     void ShowToast(const QString& message);
+    /// What the toast shows of itself, in its own coordinates, whether or not it has grown in yet.
+    QRectF CardBounds() const;
     Q_INVOKABLE void CloseToastDialog();
 
 private:
@@ -18,4 +21,5 @@ private:
     QPointer<QQuickItem> textMessage;
     QPointer<TweenPanelAnimator> _panelAnimator;
     double toastActiveTime = 2;
+    QPointer<QQuickItem> card;
 };

@@ -54,6 +54,8 @@ Card {
                 visible: frame.titled
                 tone: frame.tone
 
+                KeepClearOfToasts {}
+
                 Heading {
                     anchors.fill: parent
                     // Clear of the ribbon's round ends, so that a long title shrinks instead of touching them.

@@ -26,6 +26,7 @@ Item {
         dimmest: 0
     }
     PlayerProfileEffectHandler { id: effects }
+    KeepClearOfToasts {}
 
     RoundRect {
         id: halo

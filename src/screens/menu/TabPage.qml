@@ -20,6 +20,7 @@ Panel {
         size: Theme.title
 
         FontMaterialChanger {}
+        KeepClearOfToasts {}
     }
 
     Item {
