@@ -1,4 +1,5 @@
 #include "journeys/MatchSteps.h"
+#include "support/LocalServer.h"
 
 #include <QSettings>
 
@@ -123,4 +124,22 @@ TEST_F(Menu, OfflineTheOtherTabsAreRefusedAlsoAfterLeavingASetUpScreen) {
         phone.UntilGone("toast");
         EXPECT_TRUE(phone.Look().IsEnabled("computerMode")) << control;
     }
+}
+
+TEST(MenuOnline, ALostConnectionIsToldByOneToast) {
+    LocalServer server;
+    Phone phone{{.server = server.Url()}};
+    LogInAsGuest(phone);
+    phone.UntilGone("connectButton");
+    phone.SetNetwork(false);
+    // Frame by frame, so that a toast that gives way to another for a single frame is seen going.
+    int toasts = 0;
+    bool showing = false;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        phone.Wait(1.0 / 60);
+        const bool shown = phone.Look().Text("toast") == "No internet connection";
+        toasts += shown && !showing;
+        showing = shown;
+    }
+    EXPECT_EQ(toasts, 1);
 }

@@ -1,11 +1,8 @@
 #include "screens/lobby/DeeplinkingHandler.h"
 
 #include "engine/scene/SceneObjects.h"
-#include "foundation/Constant.h"
-#include "foundation/dialogs/DialougeManager.h"
 #include "foundation/telemetry/TelemetryInit.h"
 #include "screens/lobby/PrivateRoomJoinhandler.h"
-#include "screens/notices/InternetConnectionDialogueManager.h"
 #include "tools/links/DeepLinkingManager.h"
 
 namespace Deeplinking {
@@ -19,9 +16,8 @@ void DeeplinkingHandler::OnStart() {
         if (IsInvoking("Join")) // The link waits for the next connection.
             checkDeeplink = true;
         CancelInvoke();
+        // The notice of a lost connection tells the player, once, unless the connection comes straight back.
         setProperty("joining", false);
-        if (!InternetConnection::InternetConnectionDialogueManager::IsClosedOnPurpose())
-            DialougeManager::ShowToastDialog(Constant::NO_INTERNET_MESSAGE);
     });
     ServeWaitingLink();
 }
