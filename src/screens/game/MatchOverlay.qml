@@ -72,7 +72,16 @@ Item {
     Loader {
         anchors.fill: parent
         active: pauseMenu.manager.online
-        sourceComponent: ConnectionOverlay { pingOnTop: overlay.pingOnTop }
+        sourceComponent: ConnectionOverlay {
+            readonly property bool buttonsFromLeft: pauseButton.x < width / 2
+            // Between the chat button and the undo button with its price.
+            readonly property real undoLeft: undo.x + undo.childrenRect.x
+            readonly property real undoRight: undoLeft + undo.childrenRect.width
+
+            pingOnTop: overlay.pingOnTop
+            pingRoomLeft: buttonsFromLeft ? chat.button.x + chat.button.width : undoRight
+            pingRoomRight: buttonsFromLeft ? undoLeft : chat.button.x
+        }
     }
 
     TurnLog {

@@ -8,6 +8,9 @@ import Pexaro.Screens
 Item {
     // For a board whose seats take the bottom edge.
     property bool pingOnTop
+    // The stretch of that edge that its buttons leave free.
+    property real pingRoomLeft: 0
+    property real pingRoomRight: width
 
     anchors.fill: parent
 
@@ -25,7 +28,7 @@ Item {
     }
 
     Well {
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: (parent.pingRoomLeft + parent.pingRoomRight - width) / 2
         y: parent.pingOnTop ? 40 : parent.height - height - 40
         width: ping.implicitWidth + Theme.margin
         height: 60
