@@ -66,6 +66,15 @@ TEST_F(PlayerViews, TheCardSendsOneRequestAtATimeAndItsReplyDoesNotReplaceTheNex
     EXPECT_THAT(card.Buttons(), testing::ElementsAre(int(ProfileView::EButton::Add)));
 }
 
+TEST_F(PlayerViews, AnOpenCardFollowsTheListsWhenTheyAreReadAgain) {
+    ProfileView& card = OpenCard("1002");
+    ASSERT_THAT(card.Buttons(), testing::ElementsAre(int(ProfileView::EButton::Add)));
+    // The request went out from elsewhere, and the lists that come next hold it.
+    server.Control("friend-action", {{"player", me}, {"action", "send"}, {"other", "1002"}});
+    FetchLists();
+    EXPECT_THAT(card.Buttons(), testing::ElementsAre(int(ProfileView::EButton::Cancel)));
+}
+
 using GameScriptPackage::main_menu::FacebookFriends::FriendPanelScripts::SearchFriendPage;
 
 TEST_F(PlayerViews, OnlyTheLatestSearchFillsTheList) {

@@ -24,6 +24,17 @@ void ProfileView::RegisterEvents() {
     follow(&Friends::OnSomeoneUnfriendsUs, EFriendType::NotFriend);
     follow(&Friends::OnSomeoneAcceptedOurRequest, EFriendType::Normal);
     follow(&Friends::OnSomeoneRejectedOurRequest, EFriendType::NotFriend);
+    // Lists read again after an action without an answer may hold another relation than the card shows.
+    const auto followLists = [this] {
+        const EFriendType relation = Friends::GetFriendTypeFromID(PlayerId());
+        if (!InProgress() && !PlayerId().isEmpty() && relation != _friendType) {
+            _friendType = relation;
+            emit changed();
+        }
+    };
+    connect(Friends::Events(), &Friends::onAllFriendsUpdated, this, followLists);
+    connect(Friends::Events(), &Friends::onSentfriendsUpdated, this, followLists);
+    connect(Friends::Events(), &Friends::onReceivedfriendsUpdated, this, followLists);
 }
 
 void ProfileView::UnRegisterEvents() {
