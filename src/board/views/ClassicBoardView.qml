@@ -22,6 +22,18 @@ Item {
         return Qt.point((column - 4.5) * 100, (4.5 - row) * 100);
     }
 
+    // In front of the pawns that stand, so that a cell's number stays legible however many share the cell; a pawn
+    // under way and the die still pass in front. It follows the board when the board slides away.
+    Item {
+        id: numbers
+        parent: view.parent
+        z: 24000
+        x: view.x + boardObject.x
+        y: view.y + boardObject.y
+        visible: view.visible
+        opacity: view.opacity
+    }
+
     SeatSpot { id: bottomLeft; localPosition: Qt.vector3d(-2.7, -2.75, 0) }
     SeatSpot { id: bottomRight; localPosition: Qt.vector3d(2.7, -2.75, 0); yaw: 180 }
     SeatSpot { id: topRight; localPosition: Qt.vector3d(2.7, 13.05, 0); yaw: 180 }
@@ -30,6 +42,7 @@ Item {
     SeatSpot { id: topMiddle; localPosition: Qt.vector3d(0, 13.05, 0) }
 
     WorldObject {
+        id: boardObject
         localPosition: Qt.vector3d(0, 4.5, 0)
 
         ClassicBoard {
@@ -90,7 +103,6 @@ Item {
         Item { id: tiles }
         Item { id: glows }
         Picture { x: -500; y: -500; width: 1000; height: 1000; source: board.skin?.snakeAndLadderVisual ?? "" }
-        Item { id: numbers }
 
         Item {
             id: ladders
