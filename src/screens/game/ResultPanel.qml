@@ -117,8 +117,10 @@ Item {
                 }
             }
 
+            // It opens with the winner's row, so that it never stands empty while the rows grow.
             WindowFrame {
                 id: sheet
+                scale: Math.max(0, first.scale)
 
                 // Each row starts a rung low and climbs into its place.
                 Item {
