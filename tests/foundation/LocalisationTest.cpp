@@ -6,6 +6,7 @@
 #include "support/TestScene.h"
 
 #include <QFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -122,5 +123,28 @@ TEST(Localisation, EveryAlertTitleFitsItsRibbonInEveryLanguage) {
             Tap("alertYes");
             Advance(1);
         }
+    }
+}
+
+TEST(Localisation, ANameInASentenceKeepsItsDirectionControlsToItself) {
+    const QString rlo(QChar(0x202E)), lri(QChar(0x2066)), rli(QChar(0x2067)), fsi(QChar(0x2068)), pdi(QChar(0x2069));
+    const std::pair<QString, QString> names[] = {
+        {"Ana", fsi + QString("Ana") + pdi},
+        {rlo + QString("x !sniw"), fsi + rlo + "x !sniw" + pdi},
+        {QString("a") + pdi + rlo + "b", fsi + QString("a") + rlo + "b" + pdi},
+        {rli + QString("abc"), fsi + rli + "abc" + pdi + pdi},
+        {lri + QString("a") + pdi + pdi, fsi + lri + "a" + pdi + pdi},
+    };
+    for (const auto& [name, isolated] : names) {
+        EXPECT_EQ(LocalizationManager::IsolateName(name), isolated) << qPrintable(name);
+
+        // Laid out as the screen shows it, the sentence's own words still run from left to right.
+        const QString sentence = LocalizationManager::IsolateName(name) + " wins!";
+        QTextLayout layout(sentence, QFont("Quicksand"));
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qsizetype words = sentence.indexOf(" wins!");
+        EXPECT_LT(line.cursorToX(words + 1), line.cursorToX(sentence.size() - 1)) << qPrintable(name);
     }
 }

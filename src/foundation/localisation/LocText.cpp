@@ -80,6 +80,10 @@ QString LocText::Lookup(const QString& key) {
     return LocalizationManager::GetCurrentLanguageText(key);
 }
 
+QString LocText::Isolated(const QString& name) {
+    return LocalizationManager::IsolateName(name);
+}
+
 int LocText::TakeSizeMarker(QString& text, int unmarkedSize) const {
     const qsizetype tilde = text.indexOf('~');
     if (tilde < 0)

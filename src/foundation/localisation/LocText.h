@@ -38,6 +38,8 @@ public:
 
     /// `LocalizationManager::GetCurrentLanguageText`, for QML.
     Q_INVOKABLE static QString Lookup(const QString& key);
+    /// `LocalizationManager::IsolateName`, for QML.
+    Q_INVOKABLE static QString Isolated(const QString& name);
 
 signals:
     void inputChanged();

@@ -10,4 +10,9 @@ QtObject {
         void watcher.language; // Read, so that the caller's binding follows the language.
         return watcher.Lookup(key);
     }
+
+    // A player's name as a sentence holds it: `Localization.text("winner_line").arg(Localization.name(name))`.
+    function name(text: string): string {
+        return watcher.Isolated(text);
+    }
 }

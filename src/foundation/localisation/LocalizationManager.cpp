@@ -90,6 +90,28 @@ QString LocalizationManager::GetCurrentLanguageText(const QString& key) {
     return text.isEmpty() ? key : text;
 }
 
+QString LocalizationManager::IsolateName(const QString& name) {
+    constexpr char16_t leftToRightIsolate = 0x2066, rightToLeftIsolate = 0x2067, firstStrongIsolate = 0x2068,
+                       popDirectionalIsolate = 0x2069;
+    // A pop that closes nothing inside the name would close the isolation round it, and an isolate that the name
+    // leaves open would swallow the closing pop: the first is dropped, the second closed here.
+    QString inside;
+    inside.reserve(name.size() + 2);
+    int open = 0;
+    for (const QChar c : name) {
+        if (c == leftToRightIsolate || c == rightToLeftIsolate || c == firstStrongIsolate)
+            ++open;
+        else if (c == popDirectionalIsolate) {
+            if (open == 0)
+                continue;
+            --open;
+        }
+        inside += c;
+    }
+    return QChar(firstStrongIsolate) + inside + QString(open, QChar(popDirectionalIsolate)) +
+           QChar(popDirectionalIsolate);
+}
+
 QString LocalizationManager::LocalizeBySplittingText(const QString& key, int val) {
     return GetCurrentLanguageText(key).replace('x', QString::number(val));
 }

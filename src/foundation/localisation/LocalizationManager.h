@@ -38,6 +38,9 @@ public:
 
     /// The key itself when it has no text. Markers are left as they stand.
     static QString GetCurrentLanguageText(const QString& key);
+    /// A name from outside, to be set into a sentence: its own direction, and any direction controls it holds, stay
+    /// inside it and cannot turn the sentence round.
+    static QString IsolateName(const QString& name);
     /// The text with `val` in place of every "x".
     static QString LocalizeBySplittingText(const QString& key, int val);
     static bool IsNormalFont();

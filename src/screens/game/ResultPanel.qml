@@ -113,7 +113,7 @@ Item {
                     opacity: 0
                     size: Theme.huge
                     color: Theme.yellow
-                    text: Localization.text("winner_line").arg(first.playerName)
+                    text: Localization.text("winner_line").arg(Localization.name(first.playerName))
                 }
             }
 

@@ -68,7 +68,8 @@ void InviteDialogueOpener::ShowInvite(const RoomInviteData& invite) {
         KelvoPlugins::Profile::GetProfileImageForId_Async(senderId, {this, show});
     }
 
-    const QString name = RichText::Literal(TextLimitFormatter::FormatThisText(invite.senderName));
+    const QString name =
+        LocalizationManager::IsolateName(RichText::Literal(TextLimitFormatter::FormatThisText(invite.senderName)));
     const QString invited = LocalizationManager::GetCurrentLanguageText("has invited you to");
     _informationText = LocalizationManager::IsNormalFont()
                            ? name + " " + invited + " <br>" + RoomLabel(invite.gameName)
