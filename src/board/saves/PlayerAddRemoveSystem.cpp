@@ -5,6 +5,7 @@
 #include "foundation/localisation/LocalizationManager.h"
 #include "foundation/match/CurrentGame.h"
 #include "foundation/match/PlayerDataHandler.h"
+#include "foundation/match/SeatNames.h"
 #include "foundation/scenes/SceneLoader.h"
 
 namespace {
@@ -88,7 +89,7 @@ void PlayerAddRemoveSystem::CLoseConfirmationPanel() {
 void PlayerAddRemoveSystem::AddNewPlayer(EPlayerColor color) {
     const int index = GetIndexFromColor(color);
     SeatInfo(index).playerType = EPlayerType::Human;
-    SeatInfo(index).playerName = "Player";
+    SeatInfo(index).playerName = SeatNames::Player();
     CLoseConfirmationPanel();
     emit PlayerAddedEvent(index);
     ReloadScene();

@@ -6,6 +6,7 @@
 #include "board/saves/OnBoardingChecker.h"
 #include "board/turns/TurnHandlerProvider.h"
 #include "foundation/match/CurrentGame.h"
+#include "foundation/match/SeatNames.h"
 #include "match/seats/IRoomProfiles.h"
 #include "services/profile/Profile.h"
 
@@ -71,7 +72,7 @@ void PlayerNameProvider::GetProfileName(Callback<QString> onName) const {
     if (ShowsOwnProfile(*seat))
         return onName(Profile::GetMyProfileData()->name);
     if (!CurrentGame::IsThisOnlineMode())
-        return onName(seat->IsBot() ? QStringLiteral("Computer") : info.playerName);
+        return onName(seat->IsBot() ? SeatNames::Computer() : info.playerName);
 
     bool hasProfile = false;
     info.playerId.toInt(&hasProfile);

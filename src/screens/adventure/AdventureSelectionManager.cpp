@@ -2,6 +2,7 @@
 
 #include "foundation/Constant.h"
 #include "foundation/match/PlayerDetailsManager.h"
+#include "foundation/match/SeatNames.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool IsBot(int seat) {
 
 void SeatPlayer(int seat, EPlayerType type) {
     Seat(seat).playerType = type;
-    Seat(seat).playerName = type == EPlayerType::Bot ? QStringLiteral("Bot") : QStringLiteral("Player %1").arg(seat);
+    Seat(seat).playerName = type == EPlayerType::Bot ? SeatNames::Bot() : SeatNames::Player(seat);
 }
 
 } // namespace

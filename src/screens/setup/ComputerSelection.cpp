@@ -1,6 +1,7 @@
 #include "screens/setup/ComputerSelection.h"
 
 #include "foundation/match/PlayerDetailsManager.h"
+#include "foundation/match/SeatNames.h"
 #include "screens/menu/UIManager.h"
 
 void ComputerSelection::Execute() {
@@ -15,7 +16,7 @@ void ComputerSelection::SeatPlayers(int count) {
         PlayerInfo& seat = PlayerDetailsManager::PlayerData()->playerInfos.at(index);
         seat.playerType = index < count ? EPlayerType::Bot : EPlayerType::Empty;
         if (index < count)
-            seat.playerName = "Computer";
+            seat.playerName = SeatNames::Computer();
     }
     emit playersChanged();
 }
@@ -23,7 +24,7 @@ void ComputerSelection::SeatPlayers(int count) {
 void ComputerSelection::OnPressedPlayComp() {
     const auto data = PlayerDetailsManager::PlayerData();
     data->playerInfos.at(0).playerType = EPlayerType::Human;
-    data->playerInfos.at(0).playerName = "Player 1";
+    data->playerInfos.at(0).playerName = SeatNames::Player(1);
     PlayerDetailsLoader::SavePlayerDetail(data);
     LoadScene();
 }

@@ -1,6 +1,7 @@
 #include "screens/setup/LocalSelectionManager.h"
 
 #include "foundation/match/PlayerDetailsManager.h"
+#include "foundation/match/SeatNames.h"
 #include "screens/menu/UIManager.h"
 
 namespace {
@@ -14,7 +15,7 @@ PlayerInfo& Seat(int index) {
 QString DefaultName(int seat, EPlayerType type) {
     if (type == EPlayerType::Empty)
         return "Empty";
-    return (type == EPlayerType::Bot ? "Computer " : "Player ") + QString::number(seat + 1);
+    return type == EPlayerType::Bot ? SeatNames::Computer(seat + 1) : SeatNames::Player(seat + 1);
 }
 } // namespace
 
