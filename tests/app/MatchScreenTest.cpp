@@ -74,13 +74,21 @@ TEST_F(MatchScreen, CardsShowNamesLiterallyAndProgressAfterEachTurn) {
 
 TEST_F(MatchScreen, TheFirstSeatsPortraitFlashesOnlyDuringItsTurn) {
     Start(Humans(Ludo, 2), {}, {});
-    const auto flashes = [](const char* portrait) {
-        return AdvanceUntil([&] { return Named(portrait)->parentItem()->opacity() < 0.6; }, 2);
+    // A halo round the picture pulses; the picture itself never fades.
+    bool faded = false;
+    const auto flashes = [&](const char* halo) {
+        return AdvanceUntil(
+            [&] {
+                faded = faded || Named("seatPicture_0")->opacity() < 1;
+                return Named(halo)->isVisible() && Named(halo)->opacity() < 0.6;
+            },
+            2);
     };
-    EXPECT_TRUE(flashes("seatPortrait_0"));
+    EXPECT_TRUE(flashes("seatHalo_0"));
     Play();
-    EXPECT_FALSE(flashes("seatPortrait_0"));
-    EXPECT_FALSE(flashes("seatPortrait_1"));
+    EXPECT_FALSE(flashes("seatHalo_0"));
+    EXPECT_FALSE(flashes("seatHalo_1"));
+    EXPECT_FALSE(faded);
 }
 
 TEST_F(MatchScreen, PawnsReactToALadderACaptureAndASnakeWithOneFaceForEachSeat) {
@@ -108,7 +116,8 @@ TEST_F(MatchScreen, TheResultListsSeatsInFinishingOrderAndEachCounterTakesItsOwn
     Play();
     AwaitResult();
 
-    EXPECT_EQ(Shown("resultWinner"), "Computer wins!");
+    // The name is isolated from the sentence round it.
+    EXPECT_EQ(Shown("resultWinner"), QStringLiteral("\u2068Computer\u2069 wins!"));
     EXPECT_THAT(
         (QStringList{Shown("resultName_0"), Shown("resultName_1"), Shown("resultName_2"), Shown("resultName_3")}),
         ElementsAre("Computer", "B", "A", "(hidden)"));

@@ -67,6 +67,18 @@ TEST_F(Menu, FriendsOnOneDevicePlayWithTheNamesAndColoursTheyChose) {
                 IsSupersetOf({testing::Pair("Computer", 0), testing::Pair("<b>Raj", 1), testing::Pair("Mina", 2)}));
 }
 
+TEST_F(Menu, InHindiTheSeatsThatNobodyNamedAreNamedInHindi) {
+    TapAll({"settingsButton", "languageButton", "language_1", "languageSave", "settingsClose", "localMode"});
+    phone.Until("seatName_3");
+    EXPECT_EQ(Texts("seatName_"), QStringList({"खिलाड़ी 1", "कंप्यूटर 2", "खिलाड़ी 3", "खिलाड़ी 4"}));
+    phone.Fill("seatName_2", "Mina");
+    phone.Tap("play");
+
+    ReachMatch(phone);
+    phone.Until("die");
+    EXPECT_THAT(Texts("playerName_"), UnorderedElementsAre("खिलाड़ी 1", "कंप्यूटर", "Mina", "खिलाड़ी 4"));
+}
+
 TEST_F(Menu, SettingsAndASavedLanguageOutliveARestart) {
     TapAll({"settingsButton", "musicToggle", "notificationToggle"});
     TapAll({"languageButton", "language_1", "languagePickerClose", "languageButton"});

@@ -30,6 +30,7 @@ Item {
 
     RoundRect {
         id: halo
+        objectName: "seatHalo_" + card.seat.turnIndex
         anchors.centerIn: portrait
         width: portrait.width + 24
         height: width
