@@ -1,4 +1,5 @@
 #include "foundation/hubs/GameManager.h"
+#include "foundation/localisation/LocalizationManager.h"
 #include "foundation/match/PlayerDetailsManager.h"
 #include "online/MultiplayerStatus.h"
 #include "online/invites/FriendInviteSystem.h"
@@ -103,7 +104,8 @@ TEST_F(Invitations, InvitationsAreShownOneAtATimeAndEachClosesAfterTenSeconds) {
     Receive("100051", "222");
     EXPECT_TRUE(opener->IsShowing());
     EXPECT_EQ(opener->InvitesWaiting(), 1);
-    EXPECT_EQ(opener->property("informationText").toString(), "Rosal... has invited you to <br>Ludo Room");
+    EXPECT_EQ(opener->property("informationText").toString(),
+              QStringLiteral("\u2068Rosal...\u2069 has invited you to <br>Ludo Room"));
     EXPECT_EQ(opener->TimerText(), "<size=60>9s");
     Advance(4);
     EXPECT_EQ(opener->TimerText(), "<size=60>5s");
@@ -125,7 +127,8 @@ TEST_F(Invitations, ANameIsShownLetterForLetter) {
     emit SocketHandler::GetInstance()->OnInviteEvent({"1", "12ab", "111", "<b>x", EGameName::SnakeAdventure});
     Advance(0.5);
     EXPECT_EQ(opener->property("informationText").toString(),
-              RichText::Literal(QStringLiteral("<b>x")) + " has invited you to <br>Adventure Room");
+              LocalizationManager::IsolateName(RichText::Literal(QStringLiteral("<b>x"))) +
+                  " has invited you to <br>Adventure Room");
     EXPECT_TRUE(opener->property("senderImage").toUrl().isEmpty());
 }
 
