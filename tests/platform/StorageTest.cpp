@@ -18,7 +18,9 @@ protected:
 };
 
 TEST_F(Storage, AwkwardKeysAndTextsSurviveARestart) {
-    const QStringList texts = {"", "a", "A", "a/b", "a\\b", "a//b", " x, y ", "@Invalid()", "[x]\n;k=\"v\"", "सांप"};
+    const QStringList texts = {"",           "a",       "A",           "a/b",        "a\\b",     "a//b",
+                               " x, y ",     "@Invalid()", "@@a",        "@ByteArray(x)", "[x]\n;k=\"v\"", "सांप",
+                               "\U0001F3B2", "\t\r\n",     "a%20b~",     "\\",          "#x = ;",   QString("\x01" "5a\x7f") + QChar(0)};
     for (const QString& text : texts)
         Preferences::SetString(text, text);
     Preferences::SetInt("wins", -12);

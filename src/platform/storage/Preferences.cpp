@@ -1,52 +1,231 @@
 #include "platform/storage/Preferences.h"
 
-#include "engine/core/Log.h"
 #include "engine/time/Clock.h"
+#include "engine/core/Log.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
+#include <cctype>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 namespace {
 
-/// Owned by the application, so that it is saved on the way out while Qt is still there.
-QPointer<QSettings> store;
-bool savePending = false;
+/// Writes one file on a thread of its own, so that a frame never waits for the disk: each content replaces the
+/// file in one step (a whole file, never a part, whenever the process stops), and only the newest waiting content
+/// is written.
+class Writer {
+public:
+    explicit Writer(QString path) : _path(std::move(path)), _thread([this] { Run(); }) {}
+    ~Writer() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_all();
+        _thread.join();
+    }
 
-QSettings& Store() {
+    void Put(QByteArray content) {
+        {
+            const std::lock_guard lock(_mutex);
+            _next = std::move(content);
+        }
+        _changed.notify_all();
+    }
+
+    /// Waits until what was put is on the disk.
+    void Finish() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_next && !_writing; });
+    }
+
+    /// What failed since the last time it was asked.
+    QString TakeFailure() {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_failure, {});
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _changed.wait(lock, [this] { return _next || _stopping; });
+            if (!_next)
+                return;
+            const QByteArray content = *std::exchange(_next, std::nullopt);
+            _writing = true;
+            lock.unlock();
+            QSaveFile file(_path);
+            const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+            lock.lock();
+            _writing = false;
+            if (!written)
+                _failure = file.errorString();
+            _changed.notify_all();
+        }
+    }
+
+    const QString _path;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::optional<QByteArray> _next;
+    bool _writing = false;
+    bool _stopping = false;
+    QString _failure;
+    std::thread _thread;
+};
+
+/// The values in memory and the INI file that holds them. QSettings reads the file, in whatever shape an older
+/// build or a person left it; the store writes it itself, since QSettings would also take and flush a lock file on
+/// every save: as costly as the save itself, and of no use with one process to a data folder.
+class Store : public QObject {
+public:
+    Store(QString path, QObject* parent) : QObject(parent), path(std::move(path)), writer(this->path) {
+        QSettings file(this->path, QSettings::IniFormat);
+        file.beginGroup("values");
+        for (const QString& stored : file.childKeys()) {
+            if (stored.startsWith('_'))
+                values.emplace(QUrl::fromPercentEncoding(stored.mid(1).toUtf8()), file.value(stored).toString());
+        }
+    }
+    /// Owned by the application, so that it is saved on the way out while Qt is still there.
+    ~Store() override {
+        if (pending)
+            Hand();
+        Finish();
+    }
+
+    /// Gives the writer the file as it now stands.
+    void Hand();
+    /// Waits for the writer.
+    void Finish() {
+        writer.Finish();
+        ReportFailure();
+    }
+    void ReportFailure() {
+        if (const QString failure = writer.TakeFailure(); !failure.isEmpty())
+            Log::Error(QString("Could not write %1: %2").arg(path, failure));
+    }
+
+    const QString path;
+    std::map<QString, QString> values;
+    bool pending = false;
+    Writer writer;
+};
+
+QPointer<Store> store;
+
+Store& TheStore() {
     if (!store)
         qFatal("Preferences are used before Platform::Start");
     return *store;
 }
 
-/// QSettings reads slashes as groups and refuses an empty key; ours are flat and may be anything.
-QString StoredKey(const QString& key) {
-    return "values/_" + QUrl::toPercentEncoding(key);
+void SaveAtEndOfFrame() {
+    if (std::exchange(TheStore().pending, true))
+        return;
+    const auto save = [] {
+        if (store && store->pending)
+            store->Hand();
+    };
+    Clock::AtEndOfFrame({store.data(), save});
+    // Also when no frame comes, as on a virtual clock that nobody advances.
+    QMetaObject::invokeMethod(store.data(), save, Qt::QueuedConnection);
 }
 
-void SaveAtEndOfFrame() {
-    if (!std::exchange(savePending, true))
-        Clock::AtEndOfFrame({&Store(), [] { Preferences::Save(); }});
+bool IsHexDigit(QChar c) {
+    return c.isDigit() || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+/// A key as the INI reader takes it back: letters, digits, '.', '-' and '_' stand for themselves, the rest is %XX.
+/// Our keys are percent-encoded already, so they are plain ASCII.
+void AppendKey(QByteArray& out, const QString& key) {
+    out += '_';
+    for (const char c : QUrl::toPercentEncoding(key)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_')
+            out += c;
+        else
+            out += '%' + QByteArray::number(static_cast<unsigned char>(c), 16).toUpper().rightJustified(2, '0');
+    }
+}
+
+/// A text in quotes, so that commas, semicolons, equals signs and outer spaces are its own, with the characters that
+/// the INI reader would take otherwise escaped. A leading '@' is doubled, or the reader would look for a type in it.
+void AppendText(QByteArray& out, const QString& text) {
+    out += '"';
+    if (text.startsWith('@'))
+        out += '@';
+    bool afterHexEscape = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (afterHexEscape && IsHexDigit(c)) {
+            // The reader would take this digit as part of the escape before it.
+            out += "\\x" + QByteArray::number(c.unicode(), 16);
+            continue;
+        }
+        afterHexEscape = false;
+        switch (c.unicode()) {
+        case '"':
+        case '\\':
+            out += '\\';
+            out += char(c.unicode());
+            break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+                out += "\\x" + QByteArray::number(c.unicode(), 16);
+                afterHexEscape = true;
+            } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                out += text.mid(i, 2).toUtf8();
+                ++i;
+            } else {
+                out += QString(c).toUtf8();
+            }
+        }
+    }
+    out += '"';
+}
+
+void Store::Hand() {
+    pending = false;
+    QByteArray content = "[values]\n";
+    for (const auto& [key, value] : values) {
+        AppendKey(content, key);
+        content += '=';
+        AppendText(content, value);
+        content += '\n';
+    }
+    ReportFailure();
+    writer.Put(std::move(content));
 }
 
 } // namespace
 
 void Preferences::Open(const QString& path) {
     delete store;
-    savePending = false;
-    // A run that was killed while saving leaves its lock behind, which could stall our first save for half a minute.
+    // A run of an older build that was killed while saving leaves its lock behind.
     QFile::remove(path + ".lock");
-    store = new QSettings(path, QSettings::IniFormat, QCoreApplication::instance());
+    store = new Store(path, QCoreApplication::instance());
 }
 
 bool Preferences::HasKey(const QString& key) {
-    return Store().contains(StoredKey(key));
+    return TheStore().values.contains(key);
 }
 
 QString Preferences::GetString(const QString& key, const QString& fallback) {
-    return Store().value(StoredKey(key), fallback).toString();
+    const auto found = TheStore().values.find(key);
+    return found == TheStore().values.end() ? fallback : found->second;
 }
 
 int Preferences::GetInt(const QString& key, int fallback) {
@@ -56,9 +235,12 @@ int Preferences::GetInt(const QString& key, int fallback) {
 }
 
 void Preferences::SetString(const QString& key, const QString& value) {
-    if (HasKey(key) && GetString(key) == value)
-        return;
-    Store().setValue(StoredKey(key), value);
+    const auto [place, added] = TheStore().values.try_emplace(key, value);
+    if (!added) {
+        if (place->second == value)
+            return;
+        place->second = value;
+    }
     SaveAtEndOfFrame();
 }
 
@@ -67,20 +249,17 @@ void Preferences::SetInt(const QString& key, int value) {
 }
 
 void Preferences::DeleteKey(const QString& key) {
-    if (!HasKey(key))
-        return;
-    Store().remove(StoredKey(key));
-    SaveAtEndOfFrame();
+    if (TheStore().values.erase(key) > 0)
+        SaveAtEndOfFrame();
 }
 
 void Preferences::DeleteAll() {
-    Store().clear();
+    TheStore().values.clear();
     SaveAtEndOfFrame();
 }
 
 void Preferences::Save() {
-    savePending = false;
-    Store().sync();
-    if (Store().status() == QSettings::AccessError)
-        Log::Error("Could not write " + Store().fileName());
+    if (TheStore().pending)
+        TheStore().Hand();
+    TheStore().Finish();
 }
