@@ -78,8 +78,11 @@ bool APawn::IsInteractable(int dice) const {
 }
 
 void APawn::EnableInteractableVisuals(bool value) {
-    if (auto* highlighter = GetComponentInChildren<IInteractionHighlighter>(Item(), Inactive::Include))
-        highlighter->EnableInteractionHighLight(value);
+    // Asked for at every turn of every seat, so it is found once.
+    if (!_highlighter)
+        _highlighter = GetComponentInChildren<IInteractionHighlighter>(Item(), Inactive::Include);
+    if (_highlighter)
+        _highlighter->EnableInteractionHighLight(value);
     else
         Log::Info("pawn highlighter not found");
 }
@@ -173,11 +176,26 @@ void APawn::LeaveCell() {
 }
 
 void APawn::LeaveRipple() {
-    auto* ripple = qobject_cast<WorldObject*>(Instantiate(_rippleObject, Item()->parentItem(), {{"tint", Tint()}}));
-    if (!ripple)
-        return;
+    // A walk leaves one at every step, so a ripple whose second is over is shown again rather than built anew.
+    WorldObject* ripple = nullptr;
+    for (const QPointer<WorldObject>& idle : std::as_const(_ripples)) {
+        if (idle && !idle->isVisible()) {
+            ripple = idle;
+            break;
+        }
+    }
+    if (ripple) {
+        SetActive(ripple, true);
+        QMetaObject::invokeMethod(ripple, "play");
+    } else {
+        ripple = qobject_cast<WorldObject*>(Instantiate(_rippleObject, Item()->parentItem(), {{"tint", Tint()}}));
+        if (!ripple)
+            return;
+        _ripples.removeAll(nullptr);
+        _ripples.append(ripple);
+    }
     ripple->SetPosition(PositionOf(CurrentBoardIndex));
-    Clock::After(1, {ripple, [ripple] { Destroy(ripple); }});
+    Clock::After(1, {ripple, [ripple] { SetActive(ripple, false); }});
 }
 
 QVector3D APawn::PositionOf(int localIndex) const {

@@ -11,6 +11,7 @@
 #include <QQmlComponent>
 
 class GameBoard;
+class IInteractionHighlighter;
 
 /// One playing piece. It hops along its board, keeps the board's occupancy up to date and raises the pawn events.
 /// Sits on a WorldObject. The completion of a move comes once, after the final index is set, unless the move is
@@ -21,7 +22,7 @@ class APawn : public SceneComponent, public IBoardPiece {
     QML_UNCREATABLE("A pawn is one of its kinds")
     /// The item that is scaled to size the pawn.
     Q_PROPERTY(QQuickItem* pawnRenderer MEMBER _pawnRenderer)
-    /// The mark left on each cell: a WorldObject with a `tint`.
+    /// The mark left on each cell: a WorldObject with a `tint` and a `play()` that shows it again.
     Q_PROPERTY(QQmlComponent* rippleObject MEMBER _rippleObject)
     Q_PROPERTY(double defaultScale MEMBER _defaultScale)
     Q_PROPERTY(double startScale MEMBER _startScale)
@@ -97,6 +98,8 @@ private:
 
     QQuickItem* _pawnRenderer = nullptr;
     QQmlComponent* _rippleObject = nullptr;
+    QList<QPointer<WorldObject>> _ripples;
+    QPointer<IInteractionHighlighter> _highlighter;
     double _defaultScale = 1.35;
     double _startScale = 1.35;
 };

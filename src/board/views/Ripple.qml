@@ -11,6 +11,12 @@ WorldObject {
 
     z: 200
 
+    /// Shows the ring again, for a ripple that is used once more.
+    function play() {
+        grow.restart()
+        fade.restart()
+    }
+
     RoundRect {
         id: ring
         anchors.centerIn: parent
@@ -21,7 +27,7 @@ WorldObject {
         border.width: 6
         border.color: Theme.white
 
-        NumberAnimation on scale { from: 0.4; to: 1; duration: 500; easing.type: Easing.OutCubic }
-        NumberAnimation on opacity { from: 0.75; to: 0; duration: 500 }
+        NumberAnimation on scale { id: grow; from: 0.4; to: 1; duration: 500; easing.type: Easing.OutCubic }
+        NumberAnimation on opacity { id: fade; from: 0.75; to: 0; duration: 500 }
     }
 }

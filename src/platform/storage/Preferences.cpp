@@ -94,7 +94,7 @@ public:
         file.beginGroup("values");
         for (const QString& stored : file.childKeys()) {
             if (stored.startsWith('_'))
-                values.emplace(QUrl::fromPercentEncoding(stored.mid(1).toUtf8()), file.value(stored).toString());
+                values.emplace(QUrl::fromPercentEncoding(stored.mid(1).toUtf8()), Entry{file.value(stored).toString()});
         }
     }
     /// Owned by the application, so that it is saved on the way out while Qt is still there.
@@ -116,8 +116,14 @@ public:
             Log::Error(QString("Could not write %1: %2").arg(path, failure));
     }
 
+    /// A value, with its line of the file once it has been written.
+    struct Entry {
+        QString value;
+        QByteArray line;
+    };
+
     const QString path;
-    std::map<QString, QString> values;
+    std::map<QString, Entry> values;
     bool pending = false;
     Writer writer;
 };
@@ -161,50 +167,52 @@ void AppendKey(QByteArray& out, const QString& key) {
 /// A text in quotes, so that commas, semicolons, equals signs and outer spaces are its own, with the characters that
 /// the INI reader would take otherwise escaped. A leading '@' is doubled, or the reader would look for a type in it.
 void AppendText(QByteArray& out, const QString& text) {
-    out += '"';
+    QString quoted;
+    quoted.reserve(text.size() + 8);
+    quoted += '"';
     if (text.startsWith('@'))
-        out += '@';
+        quoted += '@';
     bool afterHexEscape = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    for (const QChar c : text) {
         if (afterHexEscape && IsHexDigit(c)) {
             // The reader would take this digit as part of the escape before it.
-            out += "\\x" + QByteArray::number(c.unicode(), 16);
+            quoted += "\\x" + QString::number(c.unicode(), 16);
             continue;
         }
         afterHexEscape = false;
         switch (c.unicode()) {
         case '"':
         case '\\':
-            out += '\\';
-            out += char(c.unicode());
+            quoted += '\\';
+            quoted += c;
             break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '\n': quoted += "\\n"; break;
+        case '\r': quoted += "\\r"; break;
+        case '\t': quoted += "\\t"; break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-                out += "\\x" + QByteArray::number(c.unicode(), 16);
+                quoted += "\\x" + QString::number(c.unicode(), 16);
                 afterHexEscape = true;
-            } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                out += text.mid(i, 2).toUtf8();
-                ++i;
             } else {
-                out += QString(c).toUtf8();
+                quoted += c;
             }
         }
     }
-    out += '"';
+    quoted += '"';
+    out += quoted.toUtf8();
 }
 
 void Store::Hand() {
     pending = false;
     QByteArray content = "[values]\n";
-    for (const auto& [key, value] : values) {
-        AppendKey(content, key);
-        content += '=';
-        AppendText(content, value);
-        content += '\n';
+    for (auto& [key, entry] : values) {
+        if (entry.line.isEmpty()) {
+            AppendKey(entry.line, key);
+            entry.line += '=';
+            AppendText(entry.line, entry.value);
+            entry.line += '\n';
+        }
+        content += entry.line;
     }
     ReportFailure();
     writer.Put(std::move(content));
@@ -225,7 +233,7 @@ bool Preferences::HasKey(const QString& key) {
 
 QString Preferences::GetString(const QString& key, const QString& fallback) {
     const auto found = TheStore().values.find(key);
-    return found == TheStore().values.end() ? fallback : found->second;
+    return found == TheStore().values.end() ? fallback : found->second.value;
 }
 
 int Preferences::GetInt(const QString& key, int fallback) {
@@ -235,11 +243,11 @@ int Preferences::GetInt(const QString& key, int fallback) {
 }
 
 void Preferences::SetString(const QString& key, const QString& value) {
-    const auto [place, added] = TheStore().values.try_emplace(key, value);
+    const auto [place, added] = TheStore().values.try_emplace(key, Store::Entry{value});
     if (!added) {
-        if (place->second == value)
+        if (place->second.value == value)
             return;
-        place->second = value;
+        place->second = {value};
     }
     SaveAtEndOfFrame();
 }
