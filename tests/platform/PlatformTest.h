@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/storage/Preferences.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,7 @@
 class PlatformTest : public testing::Test {
 protected:
     PlatformTest() { Restart(); }
+    ~PlatformTest() override { Preferences::Save(); } // before the folder goes
 
     void Restart() { EXPECT_TRUE(Platform::Start({.dataFolder = folder.path(), .serverUrl = "http://127.0.0.1"})); }
 

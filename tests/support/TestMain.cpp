@@ -2,6 +2,7 @@
 #include "engine/EngineApplication.h"
 #include "engine/core/Random.h"
 #include "platform/Platform.h"
+#include "platform/storage/Preferences.h"
 #include "support/inspection/QtWarnings.h"
 #include "support/inspection/Screen.h"
 
@@ -24,6 +25,7 @@ class FreshEngine : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override {
         _engine.reset();
+        Preferences::Save(); // The folder goes next, so nothing may still be on its way there.
         _dataFolder.reset();
         for (const QString& warning : _warnings.Take())
             ADD_FAILURE() << "Qt warned: " << warning.toStdString();
