@@ -2,7 +2,7 @@
 #include "economy/rewards/DailyReward.h"
 #include "economy/rewards/RewardController.h"
 #include "economy/rewards/RewardedAdReward.h"
-#include "support/ServicesTest.h"
+#include "support/EconomyTest.h"
 #include "tools/remote/RemoteConfigManager.h"
 
 using namespace KelvoPlugins;
@@ -10,11 +10,12 @@ using testing::ElementsAre;
 
 namespace {
 
-class RewardsTest : public ServicesTest {
+class RewardsTest : public EconomyTest {
 protected:
     RewardsTest() { server.Control("rewards", {{"dailyPaused", false}}); }
 
     void BeforeServicesStart() override {
+        EconomyTest::BeforeServicesStart();
         DailyReward::Initialize();
         RewardedAdReward::Init();
         AdRule::Init();
@@ -40,6 +41,22 @@ protected:
             std::ranges::count(DailyReward::GetDailyRewardItems(), true, &Models::DailyRewardDto::reward_claimed));
     }
 
+    /// Every reward can be claimed again, from the starting balances, and the app knows it.
+    void MakeEverythingClaimable() {
+        server.Control("player",
+                       {{"id", server.NewestAccountId()}, {"rewardsReady", true}, {"coin", 2500}, {"streak", 1}});
+        Rewards::RewardController::Instance()->FetchRewards();
+        InventoryController::Events()->FetchPlayersInventory();
+        Settle();
+    }
+
+    int ServerCoins() const { return server.Control("accounts")[0]["balances"]["coin"].toInt(); }
+
+    static bool FreeCoinsDue() {
+        const Models::RewardResponseDto* state = Rewards::RewardController::Instance()->GetAvailableRewards();
+        return state && Rewards::RewardController::SecondsUntil(state->free.next) <= 0;
+    }
+
     static void DeliverVideoLimit(int limit) {
         emit RemoteConfigManager::GetInstance()->onAdRuleUpdated(
             std::make_shared<CompleteAdRuleData>(CompleteAdRuleData{.dailyRewardAdLimit = limit}));
@@ -60,11 +77,12 @@ TEST_F(RewardsTest, TheStreakDecidesWhichDayIsDue) {
     server.Control("fail", {{"route", "/api/rewards/daily"}, {"how", "status"}});
     DailyReward::ClaimReward();
     Settle();
+    // The failed claim has the state read again, which finds the day still due.
     EXPECT_TRUE(DailyReward::IsDailyRewardAvailable());
 
     DailyReward::ClaimReward();
     Settle();
-    EXPECT_THAT(events, ElementsAre("day due", "day claimed"));
+    EXPECT_THAT(events, ElementsAre("day due", "day due", "day claimed"));
     EXPECT_EQ(ClaimedDays(), 3);
     EXPECT_FALSE(DailyReward::IsDailyRewardAvailable());
 
@@ -87,6 +105,76 @@ TEST_F(RewardsTest, AVideoIsDueOnlyWithTheRuleUnderItsLimitAndAfterThePause) {
     EXPECT_TRUE(AdvanceUntil([this] { return events.contains("video due"); }, 600));
     DeliverVideoLimit(1);
     EXPECT_FALSE(RewardedAdReward::IsRewardedAdRewardAvailable());
+}
+
+TEST_F(RewardsTest, AClaimWhoseAnswerIsLostOrRefusedAsMadeShowsWhatTheServerDid) {
+    LogInAsGuest();
+    DeliverVideoLimit(5);
+    struct Kind {
+        const char* route;
+        std::function<void()> claim;
+        std::function<bool()> due;
+        int pays;
+    };
+    const std::vector<Kind> kinds{
+        {"/api/rewards/free", [] { Rewards::RewardController::Instance()->ClaimFreeCoins({}); }, FreeCoinsDue, 500},
+        {"/api/rewards/daily", [] { DailyReward::ClaimReward(); }, DailyReward::IsDailyRewardAvailable, 200},
+        {"/api/rewards/ad", [] { RewardedAdReward::ClaimReward(); }, RewardedAdReward::IsRewardedAdRewardAvailable,
+         150},
+    };
+    // Carried out with half a reply, and carried out twice with the second refused as early.
+    for (const char* how : {"cut", "twice"}) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(std::string(how) + " " + kind.route);
+            MakeEverythingClaimable();
+            ASSERT_TRUE(kind.due());
+            server.Control("fail", {{"route", kind.route}, {"how", how}});
+            kind.claim();
+            Settle();
+            EXPECT_EQ(ServerCoins(), 2500 + kind.pays);
+            EXPECT_FALSE(kind.due());
+            EXPECT_EQ(Coins(), ServerCoins());
+            if (kind.route == QString("/api/rewards/daily")) {
+                EXPECT_EQ(DailyReward::GetDailyRewardCollectionStreak(), 2);
+                EXPECT_EQ(ClaimedDays(), 1);
+            }
+        }
+    }
+}
+
+TEST_F(RewardsTest, AClaimCarriedOutAfterTheAppGaveUpIsSeenOnceItHasLanded) {
+    LogInAsGuest();
+    server.Control("fail", {{"route", "/api/rewards/free"}, {"how", "hold"}});
+    std::optional<bool> paid;
+    Rewards::RewardController::Instance()->ClaimFreeCoins({&listener, [&](bool coins) { paid = coins; }});
+    ASSERT_TRUE(AdvanceUntil([&] { return paid.has_value(); }, 20));
+    EXPECT_FALSE(*paid);
+    Settle();
+    EXPECT_TRUE(FreeCoinsDue());
+
+    server.Control("release");
+    EXPECT_TRUE(AdvanceUntil([this] { return !FreeCoinsDue() && Coins() == 3000; },
+                             Rewards::RewardController::lateRequestWait + 5));
+    EXPECT_EQ(ServerCoins(), 3000);
+}
+
+TEST_F(RewardsTest, AStateOrDaysThatFailedToArriveAreAskedForAgain) {
+    server.Control("fail", {{"route", "/api/rewards"}, {"how", "status"}});
+    LogInAsGuest();
+    Rewards::RewardController* rewards = Rewards::RewardController::Instance();
+    EXPECT_FALSE(rewards->IsRewardsAvailable());
+    rewards->ReadAgainIfUnsure();
+    Settle();
+    EXPECT_TRUE(rewards->IsRewardsAvailable());
+
+    FailNext("/api/rewards/days", "status");
+    rewards->FetchRewards();
+    Settle();
+    EXPECT_TRUE(DailyReward::HaveDaysFailed());
+    rewards->FetchRewards();
+    Settle();
+    EXPECT_FALSE(DailyReward::HaveDaysFailed());
+    EXPECT_EQ(DailyReward::GetDailyRewardItems().size(), 7);
 }
 
 } // namespace

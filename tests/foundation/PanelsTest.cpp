@@ -174,6 +174,29 @@ TEST_F(Panels, AToastReplacesTheLastOneAndStaysTwoSeconds) {
     EXPECT_EQ(Shown("toast"), "");
 }
 
+TEST_F(Panels, WindowsThatWaitTheirTurnOpenOneAtATimeAndAToastKeepsNoneWaiting) {
+    DialougeManager::ShowToastDialog("a toast is no window");
+    TweenPanelManager::InTurn(Note("at once"));
+    EXPECT_EQ(answers, QStringList({"at once"}));
+
+    Panel("popup").Open();
+    TweenPanelManager::InTurn({&receiver, [this] {
+                                   answers.append("alert");
+                                   DialougeManager::ShowAlertDialog("A", "after the popup", true, false);
+                               }});
+    TweenPanelManager::InTurn(Note("last"));
+    Advance(1);
+    EXPECT_EQ(answers, QStringList({"at once"}));
+
+    Panel("popup").Close();
+    Advance(1);
+    EXPECT_EQ(answers, QStringList({"at once", "alert"}));
+    EXPECT_EQ(Shown("alertText"), "after the popup");
+    Tap("alertYes");
+    Advance(1);
+    EXPECT_EQ(answers, QStringList({"at once", "alert", "last"}));
+}
+
 TEST(PageRow, ATappedTabLooksPressedAtOnceAndThePagesStateHasTheLastWord) {
     LoadTestScene(R"(
         import Pexaro.Foundation

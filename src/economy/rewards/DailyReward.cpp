@@ -23,6 +23,7 @@ void DailyReward::Initialize() {
     connect(controller, &DailyRewardController::onDailyRewardsAvailable, self, &DailyReward::onDailyRewardsAvailable);
     connect(controller, &DailyRewardController::onDailyRewardNotAvailable, self,
             &DailyReward::onDailyRewardNotAvailable);
+    connect(controller, &DailyRewardController::onDaysFailedChanged, self, &DailyReward::onDaysFailedChanged);
 }
 
 void DailyReward::ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed) {
@@ -50,6 +51,11 @@ const Rewards::DailyRewards& DailyReward::GetDailyRewardItems() {
 int DailyReward::GetDailyRewardCollectionStreak() {
     const DailyRewardController* controller = Events()->_controller.get();
     return controller ? controller->GetDailyRewardCollectionStreak() : 0;
+}
+
+bool DailyReward::HaveDaysFailed() {
+    const DailyRewardController* controller = Events()->_controller.get();
+    return controller && controller->HaveDaysFailed();
 }
 
 std::optional<Models::DailyRewardClaimStreakDto> DailyReward::GetDailyRewardStreakData() {

@@ -21,6 +21,8 @@ public:
     /// The day that is collected next; 0 while that is unknown.
     static int GetDailyRewardCollectionStreak();
     static std::optional<Models::DailyRewardClaimStreakDto> GetDailyRewardStreakData();
+    /// The days could not be fetched; the next reward state fetches them again.
+    static bool HaveDaysFailed();
 
 signals:
     /// Followed by one of the next two.
@@ -28,6 +30,7 @@ signals:
     void onDailyRewardsAvailable(const KelvoPlugins::Models::DailyRewardDto& day);
     void onDailyRewardNotAvailable();
     void onDailyRewardClaimed();
+    void onDaysFailedChanged();
 
 private:
     std::unique_ptr<Rewards::Controllers::DailyRewardController> _controller;

@@ -7,13 +7,23 @@ namespace KelvoPlugins::Rewards::Controllers {
 
 DailyRewardController::DailyRewardController() {
     connect(RewardController::Instance(), &RewardController::onRewardsFetched, this, &DailyRewardController::FetchDays);
-    connect(RewardController::Instance(), &RewardController::onRewardsCleared, this, [this] { TakeDays({}); });
+    connect(RewardController::Instance(), &RewardController::onRewardsCleared, this, [this] {
+        SetDaysFailed(false);
+        TakeDays({});
+    });
 }
 
 void DailyRewardController::FetchDays() {
     Log::Info("Rewards response got so. checking for daily rewards list.");
-    RewardsApi::FetchDailyRewardItemsFromServer(
-        {RewardController::Instance()->Account(), [this](const DailyRewards& days) { TakeDays(days); }}, {});
+    const QObject* account = RewardController::Instance()->Account();
+    SetDaysFailed(false);
+    RewardsApi::FetchDailyRewardItemsFromServer({account, [this](const DailyRewards& days) { TakeDays(days); }},
+                                                {account, [this] { SetDaysFailed(true); }});
+}
+
+void DailyRewardController::SetDaysFailed(bool failed) {
+    if (std::exchange(_daysFailed, failed) != failed)
+        emit onDaysFailedChanged();
 }
 
 void DailyRewardController::TakeDays(const DailyRewards& days) {
@@ -36,8 +46,7 @@ void DailyRewardController::TakeDays(const DailyRewards& days) {
         emit onDailyRewardNotAvailable();
 }
 
-void DailyRewardController::ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess,
-                                        ErrorCallback onFailed) {
+void DailyRewardController::ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed) {
     RewardController* rewards = RewardController::Instance();
     const auto keep = [rewards, onSuccess](const Models::DailyRewardClaimResponse& reply) {
         if (Models::RewardResponseDto* state = rewards->GetAvailableRewards())
@@ -45,7 +54,11 @@ void DailyRewardController::ClaimReward(Callback<Models::DailyRewardClaimRespons
         rewards->FetchRewards();
         onSuccess(reply);
     };
-    RewardsApi::ClaimDailyReward({rewards->Account(), keep}, onFailed);
+    const auto fail = [rewards, onFailed](const RequestError& error) {
+        rewards->ReadAgainAfterClaim();
+        onFailed(error);
+    };
+    RewardsApi::ClaimDailyReward({rewards->Account(), keep}, {rewards->Account(), fail});
 }
 
 std::optional<Models::DailyRewardClaimStreakDto> DailyRewardController::GetDailyRewardStreakData() const {

@@ -21,18 +21,23 @@ public:
     /// The day that is collected next; 0 while that is unknown.
     int GetDailyRewardCollectionStreak() const;
     std::optional<Models::DailyRewardClaimStreakDto> GetDailyRewardStreakData() const;
+    /// The last fetch of the days failed; the next reward state fetches them again.
+    bool HaveDaysFailed() const { return _daysFailed; }
 
 signals:
     /// Followed by one of the next two.
     void onDailyRewardsFetched(const KelvoPlugins::Rewards::DailyRewards& days);
     void onDailyRewardsAvailable(const KelvoPlugins::Models::DailyRewardDto& day);
     void onDailyRewardNotAvailable();
+    void onDaysFailedChanged();
 
 private:
     void FetchDays();
     void TakeDays(const DailyRewards& days);
+    void SetDaysFailed(bool failed);
 
     DailyRewards _dailyRewards;
+    bool _daysFailed = false;
 };
 
 } // namespace KelvoPlugins::Rewards::Controllers

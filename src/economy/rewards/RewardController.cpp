@@ -1,8 +1,10 @@
 #include "economy/rewards/RewardController.h"
 
+#include "economy/inventory/InventoryController.h"
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "foundation/helpers/ConversionFromString.h"
+#include "foundation/net/InternetConnectionTester.h"
 #include "services/Service.h"
 #include "services/login/Login.h"
 
@@ -16,6 +18,13 @@ RewardController::RewardController() {
         if (type == LogoutType::reloginNotAllowed)
             ForgetAccount();
     });
+    connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetAvailable, this,
+            &RewardController::ReadAgainIfUnsure);
+    // A fetch of the balances that was under way when the claim failed may bring them from before it.
+    connect(InventoryController::Events(), &InventoryController::OnUnlockedInventoryItemUpdated, this, [this] {
+        if (_balancesUnsureAfter)
+            ReadAgainIfUnsure();
+    });
     if (Login::IsAuthenticated()) {
         Log::Info("Authenticated!!! So fetching rewards.");
         FetchRewards();
@@ -27,12 +36,24 @@ RewardController* RewardController::Instance() {
 }
 
 void RewardController::FetchRewards(Callback<Models::RewardResponseDto> onSuccess, ErrorCallback onFailure) {
-    const auto keep = [this, onSuccess](const Models::RewardResponseDto& state) {
+    const int fetch = ++_latestFetch;
+    ++_fetchesInFlight;
+    emit onFetchingChanged();
+    const auto keep = [this, onSuccess, fetch](const Models::RewardResponseDto& state) {
+        --_fetchesInFlight;
+        if (fetch > _unsureAfter)
+            _rewardsUnsure = false;
         _fetchedReward = state;
         emit onRewardsFetched(state);
+        emit onFetchingChanged();
         onSuccess(state);
     };
-    RewardsApi::FetchAvailableRewards({Account(), keep}, onFailure);
+    const auto fail = [this, onFailure](const RequestError& error) {
+        --_fetchesInFlight;
+        emit onFetchingChanged();
+        onFailure(error);
+    };
+    RewardsApi::FetchAvailableRewards({Account(), keep}, {Account(), fail});
 }
 
 void RewardController::ClaimFreeCoins(Callback<bool> onDone) {
@@ -40,15 +61,54 @@ void RewardController::ClaimFreeCoins(Callback<bool> onDone) {
         const auto reply = claimed ? Json::Read<Models::FreeRewardClaimResponse>(text) : std::nullopt;
         if (reply && _fetchedReward)
             _fetchedReward->free = reply->data;
+        if (!reply)
+            ReadAgainAfterClaim();
         onDone(reply.has_value());
     };
     RewardsApi::ClaimFreeCoins({Account(), keep});
 }
 
+void RewardController::ReadAgainAfterClaim() {
+    Log::Info("a claim failed: reading the rewards and balances again");
+    MarkUnsure();
+    ReadAgainIfUnsure();
+    // A request held past the app's time limit may still be carried out after the first reading.
+    Clock::After(lateRequestWait,
+                 {Account(),
+                  [this] {
+                      MarkUnsure();
+                      ReadAgainIfUnsure();
+                  }},
+                 TimeBase::Real);
+}
+
+void RewardController::MarkUnsure() {
+    _rewardsUnsure = true;
+    _unsureAfter = _latestFetch;
+    _balancesUnsureAfter = InventoryController::Events()->LatestFetch();
+}
+
+void RewardController::ReadAgainIfUnsure() {
+    if (!Login::IsAuthenticated() || Login::GetLoggedInType() == AccountType::offline)
+        return;
+    const bool fetchAfterMark = IsFetching() && _latestFetch > _unsureAfter;
+    if ((_rewardsUnsure || !IsRewardsAvailable()) && !fetchAfterMark)
+        FetchRewards();
+    InventoryController* inventory = InventoryController::Events();
+    if (_balancesUnsureAfter && inventory->FetchInForce() > *_balancesUnsureAfter)
+        _balancesUnsureAfter.reset();
+    if (_balancesUnsureAfter)
+        inventory->RefreshBalances();
+}
+
 void RewardController::ForgetAccount() {
     _account = std::make_unique<QObject>();
     _fetchedReward.reset();
+    _fetchesInFlight = 0;
+    _rewardsUnsure = false;
+    _balancesUnsureAfter.reset();
     emit onRewardsCleared();
+    emit onFetchingChanged();
 }
 
 double RewardController::SecondsUntil(const QString& next) {

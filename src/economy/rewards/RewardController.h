@@ -7,6 +7,11 @@
 namespace KelvoPlugins::Rewards {
 
 /// Holds where the player stands with each kind of reward. It is fetched at every authentication.
+///
+/// A claim that failed may still have been carried out: its reply was lost, it came too late, or the server says the
+/// reward was claimed already. The app then reads the reward state and the balances again instead of guessing: at
+/// once, once more when a late request has had time to land, and whenever the network returns or a reward screen
+/// opens, until those readings have arrived.
 class RewardController : public QObject {
     Q_OBJECT
 public:
@@ -17,24 +22,44 @@ public:
     /// Null until a state has arrived for this account. A claim writes its reply into it.
     Models::RewardResponseDto* GetAvailableRewards() { return _fetchedReward ? &*_fetchedReward : nullptr; }
     bool IsRewardsAvailable() const { return _fetchedReward.has_value(); }
+    /// A fetch of the state is under way.
+    bool IsFetching() const { return _fetchesInFlight > 0; }
 
     /// Answers with whether the coins were paid.
     void ClaimFreeCoins(Callback<bool> onDone);
+
+    /// For a claim that was sent and failed: what it did is read from the server again.
+    void ReadAgainAfterClaim();
+    /// Reads what a failed claim left uncertain, or a state that never arrived, unless that is under way already.
+    void ReadAgainIfUnsure();
 
     /// The receiver for replies that must be dropped when the player changes.
     const QObject* Account() const { return _account.get(); }
     /// From now to a `next` text; not above 0 for one that is empty or unreadable.
     static double SecondsUntil(const QString& next);
 
+    /// After this, a request that the server held past the app's time limit has been carried out, if ever.
+    static constexpr double lateRequestWait = 12;
+
 signals:
     void onRewardsFetched(const KelvoPlugins::Models::RewardResponseDto& state);
     void onRewardsCleared();
+    /// A fetch of the state started or ended.
+    void onFetchingChanged();
 
 private:
     void ForgetAccount();
+    void MarkUnsure();
 
     std::optional<Models::RewardResponseDto> _fetchedReward;
     std::unique_ptr<QObject> _account = std::make_unique<QObject>();
+    int _fetchesInFlight = 0;
+    /// Fetches of the state are numbered; one numbered above `_unsureAfter` settles a failed claim.
+    int _latestFetch = 0;
+    int _unsureAfter = -1;
+    bool _rewardsUnsure = false;
+    /// The balances that count are those of a fetch after this one.
+    std::optional<int> _balancesUnsureAfter;
 };
 
 } // namespace KelvoPlugins::Rewards

@@ -72,7 +72,12 @@ void RewardedAdRewardController::ClaimReward(Callback<Models::RewardAdsViewClaim
         onRewardedAdRewardClaimed(reply);
         AnnounceAvailability();
     };
-    RewardsApi::ClaimRewardedAdReward({RewardController::Instance()->Account(), keep}, onRewardedAdRewardClaimFailed);
+    const auto fail = [onRewardedAdRewardClaimFailed](const RequestError& error) {
+        RewardController::Instance()->ReadAgainAfterClaim();
+        onRewardedAdRewardClaimFailed(error);
+    };
+    RewardsApi::ClaimRewardedAdReward({RewardController::Instance()->Account(), keep},
+                                      {RewardController::Instance()->Account(), fail});
 }
 
 } // namespace KelvoPlugins::Rewards::RewardedAds

@@ -12,6 +12,8 @@ Tappable {
     property string art
     property alias glyphSize: glyph.size
     property color tone: Theme.blue
+    // Shows a wait in place of the label.
+    property bool busy
     readonly property real glyphRoom: glyph.visible ? glyph.width + (text ? 16 : 0) : 0
 
     implicitWidth: Math.max(280, label.implicitWidth + glyphRoom + 2 * Theme.margin)
@@ -27,7 +29,7 @@ Tappable {
             id: glyph
             x: label.x - button.glyphRoom
             anchors.verticalCenter: parent.verticalCenter
-            visible: art !== ""
+            visible: art !== "" && !button.busy
             size: button.size * 1.25
             art: button.art || (name ? "icons/" + name : "")
         }
@@ -37,8 +39,19 @@ Tappable {
             x: (parent.width - width + button.glyphRoom) / 2
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width - button.glyphRoom - 2 * Theme.gap)
+            visible: !button.busy
             text: button.text
             shadowColor: Theme.shaded(button.enabled ? button.tone : Theme.grey)
+        }
+
+        Loader {
+            anchors.centerIn: parent
+            active: button.busy
+
+            sourceComponent: Spinner {
+                size: Math.min(96, button.height * 0.6)
+                tint: Theme.white
+            }
         }
     }
 }

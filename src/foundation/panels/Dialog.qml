@@ -16,6 +16,8 @@ Item {
     property bool closesItself: true
     // Dims the screen further, for a window that opens over another one, whose frame would show through.
     property alias deepScrim: scrim.deep
+    // Moves the window down from the middle of the screen, to leave room above it.
+    property real frameOffset
     readonly property alias animator: panel.animator
     readonly property alias isOpen: panel.isOpen
     // Set from the first opening on: content that only the eye needs can wait for it.
@@ -52,6 +54,7 @@ Item {
         WindowFrame {
             id: frame
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: dialog.frameOffset
             closable: true
             closeName: dialog.objectName + "Close"
             onCloseClicked: {

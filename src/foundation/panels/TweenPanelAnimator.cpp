@@ -110,6 +110,8 @@ void TweenPanelAnimator::FinishClosing() {
     if (--_closings == 0)
         _slidingOut = false;
     emit stateChanged();
+    if (tweenPanelManager && !IsShown())
+        tweenPanelManager->PanelClosed();
 }
 
 Tween TweenPanelAnimator::SlideTo(double point) {

@@ -40,6 +40,7 @@ public:
     bool isAnimating() const { return _openings > 0; }
     bool isClosing() const { return _closings > 0; }
     bool IsShown() const { return _isOpen || _slidingOut; }
+    bool IsPopup() const { return _animationType == EAnimationType::Popup; }
 
     // Anchored positions.
     double closePoint = 0;

@@ -1,6 +1,7 @@
 #include "foundation/panels/TweenPanelManager.h"
 
 #include "engine/scene/SceneObjects.h"
+#include "foundation/dialogs/ToastDialog.h"
 #include "foundation/helpers/CommonExtension.h"
 
 void TweenPanelManager::OnStart() {
@@ -11,6 +12,29 @@ void TweenPanelManager::OnStart() {
 bool TweenPanelManager::IsWindowOpening() {
     const TweenPanelManager* manager = ExistingInstance();
     return manager && manager->_currentWindow && manager->_currentWindow->isAnimating();
+}
+
+bool TweenPanelManager::IsPopupShown() {
+    for (const TweenPanelAnimator* panel : FindComponents<TweenPanelAnimator>()) {
+        if (panel->IsPopup() && panel->IsShown() && !GetComponent<ToastDialog>(panel->Item()))
+            return true;
+    }
+    return false;
+}
+
+void TweenPanelManager::InTurn(Callback<> action) {
+    TweenPanelManager* manager = ExistingInstance();
+    if (!manager || !IsPopupShown())
+        return action();
+    manager->_waiting.push_back(std::move(action));
+}
+
+void TweenPanelManager::PanelClosed() {
+    while (!_waiting.empty() && !IsPopupShown()) {
+        const Callback<> next = _waiting.front();
+        _waiting.erase(_waiting.begin());
+        next();
+    }
 }
 
 void TweenPanelManager::RegisterPanels(TweenPanelAnimator* panel) {

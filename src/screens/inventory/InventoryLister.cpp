@@ -6,6 +6,7 @@
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/hubs/MenuEvents.h"
 #include "foundation/net/InternetConnectionTester.h"
+#include "foundation/panels/TweenPanelManager.h"
 #include "foundation/timing/GameWait.h"
 #include "services/config/AllJsonController.h"
 
@@ -110,14 +111,18 @@ void InventoryLister::OnGameModeSwitched() {
 }
 
 void InventoryLister::OnAllJsonUpdated() {
-    const auto warnOfCurrencyOnlyMode = [] {
+    const auto warnOfCurrencyOnlyMode = [this] {
         const auto document = AllJsonController::GetFetchedAllJson();
         if (!document || !document->constants.FetchCurrencyOnly || std::exchange(isAlreadyShown, true))
             return;
-        DialougeManager::ShowAlertDialog("Inventory Not Available",
-                                         "Inventory items will not be available for a certain period of time due to "
-                                         "some maintenance work . Please be patient while we get it ready.",
-                                         true, false, {}, {}, false, "Okay");
+        // Not over a window that is open, such as the welcome reward or the daily board: it waits its turn.
+        TweenPanelManager::InTurn({this, [] {
+                                       DialougeManager::ShowAlertDialog(
+                                           "Inventory Not Available",
+                                           "Inventory items will not be available for a certain period of time due "
+                                           "to some maintenance work . Please be patient while we get it ready.",
+                                           true, false, {}, {}, false, "Okay");
+                                   }});
     };
     GameWait::SimpleWait(this, warnOfCurrencyOnlyMode, 0.5);
 }

@@ -62,6 +62,7 @@ Choice {
     }
 
     Picture {
+        objectName: "dailyDue_" + cell.modelData.day
         x: parent.width - 100
         y: 180
         width: 130

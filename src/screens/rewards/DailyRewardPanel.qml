@@ -10,6 +10,8 @@ Dialog {
 
     objectName: "dailyPanel"
     titleKey: "Daily reward"
+    // Its messages (a day that cannot be collected yet, a claim that failed) show above the ribbon, not on it.
+    frameOffset: 130
 
     DailyRewardUIController {
         id: controller
@@ -18,8 +20,15 @@ Dialog {
 
     Spinner {
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: panel.isOpen && controller.days.length === 0
+        visible: panel.isOpen && controller.days.length === 0 && !controller.daysFailed
         tint: Theme.purple
+    }
+
+    LoadFailure {
+        objectName: "dailyFailed"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: controller.days.length === 0 && controller.daysFailed
+        onRetry: controller.Retry()
     }
 
     Flow {

@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardController.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/net/InternetConnectionTester.h"
+#include "foundation/panels/TweenPanelManager.h"
 #include "foundation/telemetry/TelemetryInit.h"
 #include "screens/menu/UIManager.h"
 #include "screens/rewards/FreeCoinsUI.h"
@@ -17,6 +18,7 @@ void DailyRewardUIController::OnCreate() {
     connect(daily, &DailyReward::onDailyRewardsAvailable, this, &DailyRewardUIController::OnDailyRewardAvailable);
     connect(daily, &DailyReward::onDailyRewardClaimed, this, &DailyRewardUIController::OnDailyRewardClaimed);
     connect(daily, &DailyReward::onDailyRewardNotAvailable, this, &DailyRewardUIController::OnDailyRewardNotAvailable);
+    connect(daily, &DailyReward::onDaysFailedChanged, this, &DailyRewardUIController::daysFailedChanged);
     connect(Rewards::RewardController::Instance(), &Rewards::RewardController::onRewardsCleared, this,
             &DailyRewardUIController::ForgetDays);
     if (const FreeCoinsUI* freeCoins = FindInstance<FreeCoinsUI>()) {
@@ -46,8 +48,15 @@ void DailyRewardUIController::OnItemFetched(const Rewards::DailyRewards& dailyIt
 }
 
 void DailyRewardUIController::OnDailyRewardAvailable(const Models::DailyRewardDto& day) {
-    if (CellOf(day.day) && !anim->IsOpen())
-        anim->Open();
+    const auto streak = DailyReward::GetDailyRewardStreakData();
+    const QString due = streak ? QString::number(streak->streak) + " " + streak->next : QString();
+    if (!CellOf(day.day) || std::exchange(_openedFor, due) == due)
+        return;
+    // Over nothing else: a window that is open has its turn first.
+    TweenPanelManager::InTurn({this, [this] {
+                                   if (DailyReward::IsDailyRewardAvailable() && !anim->IsOpen())
+                                       anim->Open();
+                               }});
 }
 
 void DailyRewardUIController::OnDailyRewardNotAvailable() {
@@ -83,6 +92,7 @@ void DailyRewardUIController::OnDailyRewardClaimed() {
 }
 
 void DailyRewardUIController::ForgetDays() {
+    _openedFor.clear();
     const QList<DailyRewardUIItem*> cells = std::exchange(dailyRewardUIItems, {});
     emit daysChanged();
     for (DailyRewardUIItem* cell : cells)
@@ -96,7 +106,16 @@ void DailyRewardUIController::UpdateMark() {
         emit markedChanged();
 }
 
+bool DailyRewardUIController::HaveDaysFailed() {
+    return DailyReward::HaveDaysFailed();
+}
+
+void DailyRewardUIController::Retry() {
+    Rewards::RewardController::Instance()->FetchRewards();
+}
+
 void DailyRewardUIController::Open() {
+    Rewards::RewardController::Instance()->ReadAgainIfUnsure();
     if (!InternetConnectionTester::IsInternetConnectionAvailable()) {
         DialougeManager::ShowToastDialog("No internet connection");
     } else if (!DailyReward::IsDailyRewardAvailable()) {

@@ -12,14 +12,19 @@ class DailyRewardUIController : public SceneComponent {
     Q_PROPERTY(QList<DailyRewardUIItem*> days MEMBER dailyRewardUIItems NOTIFY daysChanged)
     /// The daily reward or the free coins are waiting.
     Q_PROPERTY(bool marked MEMBER _marked NOTIFY markedChanged)
+    /// The days could not be fetched.
+    Q_PROPERTY(bool daysFailed READ HaveDaysFailed NOTIFY daysFailedChanged)
 public:
     /// Leads to the shop's free coins when no day can be collected.
     Q_INVOKABLE void Open();
     Q_INVOKABLE void Close() { anim->Close(); }
+    /// Fetches the reward state again, and with it the days.
+    Q_INVOKABLE void Retry();
 
 signals:
     void daysChanged();
     void markedChanged();
+    void daysFailedChanged();
 
 protected:
     void OnCreate() override;
@@ -34,8 +39,11 @@ private:
     void ForgetDays();
     void UpdateMark();
     DailyRewardUIItem* CellOf(int day) const;
+    static bool HaveDaysFailed();
 
     QPointer<TweenPanelAnimator> anim;
     QList<DailyRewardUIItem*> dailyRewardUIItems;
     bool _marked = false;
+    /// The due day for which the board opened by itself: a new reading of the same state does not open it again.
+    QString _openedFor;
 };

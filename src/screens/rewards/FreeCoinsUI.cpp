@@ -15,7 +15,6 @@ using Rewards::RewardController;
 
 namespace {
 
-constexpr double waitWhileUnknown = 12000;
 constexpr qint64 secondsPerDay = 24 * 3600;
 
 } // namespace
@@ -29,6 +28,7 @@ void FreeCoinsUI::OnStart() {
         _isClaiming = false;
         GetAndStartTime();
     });
+    connect(rewards, &RewardController::onFetchingChanged, this, &FreeCoinsUI::changed);
     connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetAvailable, this,
             &FreeCoinsUI::OnInternetAvailable);
     if (InternetConnectionTester::IsInternetConnectionAvailable())
@@ -37,9 +37,16 @@ void FreeCoinsUI::OnStart() {
 }
 
 void FreeCoinsUI::OnInternetAvailable() {
-    if (!RewardController::Instance()->IsRewardsAvailable())
-        RewardController::Instance()->FetchRewards();
+    RewardController::Instance()->ReadAgainIfUnsure();
     GetAndStartTime();
+}
+
+bool FreeCoinsUI::IsKnown() {
+    return RewardController::Instance()->IsRewardsAvailable();
+}
+
+bool FreeCoinsUI::IsBusy() const {
+    return _isClaiming || (!IsKnown() && RewardController::Instance()->IsFetching());
 }
 
 int FreeCoinsUI::Amount() {
@@ -49,7 +56,7 @@ int FreeCoinsUI::Amount() {
 
 double FreeCoinsUI::GetRemainingTime() {
     const Models::RewardResponseDto* state = RewardController::Instance()->GetAvailableRewards();
-    return state ? CalculateRemainingTime(state->free.next) : waitWhileUnknown;
+    return state ? CalculateRemainingTime(state->free.next) : 0;
 }
 
 double FreeCoinsUI::CalculateRemainingTime(const QString& date) {
@@ -58,6 +65,14 @@ double FreeCoinsUI::CalculateRemainingTime(const QString& date) {
 
 void FreeCoinsUI::GetAndStartTime() {
     _countdown.Stop();
+    // Nothing is shown as due or as counting down until the server has said which it is.
+    if (!IsKnown()) {
+        timerText.clear();
+        if (std::exchange(isRewardAvailable, false))
+            emit FreeCoinAvailable(false);
+        emit changed();
+        return;
+    }
     if (GetRemainingTime() <= 0) {
         OnTimerUp();
         return;
@@ -70,7 +85,11 @@ void FreeCoinsUI::GetAndStartTime() {
 }
 
 void FreeCoinsUI::SetShown(bool shown) {
-    if (std::exchange(_shown, shown) == shown || !_countdown.IsRunning())
+    if (std::exchange(_shown, shown) == shown)
+        return;
+    if (shown)
+        RewardController::Instance()->ReadAgainIfUnsure();
+    if (!_countdown.IsRunning())
         return;
     _countdown.Stop();
     _countdown = StartRoutine(CountDown());
@@ -105,16 +124,24 @@ void FreeCoinsUI::OnTimerUp() {
 }
 
 void FreeCoinsUI::CollectReward() {
-    if (std::exchange(_isClaiming, true))
+    if (_isClaiming)
         return;
-    if (isRewardAvailable)
+    if (!IsKnown()) {
+        RewardController::Instance()->ReadAgainIfUnsure();
+        if (!RewardController::Instance()->IsFetching())
+            DialougeManager::ShowToastDialog("No internet connection");
+    } else if (isRewardAvailable) {
+        _isClaiming = true;
+        emit changed();
         RewardController::Instance()->ClaimFreeCoins({this, &FreeCoinsUI::HandleClaim});
-    else
-        HandleClaim(false);
+    } else {
+        DialougeManager::ShowToastDialog("Can't collect reward now");
+    }
 }
 
 void FreeCoinsUI::HandleClaim(bool paid) {
     _isClaiming = false;
+    emit changed();
     if (!paid) {
         DialougeManager::ShowToastDialog("Can't collect reward now");
         return;

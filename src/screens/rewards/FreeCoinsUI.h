@@ -11,11 +11,18 @@ class FreeCoinsUI : public SceneComponent {
     /// The countdown; empty while there is none.
     Q_PROPERTY(QString timerText MEMBER timerText NOTIFY changed)
     Q_PROPERTY(bool rewardAvailable READ IsRewardAvailable NOTIFY changed)
+    /// The server has told when the next free coins come; until then the card offers to ask again.
+    Q_PROPERTY(bool known READ IsKnown NOTIFY changed)
+    /// A claim, or the first fetch of the reward state, is under way.
+    Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
     /// The countdown's text is kept up to date only while it is shown; hidden, it just waits for the end.
     Q_PROPERTY(bool shown READ IsShown WRITE SetShown)
 public:
+    /// While the reward state is unknown, asks for it again.
     Q_INVOKABLE void CollectReward();
     bool IsRewardAvailable() const { return isRewardAvailable; }
+    static bool IsKnown();
+    bool IsBusy() const;
     bool IsShown() const { return _shown; }
     void SetShown(bool shown);
 

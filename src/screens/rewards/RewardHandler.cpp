@@ -4,6 +4,7 @@
 #include "board/saves/OnBoardingChecker.h"
 #include "economy/currency/Currency.h"
 #include "foundation/net/InternetConnectionTester.h"
+#include "foundation/panels/TweenPanelManager.h"
 #include "services/pictures/ImageHandler.h"
 
 using namespace KelvoPlugins;
@@ -14,7 +15,8 @@ RewardHandler* RewardHandler::Instance() {
 
 void RewardHandler::OnStart() {
     if (const OnBoardingChecker* onBoarding = OnBoardingChecker::ExistingInstance())
-        connect(onBoarding, &OnBoardingChecker::OnProvideOnBoardingReward, this, qOverload<>(&RewardHandler::GenerateReward));
+        connect(onBoarding, &OnBoardingChecker::OnProvideOnBoardingReward, this,
+                qOverload<>(&RewardHandler::GenerateReward));
 }
 
 void RewardHandler::OnDestroy() {
@@ -23,9 +25,13 @@ void RewardHandler::OnDestroy() {
 }
 
 void RewardHandler::GenerateReward() {
-    const QString& coin = CurrencyConstants::COINS_KEY;
-    if (Currency::IsBalanceKnown(coin) && InternetConnectionTester::IsInternetConnectionAvailable())
-        GenerateOnBoardReward(coin, Currency::GetCurrency(coin));
+    // It comes by itself, so it waits for any window that is open.
+    TweenPanelManager::InTurn({this, [this] {
+                                   const QString& coin = CurrencyConstants::COINS_KEY;
+                                   if (Currency::IsBalanceKnown(coin) &&
+                                       InternetConnectionTester::IsInternetConnectionAvailable())
+                                       GenerateOnBoardReward(coin, Currency::GetCurrency(coin));
+                               }});
 }
 
 void RewardHandler::GenerateReward(const QString& currency, int value, LocalCredit credit, Callback<> onCollected) {

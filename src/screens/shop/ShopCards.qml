@@ -33,9 +33,11 @@ Column {
             art: "shop/gift"
             caption: Localization.text("Free coins")
             button.objectName: "freeCoins"
-            button.text: cards.freeCoins.timerText || Localization.text("Collect")
+            button.busy: cards.freeCoins.busy
+            button.text: !cards.freeCoins.known ? Localization.text("Retry")
+                                                : cards.freeCoins.timerText || Localization.text("Collect")
             // Still answers a tap during the countdown, to say why nothing comes.
-            button.tone: cards.freeCoins.rewardAvailable ? Theme.green : Theme.grey
+            button.tone: cards.freeCoins.rewardAvailable || !cards.freeCoins.known ? Theme.green : Theme.grey
             button.onClicked: cards.freeCoins.CollectReward()
 
             Badge {
@@ -52,10 +54,12 @@ Column {
             title: cards.video.amount + " " + Localization.text("Coins")
             art: "shop/video-reward"
             button.objectName: "watchVideo"
-            button.enabled: cards.video.available && !cards.videoTimer.text
-            button.text: cards.videoTimer.text ? Localization.text("Next video ad in") + " : " + cards.videoTimer.text
-                                               : Localization.text(cards.video.available ? "Watch a Video" : "No ads available")
-            button.onClicked: cards.claimer.WatchRewardedAdForCoin()
+            button.busy: cards.video.busy
+            button.enabled: !cards.video.known || (cards.video.available && !cards.videoTimer.text)
+            button.text: !cards.video.known ? Localization.text("Retry")
+                       : cards.videoTimer.text ? Localization.text("Next video ad in") + " : " + cards.videoTimer.text
+                       : Localization.text(cards.video.available ? "Watch a Video" : "No ads available")
+            button.onClicked: cards.video.known ? cards.claimer.WatchRewardedAdForCoin() : cards.video.Retry()
         }
     }
 
