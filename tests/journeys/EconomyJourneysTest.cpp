@@ -256,6 +256,62 @@ TEST_F(Economy, TheDailyRewardAndFreeCoinsEachPayOnce) {
         EXPECT_EQ(server.Received({{"path", route}}).size(), 1) << route;
 }
 
+TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentEndAsTheServerHasThem) {
+    LogInAsGuest(phone);
+    server.Control("rewards", {{"dailyPaused", false}});
+    RestartInMenu();
+    server.Control("fail", {{"route", "/api/rewards/daily"}, {"how", "cut"}});
+    phone.Tap("dailyDay_1");
+    phone.UntilText("toast", "Failed to collect reward");
+    phone.UntilTrue("the first day is collected and the second is not due", [](const ScreenContents& screen) {
+        const ScreenContents::Item* first = screen.Find("dailyDay_1");
+        return first && first->checked && screen.Has("dailyDay_2") && !screen.Has("dailyDue_2");
+    });
+    ExpectCoins(2700);
+    phone.Tap("dailyPanelClose");
+
+    OpenTab("shopTab");
+    server.Control("fail", {{"route", "/api/rewards/free"}, {"how", "cut"}});
+    phone.Tap("freeCoins");
+    phone.UntilText("toast", "Can't collect reward now");
+    phone.UntilTrue("the free coins count down, unmarked", [](const ScreenContents& screen) {
+        return QRegularExpression("^0[34]:..:..$").match(screen.Text("freeCoins")).hasMatch() &&
+               !screen.Has("freeCoinsMark") && !screen.Has("shopTabBadge");
+    });
+    ExpectCoins(3200);
+
+    phone.Wait(3); // Until the first video is loaded.
+    server.Control("fail", {{"route", "/api/rewards/ad"}, {"how", "cut"}});
+    phone.Tap("watchVideo");
+    phone.Until("testVideoEarned");
+    phone.Tap("testAdClose");
+    phone.UntilTrue("no second video is offered", [](const ScreenContents& screen) {
+        return screen.Has("watchVideo") && !screen.IsEnabled("watchVideo") &&
+               screen.Text("watchVideo") != "Watch a Video";
+    });
+    ExpectCoins(3350);
+    phone.Tap("homeTab");
+    phone.Until("dailyButton");
+    EXPECT_FALSE(phone.Has("dailyMark"));
+    for (const char* route : {"/api/rewards/daily", "/api/rewards/free", "/api/rewards/ad"})
+        EXPECT_EQ(server.Received({{"path", route}}).size(), 1) << route;
+}
+
+TEST_F(Economy, AFreeCoinsStateThatFailsToLoadOffersRetry) {
+    server.Control("fail", {{"route", "/api/rewards"}, {"how", "status"}, {"times", 1000}});
+    LogInAsGuest(phone);
+    OpenTab("shopTab");
+    phone.UntilText("freeCoins", "Retry");
+    EXPECT_EQ(phone.Text("watchVideo"), "Retry");
+    EXPECT_FALSE(phone.Has("freeCoinsMark"));
+
+    server.Control("fail", {{"route", "/api/rewards"}, {"times", 0}});
+    phone.Tap("freeCoins");
+    phone.UntilText("freeCoins", "Collect");
+    phone.Until("freeCoinsMark");
+    phone.UntilText("watchVideo", "Watch a Video");
+}
+
 TEST_F(Economy, OnlyAVideoWatchedToTheEndPays) {
     LogInAsGuest(phone);
     OpenTab("shopTab");

@@ -1,11 +1,15 @@
-// Plays the journeys where money and the account are at stake while the server holds a reply back, fails it once,
-// carries it out twice or drops the connection. Once the server answers well again, the app must show the server's
-// balances and profile, a purchase must be credited once, and no balance may have been shown that the server never had.
+// Plays the journeys where money and the account are at stake while the server holds a reply back (also past the
+// app's own time limit), fails it once, carries it out twice, cuts its reply or drops the connection. Once the server
+// answers well again, the app must show the server's balances and profile, a purchase must be credited once, and no
+// balance may have been shown that the server never had. After the claims of rewards the app must also show, without
+// a restart and within a few seconds, what the server holds of them: each card's button and mark, the menu's badges,
+// the daily board and the video button.
 
 #include "journeys/MatchSteps.h"
 #include "soak/Budget.h"
 #include "support/LocalServer.h"
 
+#include <QDateTime>
 #include <QThread>
 
 #include <random>
@@ -88,11 +92,119 @@ protected:
         return Account()["balances"].toObject()["gem"].toInt() - before;
     }
 
-    void ClaimRewards() {
+    /// Makes every reward due, and lets the app learn it at a start, before the server is spoilt. The phone keeps true
+    /// time, as a request that the server holds past the app's time limit lands by the server's clock.
+    void ReadyRewards() {
         server.Control("player", {{"id", server.NewestAccountId()}, {"rewardsReady", true}});
-        TapAndWatch(QStringList{"dailyButton", "freeCoins", "rewardCollect", "dailyPanelClose", "shopTab", "watchVideo"});
+        server.Control("rewards", {{"dailyPaused", false}});
+        phone.Options().speed = 1;
+        phone.Restart();
+        Settle();
+        Watch();
+    }
+
+    /// The daily board opens by itself at the start; then the free coins and a video.
+    void ClaimRewards() {
+        const QString day = QString("dailyDay_%1").arg(Account()["rewards"].toObject()["streak"].toInt());
+        if (!phone.Has("dailyPanel"))
+            TapAndWatch(QStringList{"dailyButton"});
+        TapAndWatch(QStringList{day, "rewardCollect", "dailyPanelClose", "shopTab", "freeCoins", "rewardCollect"});
+        phone.Wait(3); // Until the first video is loaded.
+        TapAndWatch(QStringList{"watchVideo"});
         phone.Wait(16);
-        TapAndWatch(QStringList{"adClose", "rewardCollect", "alertCancel", "homeTab"});
+        TapAndWatch(QStringList{"testAdClose", "rewardCollect", "alertCancel", "homeTab"});
+    }
+
+    /// What the server holds of the rewards, as the player should see it.
+    struct RewardsDue {
+        bool daily = false;
+        bool freeCoins = false;
+        bool video = false;
+        int streak = 1;
+    };
+
+    RewardsDue ServerRewards() const {
+        const QJsonObject rewards = Account()["rewards"].toObject();
+        const QJsonObject next = rewards["next"].toObject();
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const QJsonObject videos = rewards["videos"].toObject();
+        const QString today = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd");
+        const int watched = videos["date"].toString() == today ? videos["count"].toInt() : 0;
+        const int limit = server.Control("ad-rule", {}).toObject()["dailyRewardAdLimit"].toInt(5);
+        const bool dailyPaused = server.Control("rewards", {}).toObject()["dailyPaused"].toBool();
+        return {.daily = !dailyPaused && now >= next["daily"].toInteger(),
+                .freeCoins = now >= next["free"].toInteger(),
+                .video = now >= next["ad"].toInteger() && watched < limit,
+                .streak = rewards["streak"].toInt()};
+    }
+
+    /// Waits a few seconds for a look to agree with the server; the fault found otherwise.
+    QStringList Agrees(const QString& when, const QString& what,
+                       const std::function<QString(const ScreenContents&, const RewardsDue&)>& differs) {
+        QString last;
+        try {
+            phone.UntilTrue(
+                when + ": " + what,
+                [&](const ScreenContents& screen) { return (last = differs(screen, ServerRewards())).isEmpty(); },
+                20);
+            return {};
+        } catch (const std::exception&) {
+            return {QString("%1: %2").arg(when, last)};
+        }
+    }
+
+    /// The rewards as the player sees them, against the server's, without a restart.
+    QStringList CheckRewards(const QString& when) {
+        QStringList faults;
+        phone.TapIfThere("dailyPanelClose");
+        phone.TapIfThere("homeTab");
+        faults << Agrees(when, "the daily mark", [](const ScreenContents& screen, const RewardsDue& due) {
+            if (!screen.Has("dailyButton"))
+                return QString("the menu's daily button is not shown");
+            const bool marked = due.daily || due.freeCoins;
+            return screen.Has("dailyMark") == marked ? QString()
+                                                     : QString("the daily mark shows %1, the server has %2")
+                                                           .arg(screen.Has("dailyMark"))
+                                                           .arg(marked);
+        });
+        phone.TapIfThere("shopTab");
+        faults << Agrees(when, "the shop's reward cards", [](const ScreenContents& screen, const RewardsDue& due) {
+            const QString freeCoins = screen.Text("freeCoins");
+            const bool counting = QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(freeCoins).hasMatch();
+            if (due.freeCoins != (freeCoins == "Collect") || due.freeCoins == counting)
+                return QString("the free coins read \"%1\" while the server has them %2")
+                    .arg(freeCoins, due.freeCoins ? "due" : "taken");
+            if (screen.Has("freeCoinsMark") != due.freeCoins || screen.Has("shopTabBadge") != due.freeCoins)
+                return QString("the free coins' mark and the shop's badge show %1 and %2, the server has them %3")
+                    .arg(screen.Has("freeCoinsMark"))
+                    .arg(screen.Has("shopTabBadge"))
+                    .arg(due.freeCoins ? "due" : "taken");
+            if (!due.video && (screen.IsEnabled("watchVideo") || screen.Text("watchVideo") == "Watch a Video"))
+                return QString("a video is offered (\"%1\") that the server would not pay for")
+                    .arg(screen.Text("watchVideo"));
+            return QString();
+        });
+        phone.TapIfThere("homeTab");
+        phone.Wait(1);
+        phone.TapIfThere("dailyButton");
+        faults << Agrees(when, "the daily board", [](const ScreenContents& screen, const RewardsDue& due) {
+            if (!due.daily)
+                return screen.Has("dailyPanel") ? QString("the daily board opens for a day that is not due")
+                                                : QString();
+            if (!screen.Has("dailyPanel"))
+                return QString("the daily board does not open for day %1, which is due").arg(due.streak);
+            if (!screen.Has(QString("dailyDue_%1").arg(due.streak)))
+                return QString("day %1 is due but not offered").arg(due.streak);
+            for (int day = 1; day < due.streak; ++day) {
+                const ScreenContents::Item* cell = screen.Find(QString("dailyDay_%1").arg(day));
+                if (!cell || !cell->checked)
+                    return QString("day %1 is collected but not ticked").arg(day);
+            }
+            return QString();
+        });
+        phone.TapIfThere("dailyPanelClose");
+        phone.TapIfThere("homeTab");
+        return faults;
     }
 
     void UnlockAndEquip() {
@@ -194,7 +306,7 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
     Budget budget("money", 60, 30);
     std::mt19937 chance(SoakSeed());
     const auto pick = [&](int count) { return int(chance() % unsigned(count)); };
-    const QStringList hows{"delay", "status", "twice", "drop"};
+    const QStringList hows{"delay", "status", "twice", "cut", "drop"};
     const int pack = BuyGems(); // Unspoilt, to learn what a pack gives.
     budget.Note("gem pack", pack);
     QStringList faults;
@@ -219,6 +331,8 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
                 QThread::msleep(std::max<qint64>(0, held + 500 - since.elapsed()));
         };
         try {
+            if (journey == 1)
+                ReadyRewards();
             since.start();
             server.Control("fail", {{"route", route}, {"how", how}, {"ms", held}, {"times", 1}});
             switch (journey) {
@@ -247,16 +361,23 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
             server.Control("fail", {{"route", "/"}, {"times", 0}});
             server.Control("fail", {{"route", route}, {"times", 0}});
             letTheHeldRequestLand();
+            QStringList found;
+            if (journey == 1) {
+                found << CheckRewards(when);
+                server.Control("rewards", {{"dailyPaused", true}});
+                phone.Options().speed = 0;
+            }
             phone.Restart();
             Settle();
             Watch();
-            const QStringList found = Check(when);
+            found << Check(when);
             if (!found.isEmpty())
                 ++hurt[how];
             faults << found;
         } catch (const std::exception& error) {
             faults << when + ": " + error.what();
             phone.Options().speed = 0;
+            server.Control("rewards", {{"dailyPaused", true}});
             server.Control("fail", {{"route", route}, {"times", 0}});
             letTheHeldRequestLand();
             phone.Kill();
