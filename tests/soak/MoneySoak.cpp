@@ -145,29 +145,36 @@ protected:
         try {
             phone.UntilTrue(
                 when + ": " + what,
-                [&](const ScreenContents& screen) { return (last = differs(screen, ServerRewards())).isEmpty(); },
-                20);
+                [&](const ScreenContents& screen) { return (last = differs(screen, ServerRewards())).isEmpty(); }, 20);
             return {};
         } catch (const std::exception&) {
             return {QString("%1: %2").arg(when, last)};
         }
     }
 
+    /// Goes to a tab of the footer, unless it is open already (its button is then disabled).
+    void OpenTab(const QString& tab) {
+        phone.TapIfThere("dailyPanelClose");
+        phone.TapIfThere("rewardCollect");
+        phone.UntilTrue(tab + " is shown", [&](const ScreenContents& screen) { return screen.Has(tab); });
+        if (phone.Look().IsEnabled(tab))
+            phone.Tap(tab);
+        phone.Wait(1);
+    }
+
     /// The rewards as the player sees them, against the server's, without a restart.
     QStringList CheckRewards(const QString& when) {
         QStringList faults;
-        phone.TapIfThere("dailyPanelClose");
-        phone.TapIfThere("homeTab");
+        OpenTab("homeTab");
         faults << Agrees(when, "the daily mark", [](const ScreenContents& screen, const RewardsDue& due) {
             if (!screen.Has("dailyButton"))
                 return QString("the menu's daily button is not shown");
             const bool marked = due.daily || due.freeCoins;
-            return screen.Has("dailyMark") == marked ? QString()
-                                                     : QString("the daily mark shows %1, the server has %2")
-                                                           .arg(screen.Has("dailyMark"))
-                                                           .arg(marked);
+            return screen.Has("dailyMark") == marked
+                       ? QString()
+                       : QString("the daily mark shows %1, the server has %2").arg(screen.Has("dailyMark")).arg(marked);
         });
-        phone.TapIfThere("shopTab");
+        OpenTab("shopTab");
         faults << Agrees(when, "the shop's reward cards", [](const ScreenContents& screen, const RewardsDue& due) {
             const QString freeCoins = screen.Text("freeCoins");
             const bool counting = QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(freeCoins).hasMatch();
@@ -184,10 +191,13 @@ protected:
                     .arg(screen.Text("watchVideo"));
             return QString();
         });
-        phone.TapIfThere("homeTab");
+        OpenTab("homeTab");
+        phone.Tap("dailyButton");
         phone.Wait(1);
-        phone.TapIfThere("dailyButton");
         faults << Agrees(when, "the daily board", [](const ScreenContents& screen, const RewardsDue& due) {
+            // The button opens the board while a day is due, and the shop's free coins otherwise.
+            if (!screen.Has("dailyPanel") && !screen.Has("freeCoins"))
+                return QString("the daily button has opened neither the board nor the shop");
             if (!due.daily)
                 return screen.Has("dailyPanel") ? QString("the daily board opens for a day that is not due")
                                                 : QString();
@@ -208,13 +218,13 @@ protected:
     }
 
     void UnlockAndEquip() {
-        TapAndWatch(QStringList{"inventoryTab", "inventoryCategory_0", "item_rocket.pawn", "itemBuy", "itemRewardOk", "itemUse",
-                     "itemPreviewClose", "homeTab"});
+        TapAndWatch(QStringList{"inventoryTab", "inventoryCategory_0", "item_rocket.pawn", "itemBuy", "itemRewardOk",
+                                "itemUse", "itemPreviewClose", "homeTab"});
     }
 
     void LinkAndSync() {
-        TapAndWatch(QStringList{"playerName", "linkFacebook", "testAccountAsha", "syncFacebook", "alertCancel", "profileClose",
-                     "homeTab"});
+        TapAndWatch(QStringList{"playerName", "linkFacebook", "testAccountAsha", "syncFacebook", "alertCancel",
+                                "profileClose", "homeTab"});
     }
 
     /// Stakes the lowest amount on a public match of two, which a computer seat fills, and plays it by taps; the dice
