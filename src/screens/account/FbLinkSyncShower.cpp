@@ -28,6 +28,9 @@ void FbLinkSyncShower::OnStart() {
     connect(login, &Login::onlinkFailed, this, reportFailureOf("link"));
     connect(login, &Login::onAuthenticationFailed, this, reportFailureOf("authenticate"));
     connect(login, &Login::onUnlinkFailed, this, reportFailureOf("unlink"));
+    // The server's profile, read again after an attempt without a certain answer, may show it made after all.
+    connect(Profile::Events(), &Profile::OnPlayerProfileUpdated, this,
+            [this] { ShowOffers(Login::GetAuthenticatedType()); });
 }
 
 void FbLinkSyncShower::LinkFacebook() {
@@ -66,6 +69,11 @@ void FbLinkSyncShower::ShowLoading() {
 }
 
 void FbLinkSyncShower::UpdateLinkSyncStatus(AccountType loginType) {
+    if (ShowOffers(loginType) > 0)
+        emit loadingEnded();
+}
+
+int FbLinkSyncShower::ShowOffers(AccountType loginType) {
     const bool online = loginType != AccountType::none && InternetConnectionTester::IsInternetConnectionAvailable();
     const ProfilePtr profile = Profile::GetMyProfileData();
     const int linked = online && profile ? profile->GetLinkedAccountCount() : 0;
@@ -76,8 +84,7 @@ void FbLinkSyncShower::UpdateLinkSyncStatus(AccountType loginType) {
     _canSync = method == AccountType::fb;
     _canUnlink = linked > 1;
     emit buttonsChanged();
-    if (linked > 0)
-        emit loadingEnded();
+    return linked;
 }
 
 void FbLinkSyncShower::HandleUnlinked(AccountType type) {

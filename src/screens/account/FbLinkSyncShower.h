@@ -37,6 +37,8 @@ protected:
 private:
     void ShowLoading();
     void UpdateLinkSyncStatus(KelvoPlugins::AccountType loginType);
+    /// Offers what fits the account; answers how many social logins it has.
+    int ShowOffers(KelvoPlugins::AccountType loginType);
     void HandleUnlinked(KelvoPlugins::AccountType type);
     void OfferAccountSwitch(KelvoPlugins::AccountType type);
 

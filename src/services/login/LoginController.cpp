@@ -82,8 +82,7 @@ void MarkLinked(AccountType type, bool linked) {
 }
 
 /// An unlinked method would log in to a new, empty account, so the one that is still linked takes its place.
-void StopLoggingInWith(AccountType unlinked) {
-    const ProfilePtr profile = Holder().profileFullData();
+void StopLoggingInWith(AccountType unlinked, ProfilePtr profile = Holder().profileFullData()) {
     if (!profile || StoredType(Key_LastLoginData) != unlinked)
         return;
     for (const auto& account : profile->linkedAccounts) {
@@ -281,7 +280,7 @@ void LoginController::Link(AccountType type, Callback<PlayerSynAccountData> onSu
         onSuccess(data);
     };
     if (auto* agent = AgentFor("link", type, onFailure))
-        agent->Link(AccessToken(), {_requests.get(), apply}, CheckingAfter(onFailure));
+        agent->Link(AccessToken(), {_requests.get(), apply}, CheckingAfter(LinkChange{type, true}, onFailure));
 }
 
 void LoginController::Unink(AccountType type, Callback<UnlinkData> onSuccess, ErrorCallback onFailure) {
@@ -291,7 +290,7 @@ void LoginController::Unink(AccountType type, Callback<UnlinkData> onSuccess, Er
         onSuccess(data);
     };
     if (auto* agent = AgentFor("unlink", type, onFailure))
-        agent->Unlink(AccessToken(), {_requests.get(), apply}, CheckingAfter(onFailure));
+        agent->Unlink(AccessToken(), {_requests.get(), apply}, CheckingAfter(LinkChange{type, false}, onFailure));
 }
 
 void LoginController::Sync(AccountType type, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure,
@@ -304,7 +303,7 @@ void LoginController::Sync(AccountType type, Callback<PlayerSynAccountData> onSu
         onSuccess(data);
     };
     if (auto* agent = AgentFor("sync", type, onFailure))
-        agent->Sync(AccessToken(), {_requests.get(), apply}, CheckingAfter(onFailure), properties);
+        agent->Sync(AccessToken(), {_requests.get(), apply}, CheckingAfter(std::nullopt, onFailure), properties);
 }
 
 void LoginController::Logout(LogoutType logoutType) {
@@ -322,6 +321,7 @@ void LoginController::Logout(LogoutType logoutType) {
         _requests = std::make_unique<QObject>();
         _loginsUnderWay = 0;
         _readPending = false;
+        _uncertainChange.reset();
         _retryDelay = 0;
         _isLoginInProcess.ResetValue();
         _tokens.Clear();
@@ -388,15 +388,17 @@ void LoginController::StopRetrying() {
     NoteLoggingIn();
 }
 
-ErrorCallback LoginController::CheckingAfter(const ErrorCallback& onFailure) {
-    return {this, [this, onFailure](const RequestError& error) {
+ErrorCallback LoginController::CheckingAfter(std::optional<LinkChange> change, const ErrorCallback& onFailure) {
+    return {this, [this, change, onFailure](const RequestError& error) {
                 if (LeavesOutcomeOpen(error))
-                    ReadAccountAgain();
+                    ReadAccountAgain(change);
                 onFailure(error);
             }};
 }
 
-void LoginController::ReadAccountAgain() {
+void LoginController::ReadAccountAgain(std::optional<LinkChange> change) {
+    if (change)
+        _uncertainChange = change;
     _nextRead.Cancel();
     _readsLeft = int(std::size(readAgainDelays));
     ReadAccount();
@@ -411,9 +413,12 @@ void LoginController::ReadAccount() {
     const auto take = [this](const ProfilePtr& profile) {
         const ProfilePtr held = Holder().profileFullData();
         if (profile && held && profile->id == held->id) {
+            // The records first, so that those who hear of the profile find them as they are.
+            TakeLinksOf(profile);
             Holder().SetProfileData(profile);
-            TakeLinksOf(*profile);
         }
+        if (_readsLeft == 0)
+            _uncertainChange.reset();
         if (_readsLeft > 0) {
             const double delay = readAgainDelays[std::size(readAgainDelays) - _readsLeft--];
             _nextRead = Clock::After(delay, {_requests.get(), [this] { ReadAccount(); }}, TimeBase::Real);
@@ -422,24 +427,19 @@ void LoginController::ReadAccount() {
     MainGameLogic::Profile_Package::PlayerAPI::GetPlayerProfile({}, {}).Then({_requests.get(), take});
 }
 
-void LoginController::TakeLinksOf(const ProfileFullData& profile) {
-    const auto isLinked = [&](AccountType type) {
-        return std::ranges::any_of(profile.linkedAccounts, [&](const auto& account) {
-            return account.linked && account.source == ToString(type);
-        });
-    };
-    const AccountType last = StoredType(Key_LastLoginData);
-    if (last == AccountType::device) {
-        for (const AccountType type : {AccountType::fb, AccountType::google}) {
-            if (isLinked(type)) {
-                // As a link does: from now on the social account logs the player in.
-                DeviceLoginController::ConnectedToAnotherAccount();
-                StoreType(Key_LastLoginData, type);
-                break;
-            }
-        }
-    } else if ((last == AccountType::fb || last == AccountType::google) && !isLinked(last)) {
-        StopLoggingInWith(last);
+void LoginController::TakeLinksOf(const ProfilePtr& profile) {
+    if (!_uncertainChange)
+        return;
+    const auto [type, linking] = *_uncertainChange;
+    const bool linked = std::ranges::any_of(profile->linkedAccounts, [type](const auto& account) {
+        return account.linked && account.source == ToString(type);
+    });
+    if (linking && linked && StoredType(Key_LastLoginData) == AccountType::device) {
+        // As the link would have: from now on the social account logs the player in.
+        DeviceLoginController::ConnectedToAnotherAccount();
+        StoreType(Key_LastLoginData, type);
+    } else if (!linking && !linked) {
+        StopLoggingInWith(type, profile);
     }
 }
 

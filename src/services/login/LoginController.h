@@ -33,9 +33,11 @@ public:
     bool IsAuthenticated() const { return _isAuthenticated; }
     /// A login to the server is under way, or will be tried again shortly.
     bool IsLoggingIn() const;
-    /// Reads the own profile from the server and takes the links it shows: at once, and a few times more while a
-    /// request that the app gave up on may still be carried out.
-    void ReadAccountAgain();
+    /// A link (true) or an unlink of a method.
+    using LinkChange = std::pair<AccountType, bool>;
+    /// Reads the own profile from the server, and the outcome of a link or unlink from it: at once, and a few times
+    /// more while a request that the app gave up on may still be carried out.
+    void ReadAccountAgain(std::optional<LinkChange> change = std::nullopt);
     bool IsPreviouslyLoggedIn() const;
     AccountType GetAuthenticatedType() const;
     AccountType GetLoggedInType() const;
@@ -62,9 +64,10 @@ private:
     /// Raises onLoggingInChanged when IsLoggingIn has changed.
     void NoteLoggingIn();
     void ReadAccount();
-    void TakeLinksOf(const ProfileFullData& profile);
+    /// Applies to the stored logins what the server's profile shows of the uncertain link or unlink.
+    void TakeLinksOf(const ProfilePtr& profile);
     /// Reads the account again when a change of it has no certain outcome.
-    ErrorCallback CheckingAfter(const ErrorCallback& onFailure);
+    ErrorCallback CheckingAfter(std::optional<LinkChange> change, const ErrorCallback& onFailure);
     LoginAgents::ILoginAgent* AgentOf(AccountType type) const;
     /// Fails the operation when the type has no agent.
     LoginAgents::ILoginAgent* AgentFor(const QString& operation, AccountType type,
@@ -84,6 +87,7 @@ private:
     int _readsLeft = 0;
     /// A read of the account waits for the next login.
     bool _readPending = false;
+    std::optional<LinkChange> _uncertainChange;
     bool _wasLoggingIn = false;
 };
 
