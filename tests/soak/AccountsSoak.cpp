@@ -23,9 +23,9 @@ struct Journey {
 };
 
 const Journey journeys[] = {
-    {"start again", "/api/login"},   {"log out and in as a guest", "/api/login/guest"},
+    {"start again", "/api/login"},          {"log out and in as a guest", "/api/login/guest"},
     {"link Facebook", "/api/account/link"}, {"link Google", "/api/account/link"},
-    {"unlink", "/api/account/unlink"}, {"sync Facebook", "/api/account/sync"},
+    {"unlink", "/api/account/unlink"},      {"sync Facebook", "/api/account/sync"},
     {"change the name", "/api/profile"},    {"change the avatar", "/api/profile"},
 };
 
@@ -134,11 +134,11 @@ protected:
         if (screen.Text("coinBalance") == "–")
             found << "the balances are unknown";
         const QString used = social.isEmpty() ? "none" : method;
-        const QStringList expected = QStringList{used != "fb" ? "linkFacebook" : "", used == "fb" ? "syncFacebook" : "",
-                                                 social.size() > 1 ? "unlinkFacebook" : "",
-                                                 used != "google" ? "linkGoogle" : "",
-                                                 social.size() > 1 ? "unlinkGoogle" : ""}
-                                         .filter(QRegularExpression("."));
+        const QStringList expected =
+            QStringList{used != "fb" ? "linkFacebook" : "", used == "fb" ? "syncFacebook" : "",
+                        social.size() > 1 ? "unlinkFacebook" : "", used != "google" ? "linkGoogle" : "",
+                        social.size() > 1 ? "unlinkGoogle" : ""}
+                .filter(QRegularExpression("."));
         if (OfferedLinks(screen) != expected)
             found << QString("the profile offers %1 for the logins %2 of which the app uses %3")
                          .arg(OfferedLinks(screen).join(" "), social.join(" "), used);
@@ -151,7 +151,8 @@ protected:
         const QStringList social = SocialLogins();
         if (journey == 1)
             method = "device";
-        else if ((journey == 2 || journey == 3) && method == "device" && social.contains(journey == 2 ? "fb" : "google"))
+        else if ((journey == 2 || journey == 3) && method == "device" &&
+                 social.contains(journey == 2 ? "fb" : "google"))
             method = journey == 2 ? "fb" : "google";
         else if (journey == 4 && method != "device" && !social.contains(method) && !social.isEmpty())
             method = social.first();
@@ -182,7 +183,8 @@ TEST_F(Accounts, ALateReplyLeavesTheAppShowingTheServersAccount) {
         const Journey& played = journeys[journey];
         // Past the app's ten seconds, and so long that it has given up before the server acts.
         const int held = 10'500 + pick(4'500);
-        const QString when = QString("round %1, %2 with %3 held %4 ms").arg(round).arg(played.name, played.route).arg(held);
+        const QString when =
+            QString("round %1, %2 with %3 held %4 ms").arg(round).arg(played.name, played.route).arg(held);
         SCOPED_TRACE(when.toStdString());
         // The server carries a held request out once its time is up, whenever it came.
         const auto letTheHeldRequestLand = [&] {
