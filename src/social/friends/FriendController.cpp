@@ -54,6 +54,8 @@ void FriendController::OnAuthenticated(AccountType type) {
 
 void FriendController::OnLogOut(LogoutType type) {
     ApiSocketHandler::Instance()->CleanupSocketConnection();
+    // The next login reads every list anyway.
+    _rereads.reset();
     if (type == LogoutType::reloginNotAllowed)
         F_data.ClearAllList();
 }
