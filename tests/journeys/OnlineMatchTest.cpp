@@ -402,6 +402,22 @@ TEST_F(OnlineMatch, AMatchThatTheServerNoLongerHasEndsWithoutAWinner) {
     ReachMenu(phone);
 }
 
+TEST_F(OnlineMatch, ARoomThatTheServerNoLongerKnowsEndsTheWaitToReconnect) {
+    Start(Game::Classic, {{10, 20}, {30}}, {});
+    const auto push = [&](const char* event, const QJsonValue& data) {
+        server.Control("push", {{"socket", "gameplay"}, {"event", event}, {"data", data}});
+    };
+    push("left", QJsonValue::Null);
+    phone.Until("reconnectingPanel");
+    push("no_room", "Room not found");
+    phone.Until("roomNotFoundHome");
+    phone.Wait(1);
+    phone.Shot(QDir::temp().filePath("online-room-not-found.png"));
+    EXPECT_FALSE(phone.Has("reconnectingPanel"));
+    phone.Tap("roomNotFoundHome");
+    ReachMenu(phone);
+}
+
 TEST_F(OnlineMatch, AnIdleSeatIsPlayedUntilATapTakesItBack) {
     server.Control("timing", {{"turnTime", 4500}});
     Start(Game::Classic, {{10, 20}, {home, home}}, {});

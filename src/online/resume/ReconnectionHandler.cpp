@@ -47,7 +47,11 @@ void ReconnectionHandler::ListenToSocket() {
     connect(socket, &SocketHandler::OnRoomUpdateEvent, this, &ReconnectionHandler::OnRoomUpdate);
     connect(socket, &SocketHandler::rejoinRequested, this, &ReconnectionHandler::ReconnectToRoom);
     connect(socket, &SocketHandler::onDuplicateLogin, this, &ReconnectionHandler::HandleDuplicateLogin);
-    connect(socket, &SocketHandler::roomNotFoundEvent, this, [socket] { socket->LeaveRoom(); });
+    // Leaving marks the player out of the room, which would call for the wait again: there is no room to wait for.
+    connect(socket, &SocketHandler::roomNotFoundEvent, this, [this, socket] {
+        socket->LeaveRoom();
+        DisableReconnectingPanel();
+    });
     connect(socket, &SocketHandler::OnLogInEvent, this, [this] {
         if (CurrentGame::IsThisGameScene())
             ReconnectToRoom();

@@ -14,6 +14,7 @@
 #include "match/over/GameOverHandler.h"
 #include "match/seats/PlayerInformationShowerUI.h"
 #include "online/MultiplayerStatus.h"
+#include "online/resume/ReconnectionHandler.h"
 #include "online/socket/SocketHandler.h"
 #include "services/profile/Profile.h"
 
@@ -165,4 +166,7 @@ void GameoverUIManager::OnNoRoomFound() {
     Log::Error("Show game complete dialogue / error");
     if (_roomNotFoundPanel)
         _roomNotFoundPanel->Open();
+    // There is no room to wait for any more.
+    if (auto* reconnection = FindComponent<Networking::ReconnectionHandler>())
+        reconnection->DisableReconnectingPanel();
 }
