@@ -3,6 +3,7 @@
 #include "match/online/NetworkIndexProvider.h"
 #include "match/online/OnlineMoveValidator.h"
 #include "online/ProfileInfoHolder.h"
+#include "online/socket/TurnLogger.h"
 
 using enum EInteractionState;
 using testing::ElementsAre;
@@ -156,6 +157,20 @@ TEST_F(OnlineTurns, ASeatWithoutAPlayerTakesTheOneThatTheServerSeatsThere) {
     Advance(2);
     EXPECT_EQ(Seat(1).GetInfo().playerId, "third");
     EXPECT_EQ(Seat(2).GetInfo().playerId, "first");
+}
+
+TEST_F(OnlineTurns, TheTurnLogShowsWhatTheDieRollsBesideWhatTheServerSaid) {
+    ASSERT_TRUE(Platform::Start({.dataFolder = Platform::DataFolder(), .developer = true})); // It is for developers.
+    Join({{10, 20}});
+    const auto shown = [] { return FindComponent<TurnLogger>()->property("diceText").toString(); };
+    StartTurn(opponent, 5);
+    emit Server()->diceRolledEvent({.index = opponent, .dice = 5});
+    ASSERT_TRUE(AdvanceUntil([&] { return shown().startsWith("Dice : 5 , 5  and"); }, 3)) << shown().toStdString();
+
+    StartTurn(own, 4);
+    Advance(0.5);
+    Tap("die");
+    EXPECT_TRUE(shown().startsWith("Dice : 4 , 4  and")) << shown().toStdString();
 }
 
 TEST_F(OnlineTurns, WithoutThePricesOfTheServerNoRollMayBeUndone) {

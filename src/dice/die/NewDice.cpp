@@ -7,6 +7,7 @@
 #include "dice/choosers/DiceChooser.h"
 #include "dice/choosers/DiceValues.h"
 #include "foundation/hubs/GameManager.h"
+#include "online/socket/TurnLogger.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ void NewDice::RollRequiredDice(int diceToGet, Callback<int> diceRollCompleteActi
         diceRollCompleteAction(diceToGet == DiceValue::straightToFinish ? diceToGet : shown);
     };
     Animator()->AnimateDice(diceToGet, {this, report});
+    // The value being rolled, which may not be the one that the server named: after a paid undo, for one.
+    if (auto* logger = FindComponent<TurnLogger>())
+        logger->SetRolledDice(diceToGet);
 }
 
 void NewDice::RollDiceImmediately(int diceToRoll) {

@@ -15,9 +15,12 @@ class TurnLogger : public SceneComponent {
 public:
     static bool IsShown() { return Platform::IsDeveloper() && CurrentGame::IsThisOnlineMode(); }
 
+    /// A value that the server has sent or that the die is rolling.
     void SetRolledDice(int dice) {
         if (!rolledDices.contains(dice))
             Log::Info("different dice rolled");
+        if (!CurrentGame::IsThisOnlineMode())
+            return;
         rolledDiceThisTurn += QStringLiteral(" , %1").arg(dice);
         rolledDices.append(dice);
         _diceText = "Dice : " + rolledDiceThisTurn + "  and room Name : " + MultiplayerStatus::CurrentRoomName;
