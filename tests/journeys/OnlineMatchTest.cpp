@@ -213,8 +213,13 @@ TEST_F(OnlineMatch, AMatchOfFourGoesOnAfterARestartAndAsksToContinueOnce) {
         phone, [&](const ScreenContents&) { return !MovesSent("on_pawn_moved").isEmpty(); }, 120);
     phone.Kill();
     phone.Start();
+    bool askedUnderTheCover = false;
+    phone.UntilTrue("the player is asked to continue", [&](const ScreenContents& screen) {
+        askedUnderTheCover = askedUnderTheCover || (asksToContinue(screen) && screen.Has("transition"));
+        return asksToContinue(screen);
+    });
+    EXPECT_FALSE(askedUnderTheCover) << "The question opened while the change of scene still covered it";
     ReachMatch(phone);
-    phone.UntilTrue("the player is asked to continue", asksToContinue);
     EXPECT_FALSE(TakeTurnStep(phone, phone.Look())) << "tapped the board through the question";
     ASSERT_TRUE(asksToContinue(phone.Look()));
     phone.Tap("alertYes");

@@ -60,7 +60,15 @@ void TransitionUI::CloseAfter(double seconds) {
 
 void TransitionUI::Fade(bool in) {
     Tweens::Kill(Item());
-    Tweens::Fade(Item(), in ? 1 : 0, Duration).InRealTime();
+    const Tween fade = Tweens::Fade(Item(), in ? 1 : 0, Duration).InRealTime();
+    if (in) {
+        _covering = true;
+    } else {
+        fade.OnComplete({this, [this] {
+                             if (std::exchange(_covering, false))
+                                 emit uncovered();
+                         }});
+    }
     _blocksInput = in;
     emit blocksInputChanged();
 

@@ -18,6 +18,8 @@ public:
     /// Closes the overlay if it is still open.
     void LoadFallBackScene();
     bool BlocksInput() const { return _blocksInput; }
+    /// Whether the cover is up, or still fading away.
+    bool IsCovering() const { return _covering; }
     /// What the cover says while it waits.
     QString CaptionKey() const { return _captionKey; }
 
@@ -27,6 +29,8 @@ public:
 
 signals:
     void blocksInputChanged();
+    /// The cover has faded away, and what lies under it can be seen.
+    void uncovered();
 
 protected:
     void OnCreate() override;
@@ -40,6 +44,7 @@ private:
     int previousScene = 0;
     bool isTransitionOpen = false;
     bool _blocksInput = false;
+    bool _covering = false;
     QString _captionKey = QStringLiteral("Loading");
     TimerHandle _automaticClose;
 };

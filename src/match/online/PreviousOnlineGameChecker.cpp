@@ -5,6 +5,7 @@
 #include "foundation/match/CurrentGame.h"
 #include "foundation/match/PlayerDataHandler.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/scenes/TransitionUI.h"
 #include "match/online/RoomPlayerHandler.h"
 #include "online/resume/ReconnectionHandler.h"
 #include "online/resume/StoredRoom.h"
@@ -92,6 +93,7 @@ void PreviousOnlineGameChecker::TryLoadingPreviousGame() {
 void PreviousOnlineGameChecker::HandleSceneLoaded(int index) {
     Log::Info(
         QStringLiteral("trying to start previous game is : %1").arg(_tryingToloadPreviousGame ? "True" : "False"));
+    disconnect(_askWhenUncovered); // The question belonged to the scene before.
     CheckForPreviousGame();
     const GameMaster* master = GameMaster::GetInstance();
     if (!master)
@@ -122,7 +124,15 @@ void PreviousOnlineGameChecker::HandleSeatsAnnounced() {
     }
     if (!std::exchange(previousOnlineGameLoadd, false))
         return;
+    const TransitionUI* cover = FindComponent<TransitionUI>(Inactive::Include);
+    if (cover && cover->IsCovering())
+        _askWhenUncovered = connect(cover, &TransitionUI::uncovered, this, &PreviousOnlineGameChecker::AskToContinue,
+                                    Qt::SingleShotConnection);
+    else
+        AskToContinue();
+}
 
+void PreviousOnlineGameChecker::AskToContinue() {
     Log::Info("previous room info is : " + MultiplayerStatus::CurrentRoomName);
     const auto leave = [] {
         SceneLoader::Instance()->LoadScene(Constant::MAIN_MENU_SCENE);

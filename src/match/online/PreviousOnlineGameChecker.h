@@ -25,6 +25,8 @@ private:
     void TryLoadingPreviousGame();
     void HandleSceneLoaded(int index);
     void HandleSeatsAnnounced();
+    /// Once the change of scene no longer covers the board.
+    void AskToContinue();
 
     EGameName _gameName{};
     QString _roomName;
@@ -33,6 +35,8 @@ private:
     bool loadingPreviousOnlineGame = false;
     /// A resume is set up: the game scene that it loads asks once whether to go on.
     bool previousOnlineGameLoadd = false;
+    /// The question waits for the cover of the scene change to go.
+    QMetaObject::Connection _askWhenUncovered;
 };
 
 } // namespace Networking
