@@ -407,6 +407,35 @@ TEST_F(OnlineMatch, AMatchThatTheServerNoLongerHasEndsWithoutAWinner) {
     ReachMenu(phone);
 }
 
+TEST(OnlineConnection, AfterADropTheWaitToReconnectIsTheOnlyWordOnIt) {
+    // On the true clock, since a reconnection takes true time: here it is over before "Disconnected" would be.
+    LocalServer server{{.speed = speed}};
+    server.Control("timing", {{"turnTime", never}, {"absentWait", never}, {"fillWait", 500}});
+    Phone phone{{.server = server.Url(), .speed = 1}};
+    LogInAsGuest(phone);
+    phone.UntilGone("connectButton");
+    phone.Tap("onlineMode");
+    phone.Tap("players_2");
+    phone.Tap("play");
+    ReachMatch(phone);
+    phone.Until("die");
+
+    server.Control("drop");
+    QStringList shown;
+    for (int look = 0; look < 30; ++look) { // Longer than the banner would stay.
+        const ScreenContents screen = phone.Look();
+        for (const char* word : {"reconnectingPanel", "disconnectedNotice"}) {
+            if (screen.Has(word) && !shown.contains(word))
+                shown.append(word);
+        }
+        phone.Wait(0.1);
+    }
+    EXPECT_EQ(server.Received({{"event", "reconnect_to_game"}}).size(), 1);
+    EXPECT_FALSE(phone.Has("reconnectingPanel"));
+    EXPECT_FALSE(shown.contains("disconnectedNotice"))
+        << "The app was reconnecting, and did: " << shown.join(", ").toStdString();
+}
+
 TEST_F(OnlineMatch, ARoomThatTheServerNoLongerKnowsEndsTheWaitToReconnect) {
     Start(Game::Classic, {{10, 20}, {30}}, {});
     const auto push = [&](const char* event, const QJsonValue& data) {

@@ -49,8 +49,16 @@ void ConnectingPanelShower::Show(bool shown) {
 }
 
 void ConnectionUIHandler::ShowPanel(bool connected) {
-    if (!connected && _panel && !_panel->IsOpen() && !_panel->isClosing())
+    if (!_panel)
+        return;
+    if (connected) {
+        // The connection is back: the notice would no longer be true.
+        StopAllRoutines();
+        if (_panel->IsOpen())
+            _panel->Close();
+    } else if (!_panel->IsOpen() && !_panel->isClosing()) {
         StartRoutine(ShowDisconnectPanel());
+    }
 }
 
 Routine ConnectionUIHandler::ShowDisconnectPanel() {

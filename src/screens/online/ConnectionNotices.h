@@ -22,7 +22,7 @@ private:
     bool _shown = false;
 };
 
-/// Flashes a notice for two seconds when the connection is lost.
+/// Flashes a notice for two seconds when the connection is lost, and takes it back as soon as the connection is.
 class ConnectionUIHandler : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
