@@ -214,7 +214,7 @@ TEST_F(Accounts, ALateReplyLeavesTheAppShowingTheServersAccount) {
         Settle();
     }
     for (const Journey& journey : journeys)
-        budget.Note(journey.name.section(' ', 0, 1) + " faults", hurt.value(journey.name));
+        budget.Note(journey.name + " faults", hurt.value(journey.name));
     budget.Note("faults", faults.size());
     for (const QString& fault : faults)
         ADD_FAILURE() << fault.toStdString();
