@@ -109,13 +109,17 @@ void LoginController::StartActions() {
     const bool online = InternetConnectionTester::IsInternetConnectionAvailable();
     connect(AllJsonController::Events(), &AllJsonController::onAllJsonUpdated, this,
             &LoginController::LogInAutomatically);
+    _online = online;
     connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetAvailable, this, [this] {
+        _online = true;
         // Without addresses the login waits for the document, which the network's return also fetches.
         if (Links::IsLinksUpdated())
             LogInAutomatically();
     });
-    connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetNotAvailable, this,
-            [this] { Logout(LogoutType::reloginAllowed); });
+    connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetNotAvailable, this, [this] {
+        _online = false;
+        Logout(LogoutType::reloginAllowed);
+    });
     if (!online || AllJsonController::IsAllJsonFetched())
         LogInAutomatically();
 }
@@ -332,8 +336,7 @@ void LoginController::Logout(LogoutType logoutType) {
 }
 
 bool LoginController::IsLoggingIn() const {
-    return !_isAuthenticated && (_loginsUnderWay > 0 || _retry.IsPending()) &&
-           InternetConnectionTester::IsInternetConnectionAvailable();
+    return !_isAuthenticated && (_loginsUnderWay > 0 || _retry.IsPending()) && _online;
 }
 
 void LoginController::SetLoginsUnderWay(int change) {

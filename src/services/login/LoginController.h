@@ -89,6 +89,8 @@ private:
     bool _readPending = false;
     std::optional<LinkChange> _uncertainChange;
     bool _wasLoggingIn = false;
+    /// As the connectivity watcher last told.
+    bool _online = false;
 };
 
 } // namespace KelvoPlugins::LoginSystem
