@@ -1,3 +1,4 @@
+#include "app/PexaroApp.h"
 #include "engine/time/FrameLoop.h"
 #include "support/TestScene.h"
 
@@ -6,14 +7,16 @@ namespace {
 struct Frames {
     std::uint64_t wanted = 0;    ///< By a timer or a request.
     std::uint64_t requested = 0; ///< By a request; the others run only the timers' calls on a true clock.
+    std::uint64_t quiet = 0;     ///< Calls that run between frames on a true clock, such as the network's poll.
 };
 
 /// The frames that something asks for in that many seconds.
 Frames WantedFrames(double seconds) {
     const FrameLoop& loop = *FrameLoop::Current();
-    const Frames before{loop.WantedFrameCount(), loop.RequestedFrameCount()};
+    const Frames before{loop.WantedFrameCount(), loop.RequestedFrameCount(), loop.QuietCallCount()};
     Advance(seconds);
-    return {loop.WantedFrameCount() - before.wanted, loop.RequestedFrameCount() - before.requested};
+    return {loop.WantedFrameCount() - before.wanted, loop.RequestedFrameCount() - before.requested,
+            loop.QuietCallCount() - before.quiet};
 }
 
 } // namespace
@@ -29,4 +32,21 @@ TEST(StillScreen, TheLoginScreenAndTheMenuAskForAtMostAFrameASecond) {
         EXPECT_LE(frames.wanted, 20u) << scene.constData();
         EXPECT_EQ(frames.requested, 0u) << scene.constData();
     }
+}
+
+// The whole app, with the managers that outlive scenes and both private lobbies closed: the menu of a guest without
+// a network wakes once a second for the look at the network, and that look needs no frame. Neither the closed lobby's
+// watch of the connection nor the socket's retries, which cannot connect without an account, wake it.
+TEST(StillScreen, AMenuAtRestWakesOnlyToLookAtTheNetwork) {
+    PexaroApp::Boot();
+    ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("guestLogin") && !Screen::Find("transition"); }));
+    Advance(1);
+    Tap("guestLogin");
+    ASSERT_TRUE(AdvanceUntil([] { return SceneManager::ActiveIndex() == 2 && Screen::Find("gameSwitch"); }));
+    Advance(10);
+    const Frames frames = WantedFrames(30);
+    EXPECT_NEAR(double(frames.quiet), 30, 1);
+    EXPECT_EQ(frames.requested, 0u);
+    // Besides the look: the two ads that could not load try again every 30 s, each with the stand-in's answer.
+    EXPECT_LE(frames.wanted, 4u);
 }

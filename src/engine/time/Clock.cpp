@@ -70,6 +70,11 @@ TimerHandle Clock::After(double seconds, Callback<> callback, TimeBase base) {
     return loop ? loop->Schedule(seconds, std::move(callback), base) : TimerHandle();
 }
 
+TimerHandle Clock::Poll(double seconds, Callback<> callback) {
+    FrameLoop* loop = FrameLoop::Current();
+    return loop ? loop->ScheduleQuiet(seconds, std::move(callback)) : TimerHandle();
+}
+
 void Clock::AtEndOfFrame(Callback<> callback) {
     if (FrameLoop* loop = FrameLoop::Current())
         loop->AtEndOfFrame(std::move(callback));

@@ -67,6 +67,9 @@ public:
 
     /// Calls back once the time is up, and never before the next frame. The time counts from `Moment`.
     static TimerHandle After(double seconds, Callback<> callback, TimeBase base = TimeBase::Scaled);
+    /// Calls back once that much real time is up, without waking the frames if nothing else is due: for a check that
+    /// seldom finds anything to do. What it changes on the screen asks for a frame itself.
+    static TimerHandle Poll(double seconds, Callback<> callback);
     /// Calls back when the current frame ends, or the next one if none is running.
     static void AtEndOfFrame(Callback<> callback);
 

@@ -18,6 +18,8 @@ FrameLoop::FrameLoop(ClockMode mode) : _mode(mode), _previous(_current) {
     _wakeUp.setTimerType(Qt::PreciseTimer);
     connect(&_wakeUp, &QTimer::timeout, this, [this] {
         CatchUp();
+        if (RunQuietCalls())
+            return;
         _earliestFrame =
             std::max(_earliestFrame, _time[Index(TimeBase::Real)] / _mode.speed - _frameInterval / 2) + _frameInterval;
         RunFrame();
@@ -84,12 +86,37 @@ TimerHandle FrameLoop::Schedule(double seconds, Callback<> callback, TimeBase ba
     return {base, key};
 }
 
+TimerHandle FrameLoop::ScheduleQuiet(double seconds, Callback<> callback) {
+    const TimerHandle timer = Schedule(seconds, std::move(callback), TimeBase::Real);
+    _quiet.insert(timer._key.second);
+    return timer;
+}
+
+bool FrameLoop::RunQuietCalls() {
+    if (_frameRequested || !_endOfFrameCalls.empty())
+        return false;
+    const std::vector<TimerHandle> due = DueTimers();
+    if (due.empty() || !std::ranges::all_of(due, [this](const TimerHandle& timer) { return IsQuiet(timer); }))
+        return false;
+    for (const TimerHandle& timer : due) {
+        _quiet.erase(timer._key.second);
+        if (const auto entry = _timers[Index(timer._base)].extract(timer._key)) {
+            ++_quietCallCount;
+            entry.mapped()();
+        }
+    }
+    _slept = true; // The last frame lies back before the calls.
+    PlanNextFrame();
+    return true;
+}
+
 bool FrameLoop::IsPending(const TimerHandle& timer) const {
     return _timers[Index(timer._base)].contains(timer._key);
 }
 
 void FrameLoop::Cancel(const TimerHandle& timer) {
     // Extracted first, since destroying the callback may cancel further timers.
+    _quiet.erase(timer._key.second);
     _timers[Index(timer._base)].extract(timer._key);
 }
 
@@ -124,7 +151,9 @@ void FrameLoop::RunFrame() {
     _lastFrameTime = now;
     ++_frameCount;
     const std::vector<TimerHandle> due = DueTimers();
-    _wantedFrameCount += _frameRequested || !due.empty();
+    const auto quiet = std::ranges::count_if(due, [this](const TimerHandle& timer) { return IsQuiet(timer); });
+    _wantedFrameCount += _frameRequested || std::ssize(due) > quiet;
+    _quietCallCount += quiet;
     _requestedFrameCount += _frameRequested;
     // Whatever animates or updates asks for every frame, so a wake that nobody asked for finds the phases with nothing
     // to do: the due calls run, and the phases after them only if the calls ask for a frame. A phone at rest wakes
@@ -140,6 +169,7 @@ void FrameLoop::RunFrame() {
         emit animating();
     }
     for (const TimerHandle& timer : due) {
+        _quiet.erase(timer._key.second);
         if (const auto entry = _timers[Index(timer._base)].extract(timer._key))
             entry.mapped()();
     }

@@ -9,6 +9,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 /// How the clock advances.
@@ -46,12 +47,17 @@ public:
     std::uint64_t WantedFrameCount() const { return _wantedFrameCount; }
     /// Of those, the frames that someone asked for, rather than only a timer.
     std::uint64_t RequestedFrameCount() const { return _requestedFrameCount; }
+    /// Calls of `ScheduleQuiet` that have run; they count as wanted frames only beside other work.
+    std::uint64_t QuietCallCount() const { return _quietCallCount; }
     QDateTime WallDate() const;
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale);
     void SetFrameRate(int framesPerSecond);
 
     TimerHandle Schedule(double seconds, Callback<> callback, TimeBase base);
+    /// A call on real time that needs no frame: on a true clock, when nothing else is due with it, it runs between
+    /// frames, with no phase of a frame around it. Whatever it changes on the screen asks for a frame itself.
+    TimerHandle ScheduleQuiet(double seconds, Callback<> callback);
     bool IsPending(const TimerHandle& timer) const;
     void Cancel(const TimerHandle& timer);
     void AtEndOfFrame(Callback<> callback);
@@ -78,6 +84,9 @@ private:
     std::vector<TimerHandle> DueTimers() const;
     double SecondsToNextDeadline() const;
     void PlanNextFrame();
+    bool IsQuiet(const TimerHandle& timer) const { return _quiet.contains(timer._key.second); }
+    /// Runs the due calls outside a frame, if all of them are quiet and nobody asked for a frame.
+    bool RunQuietCalls();
 
     static inline FrameLoop* _current = nullptr;
 
@@ -89,6 +98,7 @@ private:
 
     std::array<double, 2> _time{};
     std::array<Timers, 2> _timers;
+    std::set<std::uint64_t> _quiet; ///< Of the pending timers, by their order of request.
     std::deque<Callback<>> _endOfFrameCalls;
     std::uint64_t _timersIssued = 0;
 
@@ -101,6 +111,7 @@ private:
     std::uint64_t _frameCount = 0;
     std::uint64_t _wantedFrameCount = 0;
     std::uint64_t _requestedFrameCount = 0;
+    std::uint64_t _quietCallCount = 0;
     bool _inFrame = false;
     bool _frameRequested = false;
     bool _slept = true;

@@ -24,11 +24,13 @@ void InternetConnectionTester::StartChecking(double checkInterval) {
         throw std::invalid_argument("Check interval must be greater than zero");
     InternetConnectionTester& tester = Tester();
     if (!tester._nextCheck.IsPending())
-        tester._nextCheck = Clock::After(0, {&tester, [checkInterval] { Tester().StartCheckingLoop(checkInterval); }}, TimeBase::Real);
+        tester._nextCheck = Clock::Poll(0, {&tester, [checkInterval] { Tester().StartCheckingLoop(checkInterval); }});
 }
 
 void InternetConnectionTester::StartCheckingLoop(double checkInterval) {
-    _nextCheck = Clock::After(checkInterval, {this, [this, checkInterval] { StartCheckingLoop(checkInterval); }}, TimeBase::Real);
+    // Runs between frames: the answer is known until the system or the settings change it, so a phone at rest wakes
+    // only for the look.
+    _nextCheck = Clock::Poll(checkInterval, {this, [this, checkInterval] { StartCheckingLoop(checkInterval); }});
     CheckInternet();
 }
 

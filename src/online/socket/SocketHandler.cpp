@@ -1,5 +1,7 @@
 #include "online/socket/SocketHandler.h"
 
+#include <cmath>
+
 #include "economy/currency/Currency.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/match/CurrentGame.h"
@@ -29,6 +31,7 @@ constexpr double retryInterval = 7;
 constexpr double replacementTime = 5;
 const QString replacementLost = "AnnounceReplacementLost";
 constexpr double presenceInterval = 5;
+const QString retry = QStringLiteral("RetryConnection");
 const QString presenceRefresh = "TryUpdatingPlayerStatusToOnline";
 
 struct Credentials {
@@ -67,8 +70,14 @@ void SocketHandler::OnCreate() {
     connect(&_queue, &TurnEventQueue::handedOut, this, &SocketHandler::HandOut);
     connect(&_queue, &TurnEventQueue::serverSilent, this, &SocketHandler::HandleServerSilence);
 
-    InvokeRepeating(
-        "RetryConnection", [this] { RetryConnection(); }, retryInterval, retryInterval);
+    _createdAt = Clock::Time();
+    const auto follow = [this] { FollowRetries(); };
+    connect(Login::Events(), &Login::onAuthenticated, this, follow);
+    connect(Login::Events(), &Login::onLogout, this, follow);
+    connect(GameManager::Events(), &GameManager::connectedToServer, this, follow);
+    connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetAvailable, this, follow);
+    connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetNotAvailable, this, follow);
+    FollowRetries();
     InvokeRepeating(presenceRefresh, TryUpdatingPlayerStatusToOnline, presenceInterval, presenceInterval);
 }
 
@@ -91,7 +100,22 @@ void SocketHandler::CancelTimedCalls() {
     _queue.Clear();
 }
 
+void SocketHandler::FollowRetries() {
+    const bool wanted = Login::IsAuthenticated() && !GameManager::LoggedInToGameplayServer() &&
+                        InternetConnectionTester::IsInternetConnectionAvailable();
+    if (wanted == IsInvoking(retry))
+        return;
+    if (!wanted) {
+        CancelInvoke(retry);
+        return;
+    }
+    // On the beat of the creation: every 7 s from then on, as if they had never paused.
+    const double next = retryInterval - std::fmod(Clock::Time() - _createdAt, retryInterval);
+    InvokeRepeating(retry, [this] { RetryConnection(); }, next, retryInterval);
+}
+
 void SocketHandler::RetryConnection() {
+    FollowRetries();
     if (Login::IsAuthenticated() && InternetConnectionTester::IsInternetConnectionAvailable() &&
         !GameManager::LoggedInToGameplayServer())
         ConnectSocket();

@@ -128,6 +128,8 @@ private:
     }
 
     void RetryConnection();
+    /// The retries run only while one could connect, so that a phone without an account or a network sleeps.
+    void FollowRetries();
     void CloseSocket();
     void ListenToConnection(SocketIoClient& socket);
     void ListenToRooms(SocketIoClient& socket);
@@ -155,6 +157,7 @@ private:
     QString checkedRoom;
     EGameName validatedGameName{};
     bool _isValidating = false;
+    double _createdAt = 0; ///< The retries keep their beat from here.
     int roomNotFoundCount = 0;
     int totalChecks = 0;
     /// The games for which a new account has already asked for computer opponents.

@@ -20,6 +20,7 @@ namespace Networking {
 namespace {
 
 constexpr double connectionWatchInterval = 5;
+const QString connectionWatch = QStringLiteral("WatchConnection");
 
 void Notify(const QString& title, const QString& message, Callback<> onOk = {}) {
     DialougeManager::ShowAlertDialog(title, message, true, false, {}, std::move(onOk));
@@ -55,8 +56,18 @@ void PrivateRoomJoinhandler::OnStart() {
         return;
     connect(socket, &SocketHandler::roomNotFoundEvent, this, &PrivateRoomJoinhandler::ShowErrorMessage);
     connect(socket, &SocketHandler::OnUserKickedEvent, this, &PrivateRoomJoinhandler::ShowErrorMessage);
-    InvokeRepeating(
-        "WatchConnection", [this] { WatchConnection(); }, connectionWatchInterval, connectionWatchInterval);
+    // Watches only while the lobby is open: the toasts of other screens are not the lobby's to close, and a closed
+    // lobby lets the phone sleep.
+    connect(LobbyWindow(), &TweenPanelAnimator::stateChanged, this, &PrivateRoomJoinhandler::FollowLobby);
+    FollowLobby();
+}
+
+void PrivateRoomJoinhandler::FollowLobby() {
+    const bool watching = IsInvoking(connectionWatch);
+    if (IsOpen() && !watching)
+        InvokeRepeating(connectionWatch, [this] { WatchConnection(); }, connectionWatchInterval, connectionWatchInterval);
+    else if (!IsOpen() && watching)
+        CancelInvoke(connectionWatch);
 }
 
 bool PrivateRoomJoinhandler::MayEnter() const {
@@ -91,8 +102,6 @@ bool PrivateRoomJoinhandler::ShowChoices(RoomInfo& room) {
 }
 
 void PrivateRoomJoinhandler::WatchConnection() {
-    if (!IsOpen()) // The toasts of other screens are not the lobby's to close.
-        return;
     if (GameManager::LoggedInToGameplayServer())
         DialougeManager::CloseToast();
     else

@@ -35,6 +35,7 @@ protected:
 
 private:
     void WatchConnection();
+    void FollowLobby();
     void SetLinkRequests(int change);
 
     QPointer<OnLineColorValidator> _onLineColorValidator;

@@ -43,6 +43,8 @@ public:
 
     void OpenLobbyPanel(EGameName gameName, const QString& roomName);
     bool IsOpen() const { return roomLobbyAnimator->IsOpen(); }
+    /// The lobby window, which reports each opening and closing.
+    TweenPanelAnimator* LobbyWindow() const { return roomLobbyAnimator; }
 
 signals:
     void changed();
