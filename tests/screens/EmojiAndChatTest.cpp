@@ -177,3 +177,23 @@ TEST_F(EmojiAndChat, AHistoryAddsOnlyTheReadableLinesThatAreNew) {
 }
 
 } // namespace
+
+// The chat of a room joins at once but builds its panel only when the player first opens it, with what was said
+// before then, and with a field that takes only what a name may hold.
+TEST(ChatLayer, ThePanelIsBuiltWhenFirstOpenedAndShowsTheLinesThatCameBefore) {
+    QQuickItem* root = LoadTestScene(R"(import Pexaro.Foundation; import Pexaro.Online; import Pexaro.Screens; Item {
+        Item { SocketHandler {} }
+        ChatLayer {}
+    })");
+    Advance(1);
+    EXPECT_EQ(root->findChild<QObject*>("chatField"), nullptr);
+    emit SocketHandler::GetInstance()->chatReceivedEvent({"Bo", 1, "good luck"});
+    Advance(0.5);
+
+    Tap("chatButton");
+    Advance(0.5);
+    EXPECT_EQ(Screen::TextOf(Named("chatLine_0")), "Bo : good luck");
+    const QQuickItem* field = Named("chatField");
+    EXPECT_EQ(FindComponent<ChatManager>()->ChatField(), field);
+    EXPECT_NE(field->property("validator").value<QObject*>(), nullptr);
+}

@@ -15,18 +15,19 @@ Item {
 
     anchors.fill: parent
 
+    // Joins the room's chat from the start, so that no line is missed before the panel is first shown.
     ChatManager {
         id: chat
         chatPanel: panel
-        chatField: field
+        chatField: body.item ? body.item.field : null
         autoScroller: scroller
         chatBubbleTemplate: Component { ChatBubble {} }
     }
 
     ScrollAutoScroller {
         id: scroller
-        scrollRect: history
-        content: lines
+        scrollRect: body.item ? body.item.history : null
+        content: body.item ? body.item.lines : null
     }
 
     // A tap beside the open panel puts it away.
@@ -57,71 +58,87 @@ Item {
         closable: true
         closeName: "chatClose"
         onCloseClicked: chat.ToggleChatPanel()
+        onVisibleChanged: if (visible) body.active = true
 
-        Flickable {
-            id: history
-            objectName: "chatHistory"
+        // Built when the panel is first shown.
+        Loader {
+            id: body
             width: parent.width
-            // The sheet keeps the height that the screen gives it; the history takes what the field leaves.
-            height: Math.max(Theme.touch, root.panelHeight - panel.contentTop - Theme.margin - sendRow.height
-                             - panel.spacing)
-            clip: true
-            contentHeight: lines.height
-            boundsBehavior: Flickable.StopAtBounds
+            active: false
 
-            Column {
-                id: lines
-                width: history.width
-                spacing: 12
+            sourceComponent: Column {
+                readonly property alias field: field
+                readonly property alias history: history
+                readonly property alias lines: lines
 
-                Repeater {
-                    model: chat.lines
+                spacing: panel.spacing
+
+                Flickable {
+                    id: history
+                    objectName: "chatHistory"
+                    width: parent.width
+                    // The sheet keeps the height that the screen gives it; the history takes what the field leaves.
+                    height: Math.max(Theme.touch, root.panelHeight - panel.contentTop - Theme.margin - sendRow.height
+                                     - panel.spacing)
+                    clip: true
+                    contentHeight: lines.height
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    Column {
+                        id: lines
+                        width: history.width
+                        spacing: 12
+
+                        Repeater {
+                            model: chat.lines
+
+                            Label {
+                                required property int index
+                                required property string modelData
+
+                                objectName: "chatLine_" + index
+                                width: lines.width
+                                size: Theme.body
+                                text: modelData
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                    }
 
                     Label {
-                        required property int index
-                        required property string modelData
-
-                        objectName: "chatLine_" + index
-                        width: lines.width
+                        // On the view itself, which stays put, rather than on the content that scrolls.
+                        parent: history
+                        anchors.centerIn: parent
+                        visible: chat.lines.length === 0
+                        key: "No messages yet"
                         size: Theme.body
-                        text: modelData
-                        wrapMode: Text.Wrap
+                        color: Theme.softInk
                     }
                 }
-            }
 
-            Label {
-                // On the view itself, which stays put, rather than on the content that scrolls.
-                parent: history
-                anchors.centerIn: parent
-                visible: chat.lines.length === 0
-                key: "No messages yet"
-                size: Theme.body
-                color: Theme.softInk
-            }
-        }
+                Row {
+                    id: sendRow
+                    spacing: Theme.gap
 
-        Row {
-            id: sendRow
-            spacing: Theme.gap
+                    Field {
+                        id: field
+                        objectName: "chatField"
+                        width: history.width - Theme.gap - send.width
+                        placeholderKey: "Say something"
+                        maximumLength: 120
+                        onAccepted: chat.SendChatMessage()
+                    }
 
-            Field {
-                id: field
-                objectName: "chatField"
-                width: history.width - Theme.gap - send.width
-                placeholderKey: "Say something"
-                maximumLength: 120
-                onAccepted: chat.SendChatMessage()
-            }
-
-            IconButton {
-                id: send
-                objectName: "chatSend"
-                icon: "send"
-                key: "Send"
-                tone: Theme.green
-                enabled: field.text !== ""
-                onClicked: chat.SendChatMessage()
+                    IconButton {
+                        id: send
+                        objectName: "chatSend"
+                        icon: "send"
+                        key: "Send"
+                        tone: Theme.green
+                        enabled: field.text !== ""
+                        onClicked: chat.SendChatMessage()
+                    }
+                }
             }
         }
     }

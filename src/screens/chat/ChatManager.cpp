@@ -27,12 +27,18 @@ void ScrollAutoScroller::UpdateContentPos() const {
         scrollRect->setProperty("contentY", content->height() - scrollRect->height());
 }
 
-void ChatManager::OnCreate() {
-    if (chatField) {
+void ChatManager::SetChatField(QQuickItem* field) {
+    if (field == chatField)
+        return;
+    chatField = field;
+    if (field) {
         static const QRegularExpression nameCharacters(R"([\p{L}\p{M} '-]*)");
-        QValidator* validator = new QRegularExpressionValidator(nameCharacters, chatField);
-        chatField->setProperty("validator", QVariant::fromValue(validator));
+        field->setProperty("validator", QVariant::fromValue(new QRegularExpressionValidator(nameCharacters, field)));
     }
+    emit chatFieldChanged();
+}
+
+void ChatManager::OnCreate() {
     if (chatPanel) {
         chatPanel->setScale(0);
         SetActive(chatPanel, false);

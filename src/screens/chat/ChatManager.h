@@ -27,8 +27,8 @@ class ChatManager : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* chatPanel MEMBER chatPanel)
-    /// A TextInput.
-    Q_PROPERTY(QQuickItem* chatField MEMBER chatField)
+    /// A TextInput; it may come after the start, when the panel is first shown.
+    Q_PROPERTY(QQuickItem* chatField READ ChatField WRITE SetChatField NOTIFY chatFieldChanged)
     Q_PROPERTY(ScrollAutoScroller* autoScroller MEMBER autoScroller)
     /// An item with a `text`, which it must show literally, and the `turnIndex` of the seat it stands by. Its
     /// `ChatTextEffect` says how long it stays.
@@ -39,6 +39,10 @@ public:
     Q_INVOKABLE virtual void SendChatMessage();
     Q_INVOKABLE void ToggleChatPanel();
 
+    QQuickItem* ChatField() const { return chatField; }
+    /// Lets the field take only the characters of a name.
+    void SetChatField(QQuickItem* field);
+
     QPointer<QQuickItem> chatPanel;
     QPointer<QQuickItem> chatField;
     QPointer<ScrollAutoScroller> autoScroller;
@@ -46,6 +50,7 @@ public:
 
 signals:
     void linesChanged();
+    void chatFieldChanged();
 
 protected:
     void OnCreate() override;
