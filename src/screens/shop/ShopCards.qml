@@ -27,8 +27,8 @@ Column {
         OfferCard {
             width: (cards.width - Theme.gap) / 2
             height: 400
-            // Faded while it counts down, at full strength once the coins can be collected.
-            opacity: cards.freeCoins.rewardAvailable ? 1 : 0.5
+            // Faded while it counts down, at full strength once the coins can be collected or it offers to ask again.
+            opacity: cards.freeCoins.rewardAvailable || !cards.freeCoins.known ? 1 : 0.5
             title: cards.freeCoins.amount + " " + Localization.text("Coins")
             art: "shop/gift"
             caption: Localization.text("Free coins")
