@@ -33,6 +33,6 @@ Item {
         x: 294
         height: parent.height
         color: Theme.white
-        text: Number((tool.favour?.amount ?? 0).toFixed(1))
+        text: tool.favour?.amountText ?? "0"
     }
 }

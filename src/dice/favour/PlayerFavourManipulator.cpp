@@ -36,6 +36,17 @@ float PlayerFavourManipulator::CalculateFavourBasedOnGame(float upperLimit, floa
     return std::lerp(lowerLimit, upperLimit, std::clamp(timeValue, 0.f, 1.f));
 }
 
+QString PlayerFavourManipulator::FormatAmount(float amount) {
+    // A table from outside may hold any number; past a million the digits say nothing to the eye.
+    constexpr float plainUpTo = 1e6f;
+    if (!std::isfinite(amount) || std::abs(amount) >= plainUpTo)
+        return QString::number(amount, 'g', 3);
+    QString text = QString::number(amount, 'f', 1);
+    if (text.endsWith(".0"))
+        text.chop(2);
+    return text == "-0" ? "0" : text;
+}
+
 void PlayerFavourManipulator::ChangeFavourPercentage(float amount) {
     _amount = amount;
     _rankAmountChange = _diceConfig->rankAmountChangeMultiplier * amount;

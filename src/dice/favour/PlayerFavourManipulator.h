@@ -10,7 +10,11 @@ class PlayerFavourManipulator : public SceneComponent, public IPlayerFavour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float amount READ Amount NOTIFY amountChanged)
+    Q_PROPERTY(QString amountText READ AmountText NOTIFY amountChanged)
 public:
+    /// An amount as its label shows it: with at most one decimal, and in a short power of ten when it is huge.
+    static QString FormatAmount(float amount);
+
     /// The table's favour of a human or computer seat after `gameCount` games; 0 for an empty table.
     static float FavourAfter(int gameCount, const QList<OfflineGameData>& table, bool isHuman);
     static float CalculateFavourBasedOnGame(float upperLimit, float lowerLimit, float timeValue);
@@ -18,6 +22,7 @@ public:
     float ProgressGapChange() const override { return _progressGapChange; }
     float RankAmountChange() const override { return _rankAmountChange; }
     float Amount() const { return _amount; }
+    QString AmountText() const { return FormatAmount(_amount); }
     Q_INVOKABLE void ChangeFavourPercentage(float amount);
 
 signals:
