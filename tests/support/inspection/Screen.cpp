@@ -110,12 +110,17 @@ bool IsEnabled(const QQuickItem* item) {
 
 bool IsCovered(const QQuickItem* item) {
     const QPointF middle = Bounds(item).center();
+    // An object of the world takes no presses itself: its camera takes them for it. Whatever else takes them there
+    // covers it, even where the object is drawn in front.
+    const bool inWorld = qobject_cast<const WorldObject*>(item) != nullptr;
     const QQuickItem* front = nullptr;
     Walk([&](const QQuickItem* other, const QRectF& clip) {
-        if (other == item ||
+        if ((other == item && !inWorld) ||
             (TakesPresses(other) && clip.contains(middle) && other->contains(other->mapFromScene(middle))))
             front = other;
     });
+    if (inWorld)
+        return front && !front->isAncestorOf(item) && !item->isAncestorOf(front);
     return front && front != item && !item->isAncestorOf(front);
 }
 
