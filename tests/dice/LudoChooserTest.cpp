@@ -189,8 +189,8 @@ TEST(PlayerFavour, FollowsTheTableByGamesPlayed) {
 
 TEST(PlayerFavour, ItsLabelIsShortForAnyAmount) {
     const std::pair<float, const char*> amounts[] = {
-        {40, "40"}, {-1.5f, "-1.5"}, {0.26f, "0.3"}, {-0.04f, "0"}, {999999, "999999"}, {1e30f, "1e+30"},
-        {-2.5e7f, "-2.5e+07"}, {std::numeric_limits<float>::infinity(), "inf"}};
+        {40, "40"},         {-1.5f, "-1.5"},  {0.26f, "0.3"},        {-0.04f, "0"},
+        {999999, "999999"}, {1e30f, "1e+30"}, {-2.5e7f, "-2.5e+07"}, {std::numeric_limits<float>::infinity(), "inf"}};
     for (const auto& [amount, shown] : amounts)
         EXPECT_EQ(PlayerFavourManipulator::FormatAmount(amount), shown) << amount;
 }

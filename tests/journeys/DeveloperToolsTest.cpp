@@ -196,6 +196,7 @@ TEST_F(DeveloperTools, TheMatchToolsLieOnTheScreenClearOfTheMatchControls) {
     };
     const QList<Game> games{{"Ludo", {"computerMode", "players_4"}, 4},
                             {"Classic", {"gameSwitch", "computerMode"}, 2},
+                            {"Classic with four pawns each", {"computerMode", "discardGame", "pawns_4"}, 2},
                             {"Adventure", {"adventureWindowButton", "adventureComputerMode"}, 2}};
     LogInAsGuest(phone);
     const QRegularExpression tool("^(favourSlider|favourAmount|debugRoll)_");
@@ -225,6 +226,9 @@ TEST_F(DeveloperTools, TheMatchToolsLieOnTheScreenClearOfTheMatchControls) {
                         << item.name.toStdString() << " on " << other.name.toStdString();
                 } else if (control.match(other.name).hasMatch()) {
                     EXPECT_FALSE(other.bounds.contains(item.bounds.center()))
+                        << item.name.toStdString() << " on " << other.name.toStdString();
+                } else if (other.name.startsWith("pawn_")) {
+                    EXPECT_FALSE(item.bounds.contains(other.bounds.center()))
                         << item.name.toStdString() << " on " << other.name.toStdString();
                 }
             }

@@ -1,3 +1,4 @@
+#include "engine/view/RichText.h"
 #include "foundation/hubs/GameManager.h"
 #include "foundation/localisation/LocalizationManager.h"
 #include "foundation/match/PlayerDetailsManager.h"
@@ -5,7 +6,6 @@
 #include "online/invites/FriendInviteSystem.h"
 #include "online/rooms/GamePlayServerLoginSystem.h"
 #include "online/socket/SocketHandler.h"
-#include "engine/view/RichText.h"
 #include "screens/invites/InviteDialogueOpener.h"
 #include "services/profile/Profile.h"
 #include "support/ServicesTest.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneComponent.h"
 
 #include <QPointF>
+#include <QRectF>
 
 /// Gives every seat of the match its favour, and a developer a slider for each.
 class FavourInstaller : public SceneComponent {
@@ -18,6 +19,10 @@ protected:
 
 private:
     void Install(const PlayerList& players);
+    /// From the scene's place outwards, the first spot in the view that is clear of `taken`; else the scene's place,
+    /// kept inside the view. In the seat's units.
+    static QPointF FreePlace(const QQuickItem* seat, const QQuickItem* view, QPointF place, bool upper,
+                             const QList<QRectF>& taken);
 
     QPointF _upperPlace{0, -165};
     QPointF _lowerPlace{0, 165};
