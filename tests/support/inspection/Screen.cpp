@@ -110,9 +110,9 @@ bool IsEnabled(const QQuickItem* item) {
 
 bool IsCovered(const QQuickItem* item) {
     const QPointF middle = Bounds(item).center();
-    // An object of the world takes no presses itself: its camera takes them for it. Whatever else takes them there
-    // covers it, even where the object is drawn in front.
-    const bool inWorld = qobject_cast<const WorldObject*>(item) != nullptr;
+    // A pawn is tapped only through its camera. Whatever else takes the presses there covers it, even where the pawn
+    // is drawn in front. (A die may have a button of its own beneath it.)
+    const bool inWorld = qobject_cast<const WorldObject*>(item) != nullptr && item->objectName().startsWith("pawn_");
     const QQuickItem* front = nullptr;
     Walk([&](const QQuickItem* other, const QRectF& clip) {
         if ((other == item && !inWorld) ||
