@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int soundRate = 22050;
+// The music, the dice and the shared source, each with room for clips that overlap.
+constexpr int monoSources = 16;
+constexpr int stereoSources = 1;
 // Longer clips are fed to the card a second at a time rather than decoded whole: the music would take a megabyte
 // and a half.
 constexpr double streamAbove = 5;
@@ -28,8 +31,19 @@ AudioDevice::AudioDevice() : _device(alcOpenDevice(nullptr)) {
     // Every sound is recorded at this rate, so mixing at it loses nothing and spares resampling. The limiter would
     // cost more than the mixing, for sounds that are never loud enough together to clip. No sound goes through an
     // effect, and each voice the context makes ahead (it makes some hundreds) would keep room for the sends to one.
-    const ALCint attributes[]{
-        ALC_FREQUENCY, soundRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    // The game sounds a few clips at a time, all of them mono: a library that sizes its voices by the sources asked
+    // for makes that few.
+    const ALCint attributes[]{ALC_FREQUENCY,
+                              soundRate,
+                              ALC_OUTPUT_LIMITER_SOFT,
+                              ALC_FALSE,
+                              ALC_MAX_AUXILIARY_SENDS,
+                              0,
+                              ALC_MONO_SOURCES,
+                              monoSources,
+                              ALC_STEREO_SOURCES,
+                              stereoSources,
+                              0};
     if (_device)
         _context = alcCreateContext(_device, attributes);
     if (_context)

@@ -111,7 +111,8 @@ void SocketHandler::FollowRetries() {
     }
     // On the beat of the creation: every 7 s from then on, as if they had never paused.
     const double next = retryInterval - std::fmod(Clock::Time() - _createdAt, retryInterval);
-    InvokeRepeating(retry, [this] { RetryConnection(); }, next, retryInterval);
+    InvokeRepeating(
+        retry, [this] { RetryConnection(); }, next, retryInterval);
 }
 
 void SocketHandler::RetryConnection() {

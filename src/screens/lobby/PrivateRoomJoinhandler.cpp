@@ -65,7 +65,8 @@ void PrivateRoomJoinhandler::OnStart() {
 void PrivateRoomJoinhandler::FollowLobby() {
     const bool watching = IsInvoking(connectionWatch);
     if (IsOpen() && !watching)
-        InvokeRepeating(connectionWatch, [this] { WatchConnection(); }, connectionWatchInterval, connectionWatchInterval);
+        InvokeRepeating(
+            connectionWatch, [this] { WatchConnection(); }, connectionWatchInterval, connectionWatchInterval);
     else if (!IsOpen() && watching)
         CancelInvoke(connectionWatch);
 }
