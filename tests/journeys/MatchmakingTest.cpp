@@ -63,6 +63,9 @@ TEST_F(Matchmaking, SeatsTwoPlayersAndOffersTheGameAgainAfterACrash) {
 
 TEST_F(Matchmaking, ACancelledSearchLeavesTheRoom) {
     ana.Search();
+    // The panel, built at this first search, shows it from its first frame.
+    EXPECT_EQ(ana.Text("matchmakingName_0"), "You");
+    EXPECT_EQ(ana.Text("matchmakingName_1"), "Searching...");
     ana.UntilTrue("the server has a room", [&](const ScreenContents&) { return Rooms().size() == 1; });
     ana.Tap("cancelMatch");
     ana.UntilGone("matchmaking");

@@ -48,11 +48,12 @@ void Matchmaker::OnMatchMakingStart() {
     _currentlyMatchmaking = true;
     _seatCount =
         CurrentGame::GetCurrentGameType() == EGameName::SnakeAdventure ? 2 : MultiplayerStatus::MaxPlayerAllowed;
-    ResetSeats();
-    SetCanCancel(true);
+    // The panel is built when first opened, so the seats are set after that.
     if (TweenPanelAnimator* window = OnlineWindow())
         window->Close();
     _panel->Open();
+    ResetSeats();
+    SetCanCancel(true);
     ShowGroup(true);
     Device::KeepScreenAwake(true);
 }
@@ -155,12 +156,17 @@ void Matchmaker::ShowPlayer(MatchmakingSeat& card, const QString& playerId, cons
         playerId, {&card, [show](const Sprite& picture) { show("picture", picture); }});
 }
 
-Routine Matchmaker::PayStake(BetUI* stake) {
+Routine Matchmaker::PayStake(QPointer<BetUI> stake) {
+    if (!stake || !_pot)
+        co_return;
     stake->UpdateStartingBet();
     stake->FadeIn();
     co_await stake->AnimateCoinSack();
-    Tweens::Fade(_vsImage, 0, 0.3);
+    if (_vsImage)
+        Tweens::Fade(_vsImage, 0, 0.3);
     co_await Seconds(1);
+    if (!stake || !_pot)
+        co_return;
     stake->StartBetAnimation();
     stake->SetTextAnimation(0);
     _pot->FadeIn();
@@ -168,7 +174,8 @@ Routine Matchmaker::PayStake(BetUI* stake) {
 
 Routine Matchmaker::FillPot(int amount) {
     co_await Seconds(2);
-    _pot->SetTextAnimation(amount);
+    if (_pot)
+        _pot->SetTextAnimation(amount);
 }
 
 TweenPanelAnimator* Matchmaker::OnlineWindow() const {

@@ -66,14 +66,14 @@ private:
     void ShowGroup(bool shown);
     Routine ShowPlayers(RoomInfo room);
     void ShowPlayer(MatchmakingSeat& card, const QString& playerId, const QString& frameId);
-    Routine PayStake(BetUI* stake);
+    Routine PayStake(QPointer<BetUI> stake);
     Routine FillPot(int amount);
 
     QPointer<TweenPanelAnimator> _panel;
     QPointer<TweenPanelAnimator> _classicOnlineWindow;
     QPointer<TweenPanelAnimator> _adventureOnlineWindow;
-    BetUI* _pot = nullptr;
-    QQuickItem* _vsImage = nullptr;
+    QPointer<BetUI> _pot;
+    QPointer<QQuickItem> _vsImage;
     QPointer<MatchmakingGroup> _group;
     int _seatCount = 2;
     bool _canCancel = true;
