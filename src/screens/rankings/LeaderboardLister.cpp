@@ -96,12 +96,25 @@ void LeaderboardLister::HandleLeaderboardUpdated(const QString& gameMode, ELeade
     // Once the own id is known, so is the own place.
     if (std::exchange(playerID, own->id) != own->id)
         GenerateLeaderboard(_leaderboardData);
-    if (playerLeaderboardItem) {
-        const auto listed = std::ranges::find(generatedLists, playerID, &LeaderboardPlayerData::id);
-        playerLeaderboardItem->SetData(listed == generatedLists.end() ? own : *listed);
-        playerLeaderboardItem->SetRank(_ownRank);
-    }
+    FillDock(own);
     ShowDock(_ownRank == 0 || !_ownInSight);
+}
+
+void LeaderboardLister::FillDock(const LeaderboardRowPtr& own) {
+    if (!playerLeaderboardItem || !own)
+        return;
+    const auto listed = std::ranges::find(generatedLists, playerID, &LeaderboardPlayerData::id);
+    playerLeaderboardItem->SetData(listed == generatedLists.end() ? own : *listed);
+    playerLeaderboardItem->SetRank(_ownRank);
+}
+
+void LeaderboardLister::SetPlayerLeaderboardItem(LeaderboardDockView* dock) {
+    if (dock == playerLeaderboardItem)
+        return;
+    playerLeaderboardItem = dock;
+    if (!playerID.isEmpty())
+        FillDock(Leaderboard::GetMyLeaderboardData(shownMode, shownType));
+    emit dockChanged();
 }
 
 void LeaderboardLister::OpenLeaderboardTab(const QString& leaderboardTab, ELeaderboardType leaderboardType) {

@@ -11,7 +11,9 @@ class LeaderboardLister : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RowList* rows READ Rows CONSTANT)
-    Q_PROPERTY(LeaderboardDockView* playerLeaderboardItem MEMBER playerLeaderboardItem)
+    /// It may come after the start, when the page is first shown: it is then given the own row at once.
+    Q_PROPERTY(LeaderboardDockView* playerLeaderboardItem READ PlayerLeaderboardItem WRITE SetPlayerLeaderboardItem
+                   NOTIFY dockChanged)
     Q_PROPERTY(int cellViewSize READ GetCellViewSize CONSTANT)
     /// Counted from 1; 0 when the own player is not listed.
     Q_PROPERTY(int ownRank MEMBER _ownRank NOTIFY listed)
@@ -24,6 +26,8 @@ class LeaderboardLister : public SceneComponent {
     Q_PROPERTY(bool failed MEMBER _failed NOTIFY progressChanged)
 public:
     RowList* Rows() { return &_rows; }
+    LeaderboardDockView* PlayerLeaderboardItem() const { return playerLeaderboardItem; }
+    void SetPlayerLeaderboardItem(LeaderboardDockView* dock);
     bool IsLoading() const { return _requests > 0; }
     bool FriendsOnly() const { return _friendsOnly; }
     void SetFriendsOnly(bool friendsOnly);
@@ -63,6 +67,8 @@ private:
     std::vector<KelvoPlugins::LeaderboardRowPtr> FriendsRanking(const KelvoPlugins::LeaderboardPtr& global) const;
     bool IsOwnRow(int dataIndex) const;
     void ShowDock(bool shown);
+    /// The pinned row shows the own player, listed or not.
+    void FillDock(const KelvoPlugins::LeaderboardRowPtr& own);
     void FinishRequest(bool failed);
 
     std::vector<KelvoPlugins::LeaderboardRowPtr> generatedLists;

@@ -10,115 +10,132 @@ Item {
     property bool shown
 
     anchors.fill: parent
-    onShownChanged: if (shown) lister.RefreshLeaderboard()
-
-    // A soft light that comes from the side of the chosen mode.
-    RoundRect {
-        objectName: "rankingsOverlay"
-        width: parent.width
-        height: modes.height + 2 * Theme.gap
-        y: -Theme.gap
-        radius: Theme.gap
-        opacity: 0.25
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.white }
-            GradientStop { position: 0.7; color: "transparent" }
-        }
-        transform: Rotation {
-            origin.x: page.width / 2
-            axis { x: 0; y: 1; z: 0 }
-            angle: header.overlayTurned ? 180 : 0
-        }
+    onShownChanged: {
+        if (!shown)
+            return;
+        body.active = true;
+        lister.RefreshLeaderboard();
     }
 
+    // The rankings are asked for and followed from the start of the menu; the page is built when first shown.
     LeaderboardLister {
         id: lister
-        playerLeaderboardItem: dockView
-        onReloaded: list.positionViewAtBeginning()
+        playerLeaderboardItem: body.item ? body.item.dockView : null
+        onReloaded: if (body.item) body.item.list.positionViewAtBeginning()
     }
 
     LeaderboardPageHandler {
         id: header
-        onModeLoaded: list.positionViewAtBeginning()
+        onModeLoaded: if (body.item) body.item.list.positionViewAtBeginning()
     }
 
-    TabStrip {
-        id: modes
-        objectName: "rankingsMode"
-        width: parent.width
-        dark: true
-        keys: ["Global", "Friends"]
-        currentIndex: keys.indexOf(header.leaderboardTypeText)
-        tone: currentIndex === 0 ? Theme.orange : Theme.blue
-        onPicked: index => {
-            header.OnTabSwitchedLeaderBoard(index);
-            lister.friendsOnly = index === 1;
-            header.LoadLeaderboadMode(index + 1);
-            lister.FetchLeaderboard();
-        }
-    }
-
-    ScrollList {
-        id: list
-
-        readonly property real pitch: dock.height + spacing
-        // Above the pinned row the list shows whole rows only, so that no sliver of a row peeks out over it at rest.
-        readonly property real roomAboveDock: page.height - anchors.topMargin - pitch
-        readonly property real wholeRows: Math.max(1, Math.floor((roomAboveDock + spacing) / pitch)) * pitch - spacing
-        readonly property real ownRowY: (lister.ownRank - 1) * pitch - (contentY - originY)
-        readonly property bool ownRowInSight: lister.ownRank > 0 && ownRowY > -dock.height / 2 && y + ownRowY <= dock.y
-
-        objectName: "rankings"
+    Loader {
+        id: body
         anchors.fill: parent
-        anchors.topMargin: modes.height + Theme.gap
-        anchors.bottomMargin: dock.visible ? page.height - anchors.topMargin - wholeRows : 0
-        dark: true
-        loading: lister.loading && count === 0
-        emptyKey: lister.failed ? "Something went wrong" : lister.friendsOnly ? "No friends yet" : "Nobody is ranked yet"
-        emptyIcon: lister.failed ? "warning" : lister.friendsOnly ? "friends" : "trophy"
-        model: lister.rows
-        onOwnRowInSightChanged: lister.CellViewVisibilityChanged(lister.ownRank - 1, ownRowInSight)
+        active: false
 
-        delegate: RankingRow {
-            id: ranked
+        sourceComponent: Item {
+            readonly property alias list: list
+            readonly property alias dockView: dockView
 
-            required property var model
-            required property int index
-            readonly property var entry: model.entry
-
-            function fill() {
-                lister.GetCellView(cell, index);
+            // A soft light that comes from the side of the chosen mode.
+            RoundRect {
+                objectName: "rankingsOverlay"
+                width: parent.width
+                height: modes.height + 2 * Theme.gap
+                y: -Theme.gap
+                radius: Theme.gap
+                opacity: 0.25
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Theme.white }
+                    GradientStop { position: 0.7; color: "transparent" }
+                }
+                transform: Rotation {
+                    origin.x: page.width / 2
+                    axis { x: 0; y: 1; z: 0 }
+                    angle: header.overlayTurned ? 180 : 0
+                }
             }
 
-            height: lister.cellViewSize
-            kind: "ranked"
-            view: cell
-            onEntryChanged: fill()
-            onIndexChanged: fill()
-            Component.onCompleted: fill()
-            ListView.onPooled: lister.CellViewRecycled(index)
-
-            LeaderboardListView {
-                id: cell
+            TabStrip {
+                id: modes
+                objectName: "rankingsMode"
+                width: parent.width
+                dark: true
+                keys: ["Global", "Friends"]
+                currentIndex: keys.indexOf(header.leaderboardTypeText)
+                tone: currentIndex === 0 ? Theme.orange : Theme.blue
+                onPicked: index => {
+                    header.OnTabSwitchedLeaderBoard(index);
+                    lister.friendsOnly = index === 1;
+                    header.LoadLeaderboadMode(index + 1);
+                    lister.FetchLeaderboard();
+                }
             }
-        }
-    }
 
-    RankingRow {
-        id: dock
+            ScrollList {
+                id: list
 
-        objectName: "ownRow"
-        y: page.height - height - 8
-        width: page.width
-        height: lister.cellViewSize
-        visible: lister.dockShown
-        kind: "pinned"
-        placeName: "ownRank"
-        view: dockView
+                readonly property real pitch: dock.height + spacing
+                // Above the pinned row the list shows whole rows only, so that no sliver of a row peeks out over it at rest.
+                readonly property real roomAboveDock: page.height - anchors.topMargin - pitch
+                readonly property real wholeRows: Math.max(1, Math.floor((roomAboveDock + spacing) / pitch)) * pitch - spacing
+                readonly property real ownRowY: (lister.ownRank - 1) * pitch - (contentY - originY)
+                readonly property bool ownRowInSight: lister.ownRank > 0 && ownRowY > -dock.height / 2 && y + ownRowY <= dock.y
 
-        LeaderboardDockView {
-            id: dockView
+                objectName: "rankings"
+                anchors.fill: parent
+                anchors.topMargin: modes.height + Theme.gap
+                anchors.bottomMargin: dock.visible ? page.height - anchors.topMargin - wholeRows : 0
+                dark: true
+                loading: lister.loading && count === 0
+                emptyKey: lister.failed ? "Something went wrong" : lister.friendsOnly ? "No friends yet" : "Nobody is ranked yet"
+                emptyIcon: lister.failed ? "warning" : lister.friendsOnly ? "friends" : "trophy"
+                model: lister.rows
+                onOwnRowInSightChanged: lister.CellViewVisibilityChanged(lister.ownRank - 1, ownRowInSight)
+
+                delegate: RankingRow {
+                    id: ranked
+
+                    required property var model
+                    required property int index
+                    readonly property var entry: model.entry
+
+                    function fill() {
+                        lister.GetCellView(cell, index);
+                    }
+
+                    height: lister.cellViewSize
+                    kind: "ranked"
+                    view: cell
+                    onEntryChanged: fill()
+                    onIndexChanged: fill()
+                    Component.onCompleted: fill()
+                    ListView.onPooled: lister.CellViewRecycled(index)
+
+                    LeaderboardListView {
+                        id: cell
+                    }
+                }
+            }
+
+            RankingRow {
+                id: dock
+
+                objectName: "ownRow"
+                y: page.height - height - 8
+                width: page.width
+                height: lister.cellViewSize
+                visible: lister.dockShown
+                kind: "pinned"
+                placeName: "ownRank"
+                view: dockView
+
+                LeaderboardDockView {
+                    id: dockView
+                }
+            }
         }
     }
 }
