@@ -2,6 +2,7 @@
 #include "economy/rewards/DailyReward.h"
 #include "economy/rewards/RewardController.h"
 #include "economy/rewards/RewardedAdReward.h"
+#include "economy/rewards/RewardedAdTimer.h"
 #include "support/EconomyTest.h"
 #include "tools/remote/RemoteConfigManager.h"
 
@@ -140,6 +141,21 @@ TEST_F(RewardsTest, AClaimWhoseAnswerIsLostOrRefusedAsMadeShowsWhatTheServerDid)
             }
         }
     }
+}
+
+TEST_F(RewardsTest, AVideoPaidWithoutAnAnswerCountsDownToTheServersNextVideo) {
+    LogInAsGuest();
+    DeliverVideoLimit(5);
+    Settle();
+    ASSERT_EQ(Ads::RewardedAdTimer::GetRemainingTime(), 0);
+    Ads::RewardedAdTimer::Events();
+    server.Control("fail", {{"route", "/api/rewards/ad"}, {"how", "cut"}});
+    RewardedAdReward::ClaimReward();
+    Settle();
+    ASSERT_EQ(Coins(), 2650);
+    const int pause = Ads::RewardedAdTimer::GetRemainingTime();
+    EXPECT_GT(pause, 250);
+    EXPECT_LE(pause, 300);
 }
 
 TEST_F(RewardsTest, AClaimCarriedOutAfterTheAppGaveUpIsSeenOnceItHasLanded) {

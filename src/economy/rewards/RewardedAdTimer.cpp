@@ -1,10 +1,13 @@
 #include "economy/rewards/RewardedAdTimer.h"
 
+#include "economy/rewards/RewardController.h"
 #include "economy/rewards/RewardedAdReward.h"
 #include "foundation/helpers/ConversionFromString.h"
 #include "platform/storage/Preferences.h"
 #include "services/Service.h"
 #include "services/config/AllJsonController.h"
+
+#include <cmath>
 
 using namespace KelvoPlugins;
 
@@ -19,6 +22,10 @@ const QString KEY_NEXT_AD_TIMER = "nextRewardedAdTime";
 RewardedAdTimer::RewardedAdTimer() {
     connect(RewardedAdReward::Events(), &RewardedAdReward::onRewardedAdClaimSuccess, this,
             &RewardedAdTimer::StartPause);
+    const Rewards::RewardController* rewards = Rewards::RewardController::Instance();
+    connect(rewards, &Rewards::RewardController::onRewardsFetched, this, &RewardedAdTimer::FollowServer);
+    if (const Models::RewardResponseDto* state = Rewards::RewardController::Instance()->GetAvailableRewards())
+        FollowServer(*state);
 }
 
 RewardedAdTimer* RewardedAdTimer::Events() {
@@ -31,6 +38,16 @@ void RewardedAdTimer::StartPause() {
         return;
     Preferences::SetString(KEY_NEXT_AD_TIMER,
                            Clock::Now().addSecs(document->constants.ad_reward_time).toString(format));
+    Preferences::Save();
+    emit onRewardedAdTimerChanged(GetRemainingTime());
+}
+
+void RewardedAdTimer::FollowServer(const Models::RewardResponseDto& state) {
+    // A claim whose reply was lost, or one sent just before the app was closed, started the server's pause too.
+    const double wait = std::ceil(Rewards::RewardController::SecondsUntil(state.ad.next));
+    if (wait <= GetRemainingTime())
+        return;
+    Preferences::SetString(KEY_NEXT_AD_TIMER, Clock::Now().addSecs(qint64(wait)).toString(format));
     Preferences::Save();
     emit onRewardedAdTimerChanged(GetRemainingTime());
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "services/records/RewardRecords.h"
+
 #include <QDateTime>
 #include <QObject>
 
 namespace Ads {
 
-/// The device's own pause between two paid videos. From its first use on, every successful claim starts it.
+/// The pause between two paid videos. From its first use on, every successful claim starts it, and a reward state
+/// from the server that puts the next video later lengthens it to that.
 class RewardedAdTimer : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +26,7 @@ signals:
 
 private:
     void StartPause();
+    void FollowServer(const KelvoPlugins::Models::RewardResponseDto& state);
 };
 
 } // namespace Ads
