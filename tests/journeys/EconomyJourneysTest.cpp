@@ -274,6 +274,16 @@ TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentEndAsTheServerHasThem) {
     server.Control("fail", {{"route", "/api/rewards/free"}, {"how", "cut"}});
     phone.Tap("freeCoins");
     phone.UntilText("toast", "Can't collect reward now");
+    {
+        // The toast's card reaches a little above and below its text.
+        const ScreenContents screen = phone.Look();
+        const QRect text = screen.Find("toast")->bounds;
+        const QRect toast = text.adjusted(0, -text.height() / 2, 0, text.height() / 2);
+        for (const char* title : {"freeCoinsTitle", "watchVideoTitle"}) {
+            ASSERT_TRUE(screen.Has(title)) << title;
+            EXPECT_FALSE(toast.intersects(screen.Find(title)->bounds)) << title;
+        }
+    }
     phone.UntilTrue("the free coins count down, unmarked", [](const ScreenContents& screen) {
         return QRegularExpression("^0[34]:..:..$").match(screen.Text("freeCoins")).hasMatch() &&
                !screen.Has("freeCoinsMark") && !screen.Has("shopTabBadge");

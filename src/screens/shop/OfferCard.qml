@@ -16,12 +16,15 @@ Card {
 
     Label {
         id: title
+        objectName: button.objectName ? button.objectName + "Title" : ""
         x: caption.x
         y: 12
         width: caption.width
         height: 56
         size: card.width > 300 ? Theme.body : Theme.small
         horizontalAlignment: Text.AlignHCenter
+
+        KeepClearOfToasts {}
     }
 
     Picture {
