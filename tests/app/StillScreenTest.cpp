@@ -1,5 +1,6 @@
 #include "app/PexaroApp.h"
 #include "engine/time/FrameLoop.h"
+#include "services/login/Login.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -49,4 +50,8 @@ TEST(StillScreen, AMenuAtRestWakesOnlyToLookAtTheNetwork) {
     EXPECT_EQ(frames.requested, 0u);
     // Besides the look: the two ads that could not load try again every 30 s, each with the stand-in's answer.
     EXPECT_LE(frames.wanted, 4u);
+
+    // The login outlives the test; the next one in this process starts at the login screen.
+    KelvoPlugins::Login::Logout();
+    Advance(1);
 }
