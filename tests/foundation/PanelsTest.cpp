@@ -284,3 +284,37 @@ TEST(ToastPlace, AToastKeepsClearOfTheControlsAndTitlesInFrontOfIt) {
         }
     }
 }
+
+TEST(PanelTaps, APanelThatSlidesInOrOutKeepsTheTapsThatWouldReachWhatLiesUnderIt) {
+    LoadTestScene(R"(
+        import Pexaro.Foundation
+        Item {
+            width: 1080; height: 1920
+            Item { TweenPanelManager {} }
+            Item { LocalizationManager {} }
+            Button { objectName: "under"; x: 760; y: 900; key: "Play"; property int taps; onClicked: taps += 1 }
+            Page { objectName: "page"; titleKey: "Play" }
+        })");
+    Advance(0.1);
+    const QPointF underMiddle = Screen::Bounds(Named("under")).center();
+    TweenPanelAnimator& page = *GetComponent<TweenPanelAnimator>(Named("page"));
+    Screen::Tap(underMiddle);
+    EXPECT_EQ(Named("under")->property("taps").toInt(), 1) << "a closed page takes no taps";
+
+    page.Open();
+    Advance(0.1);
+    ASSERT_TRUE(page.isAnimating());
+    Screen::Tap(underMiddle);
+    Advance(1);
+    Screen::Tap(underMiddle);
+    EXPECT_EQ(Named("under")->property("taps").toInt(), 1) << "a second tap while the page slides in";
+
+    page.Close();
+    Advance(0.1);
+    ASSERT_TRUE(page.IsShown());
+    Screen::Tap(underMiddle);
+    EXPECT_EQ(Named("under")->property("taps").toInt(), 1) << "a tap while the page slides out";
+    Advance(1);
+    Screen::Tap(underMiddle);
+    EXPECT_EQ(Named("under")->property("taps").toInt(), 2);
+}

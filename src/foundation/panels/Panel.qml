@@ -24,7 +24,16 @@ Item {
     }
 
     opacity: animator.shown ? 1 : 0
-    enabled: animator.isOpen && !animator.isAnimating
+    // A closed panel is deaf. One that slides takes its taps in `sliding`, so that they neither work its controls
+    // nor fall through to what lies under it.
+    enabled: animator.shown
+
+    MouseArea {
+        id: sliding
+        anchors.fill: parent
+        z: 1000000
+        visible: animator.isAnimating || !animator.isOpen
+    }
 
     TweenPanelAnimator {
         id: animator
