@@ -256,6 +256,21 @@ TEST_F(Economy, TheDailyRewardAndFreeCoinsEachPayOnce) {
         EXPECT_EQ(server.Received({{"path", route}}).size(), 1) << route;
 }
 
+TEST_F(Economy, TheDailyBoardsRetryAsksOnceAndWaitsForItsAnswer) {
+    server.Control("rewards", {{"dailyPaused", false}});
+    server.Control("fail", {{"route", "/api/rewards/days"}, {"how", "status"}, {"times", 3}});
+    LogInAsGuest(phone);
+    OpenTab("dailyButton");
+    phone.Until("dailyFailedRetry");
+    server.Control("fail", {{"route", "/api/rewards/days"}, {"times", 0}});
+    server.Control("fail", {{"route", "/api/rewards"}, {"how", "delay"}, {"ms", 3000}, {"times", 4}});
+    server.Control("forget-received");
+    DoubleTap("dailyFailedRetry");
+    phone.UntilTrue("the days are shown", [](const ScreenContents& screen) { return screen.Has("dailyDue_1"); });
+    EXPECT_EQ(server.Received({{"path", "/api/rewards"}}).size(), 1);
+    EXPECT_EQ(server.Received({{"path", "/api/rewards/days"}}).size(), 1);
+}
+
 TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentEndAsTheServerHasThem) {
     LogInAsGuest(phone);
     server.Control("rewards", {{"dailyPaused", false}});

@@ -20,14 +20,14 @@ Dialog {
 
     Spinner {
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: panel.isOpen && controller.days.length === 0 && !controller.daysFailed
+        visible: panel.isOpen && controller.days.length === 0 && (!controller.daysFailed || controller.fetching)
         tint: Theme.purple
     }
 
     LoadFailure {
         objectName: "dailyFailed"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: controller.days.length === 0 && controller.daysFailed
+        visible: controller.days.length === 0 && controller.daysFailed && !controller.fetching
         onRetry: controller.Retry()
     }
 

@@ -21,6 +21,8 @@ void DailyRewardUIController::OnCreate() {
     connect(daily, &DailyReward::onDaysFailedChanged, this, &DailyRewardUIController::daysFailedChanged);
     connect(Rewards::RewardController::Instance(), &Rewards::RewardController::onRewardsCleared, this,
             &DailyRewardUIController::ForgetDays);
+    connect(Rewards::RewardController::Instance(), &Rewards::RewardController::onFetchingChanged, this,
+            &DailyRewardUIController::fetchingChanged);
     if (const FreeCoinsUI* freeCoins = FindInstance<FreeCoinsUI>()) {
         connect(freeCoins, &FreeCoinsUI::FreeCoinAvailable, this, &DailyRewardUIController::OnFreeCoinAvailable);
         connect(freeCoins, &FreeCoinsUI::FreeCoinNotAvailabe, this, &DailyRewardUIController::OnFreeCoinNotAvailable);
@@ -110,8 +112,13 @@ bool DailyRewardUIController::HaveDaysFailed() {
     return DailyReward::HaveDaysFailed();
 }
 
+bool DailyRewardUIController::IsFetching() {
+    return Rewards::RewardController::Instance()->IsFetching();
+}
+
 void DailyRewardUIController::Retry() {
-    Rewards::RewardController::Instance()->FetchRewards();
+    if (!IsFetching())
+        Rewards::RewardController::Instance()->FetchRewards();
 }
 
 void DailyRewardUIController::Open() {

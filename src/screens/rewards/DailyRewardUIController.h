@@ -14,17 +14,20 @@ class DailyRewardUIController : public SceneComponent {
     Q_PROPERTY(bool marked MEMBER _marked NOTIFY markedChanged)
     /// The days could not be fetched.
     Q_PROPERTY(bool daysFailed READ HaveDaysFailed NOTIFY daysFailedChanged)
+    /// The reward state, which brings the days, is being fetched.
+    Q_PROPERTY(bool fetching READ IsFetching NOTIFY fetchingChanged)
 public:
     /// Leads to the shop's free coins when no day can be collected.
     Q_INVOKABLE void Open();
     Q_INVOKABLE void Close() { anim->Close(); }
-    /// Fetches the reward state again, and with it the days.
+    /// Fetches the reward state again, and with it the days, unless that is under way.
     Q_INVOKABLE void Retry();
 
 signals:
     void daysChanged();
     void markedChanged();
     void daysFailedChanged();
+    void fetchingChanged();
 
 protected:
     void OnCreate() override;
@@ -40,6 +43,7 @@ private:
     void UpdateMark();
     DailyRewardUIItem* CellOf(int day) const;
     static bool HaveDaysFailed();
+    static bool IsFetching();
 
     QPointer<TweenPanelAnimator> anim;
     QList<DailyRewardUIItem*> dailyRewardUIItems;
