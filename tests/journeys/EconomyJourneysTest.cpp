@@ -269,6 +269,12 @@ TEST_F(Economy, TheDailyBoardsRetryAsksOnceAndWaitsForItsAnswer) {
     phone.UntilTrue("the days are shown", [](const ScreenContents& screen) { return screen.Has("dailyDue_1"); });
     EXPECT_EQ(server.Received({{"path", "/api/rewards"}}).size(), 1);
     EXPECT_EQ(server.Received({{"path", "/api/rewards/days"}}).size(), 1);
+
+    // The days that came while it was open do not open it again once it is closed.
+    phone.Tap("dailyPanelClose");
+    phone.UntilGone("dailyPanel");
+    phone.Wait(2);
+    EXPECT_FALSE(phone.Has("dailyPanel"));
 }
 
 TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentEndAsTheServerHasThem) {

@@ -52,7 +52,8 @@ void DailyRewardUIController::OnItemFetched(const Rewards::DailyRewards& dailyIt
 void DailyRewardUIController::OnDailyRewardAvailable(const Models::DailyRewardDto& day) {
     const auto streak = DailyReward::GetDailyRewardStreakData();
     const QString due = streak ? QString::number(streak->streak) + " " + streak->next : QString();
-    if (!CellOf(day.day) || std::exchange(_openedFor, due) == due)
+    // A board that is shown already, opened by the player, is not opened again once they close it.
+    if (!CellOf(day.day) || std::exchange(_openedFor, due) == due || anim->IsShown())
         return;
     // Over nothing else: a window that is open has its turn first.
     TweenPanelManager::InTurn({this, [this] {
