@@ -25,7 +25,7 @@ class FreshEngine : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override {
         _engine.reset();
-        Preferences::Save(); // The folder goes next, so nothing may still be on its way there.
+        Preferences::Save(); // The folder goes next, so no change may wait to be written there.
         _dataFolder.reset();
         for (const QString& warning : _warnings.Take())
             ADD_FAILURE() << "Qt warned: " << warning.toStdString();

@@ -1,95 +1,25 @@
 #include "platform/storage/Preferences.h"
 
 #include "engine/time/Clock.h"
-#include "engine/core/Log.h"
+#include "platform/storage/Files.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
 #include <cctype>
-#include <condition_variable>
 #include <map>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 namespace {
 
-/// Writes one file on a thread of its own, so that a frame never waits for the disk: each content replaces the
-/// file in one step (a whole file, never a part, whenever the process stops), and only the newest waiting content
-/// is written.
-class Writer {
-public:
-    explicit Writer(QString path) : _path(std::move(path)), _thread([this] { Run(); }) {}
-    ~Writer() {
-        {
-            const std::lock_guard lock(_mutex);
-            _stopping = true;
-        }
-        _changed.notify_all();
-        _thread.join();
-    }
-
-    void Put(QByteArray content) {
-        {
-            const std::lock_guard lock(_mutex);
-            _next = std::move(content);
-        }
-        _changed.notify_all();
-    }
-
-    /// Waits until what was put is on the disk.
-    void Finish() {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return !_next && !_writing; });
-    }
-
-    /// What failed since the last time it was asked.
-    QString TakeFailure() {
-        const std::lock_guard lock(_mutex);
-        return std::exchange(_failure, {});
-    }
-
-private:
-    void Run() {
-        std::unique_lock lock(_mutex);
-        for (;;) {
-            _changed.wait(lock, [this] { return _next || _stopping; });
-            if (!_next)
-                return;
-            const QByteArray content = *std::exchange(_next, std::nullopt);
-            _writing = true;
-            lock.unlock();
-            QSaveFile file(_path);
-            const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
-            lock.lock();
-            _writing = false;
-            if (!written)
-                _failure = file.errorString();
-            _changed.notify_all();
-        }
-    }
-
-    const QString _path;
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    std::optional<QByteArray> _next;
-    bool _writing = false;
-    bool _stopping = false;
-    QString _failure;
-    std::thread _thread;
-};
-
 /// The values in memory and the INI file that holds them. QSettings reads the file, in whatever shape an older
-/// build or a person left it; the store writes it itself, since QSettings would also take and flush a lock file on
-/// every save: as costly as the save itself, and of no use with one process to a data folder.
+/// build or a person left it; the store writes it itself, since QSettings would also take a lock file and wait for
+/// the device on every save, of no use with one process to a data folder.
 class Store : public QObject {
 public:
-    Store(QString path, QObject* parent) : QObject(parent), path(std::move(path)), writer(this->path) {
+    Store(QString path, QObject* parent) : QObject(parent), path(std::move(path)) {
         QSettings file(this->path, QSettings::IniFormat);
         file.beginGroup("values");
         for (const QString& stored : file.childKeys()) {
@@ -100,21 +30,10 @@ public:
     /// Owned by the application, so that it is saved on the way out while Qt is still there.
     ~Store() override {
         if (pending)
-            Hand();
-        Finish();
+            Save();
     }
 
-    /// Gives the writer the file as it now stands.
-    void Hand();
-    /// Waits for the writer.
-    void Finish() {
-        writer.Finish();
-        ReportFailure();
-    }
-    void ReportFailure() {
-        if (const QString failure = writer.TakeFailure(); !failure.isEmpty())
-            Log::Error(QString("Could not write %1: %2").arg(path, failure));
-    }
+    void Save();
 
     /// A value, with its line of the file once it has been written.
     struct Entry {
@@ -125,7 +44,6 @@ public:
     const QString path;
     std::map<QString, Entry> values;
     bool pending = false;
-    Writer writer;
 };
 
 QPointer<Store> store;
@@ -141,7 +59,7 @@ void SaveAtEndOfFrame() {
         return;
     const auto save = [] {
         if (store && store->pending)
-            store->Hand();
+            store->Save();
     };
     Clock::AtEndOfFrame({store.data(), save});
     // Also when no frame comes, as on a virtual clock that nobody advances.
@@ -202,7 +120,7 @@ void AppendText(QByteArray& out, const QString& text) {
     out += quoted.toUtf8();
 }
 
-void Store::Hand() {
+void Store::Save() {
     pending = false;
     QByteArray content = "[values]\n";
     for (auto& [key, entry] : values) {
@@ -214,8 +132,9 @@ void Store::Hand() {
         }
         content += entry.line;
     }
-    ReportFailure();
-    writer.Put(std::move(content));
+    // Saved at every turn of a match: a wait for the device each time would hold up the frame, for a safety that
+    // only a loss of power would call on.
+    Files::Replace(path, content); // which says so when it fails
 }
 
 } // namespace
@@ -267,7 +186,5 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (TheStore().pending)
-        TheStore().Hand();
-    TheStore().Finish();
+    TheStore().Save();
 }

@@ -4,8 +4,7 @@
 
 #include <QString>
 
-/// The key-value store of texts and numbers. At the end of the frame that changed them, changes leave for the disk,
-/// where they arrive in one step, without the frame waiting for the disk.
+/// The key-value store of texts and numbers. Changes reach the disk, in one step, by the end of the frame.
 class Preferences {
 public:
     /// Switches to this file, after saving the previous one.
@@ -30,6 +29,6 @@ public:
         SetString(key, Json::Write(record));
     }
 
-    /// Writes pending changes now, and returns once they are on the disk.
+    /// Writes pending changes now.
     static void Save();
 };
