@@ -32,6 +32,18 @@ protected:
         ReachMenu(phone);
     }
 
+    /// Logs in a new guest and asks to delete the account, up to the last tap; returns the account's id. A late
+    /// deletion is noticed on the true clock.
+    QString TypeTheDeletionPhrase() {
+        phone.Options().speed = 1;
+        phone.Restart();
+        LogInAsGuest(phone);
+        TapAll({"settingsButton", "accountSettings", "deleteAccount"});
+        phone.UntilReady("deletionPhrase");
+        phone.Fill("deletionPhrase", "DELETE MY DATA");
+        return server.NewestAccountId();
+    }
+
     QByteArray StoredData() const {
         QByteArray content;
         for (QDirIterator files(phone.DataFolder(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
@@ -298,15 +310,8 @@ TEST_F(Accounts, AGuestLoginThatTheServerAnswersTooLateEndsWithTheServersAccount
 }
 
 TEST_F(Accounts, ADeletionThatTheServerCarriesOutTooLateIsFinishedOnThePhone) {
-    // The server's late deletion is noticed on the true clock.
-    phone.Options().speed = 1;
-    phone.Restart();
-    LogInAsGuest(phone);
-    const QString id = server.NewestAccountId();
-    TapAll({"settingsButton", "accountSettings", "deleteAccount"});
-    phone.UntilReady("deletionPhrase");
+    const QString id = TypeTheDeletionPhrase();
     EXPECT_FALSE(phone.Has("settingsClose")) << "one window at a time";
-    phone.Fill("deletionPhrase", "DELETE MY DATA");
     server.Control("fail", {{"route", "/api/account/delete"}, {"how", "delay"}, {"ms", 8000}});
     phone.Tap("deletionConfirm");
     phone.Until("deletionFailed", 10);
@@ -315,4 +320,21 @@ TEST_F(Accounts, ADeletionThatTheServerCarriesOutTooLateIsFinishedOnThePhone) {
     EXPECT_EQ(server.NewestAccountId(), "");
     phone.Kill();
     EXPECT_FALSE(StoredData().contains(id.toUtf8()));
+}
+
+TEST_F(Accounts, ADeletionCarriedOutWithoutAClearAnswerIsFinishedOnThePhone) {
+    // Carried out twice, the second answer refuses the token of the erased account; cut, the answer is unreadable.
+    for (const QString how : {"twice", "cut"}) {
+        SCOPED_TRACE(how.toStdString());
+        const QString id = TypeTheDeletionPhrase();
+        server.Control("fail", {{"route", "/api/account/delete"}, {"how", how}});
+        phone.Tap("deletionConfirm");
+        phone.Until("deletionDone", 10);
+        // Nothing that comes after makes the account again, or stores it.
+        phone.Wait(2);
+        EXPECT_EQ(server.NewestAccountId(), "");
+        phone.Kill();
+        EXPECT_FALSE(StoredData().contains(id.toUtf8()));
+        phone.Start();
+    }
 }

@@ -56,9 +56,11 @@ void AccountDeletion::CheckAndSendForConfirmation() {
         return;
     SetLoading(true);
     _checks.Cancel();
-    const auto fail = [this](const RequestError& error) {
+    const auto fail = [this](const RequestError&) {
         OnRequestFinished(false);
-        if (error.GetErrorCode() == -1 && Login::IsAuthenticated())
+        // Without a clear answer the server may have erased the account all the same, or may still do so; a token
+        // refused may mean that an earlier request, given up on, has erased it already.
+        if (Login::IsAuthenticated())
             CheckAccountIsThere(0);
     };
     DeleteMyData({this, [this] { OnRequestFinished(true); }}, {this, fail});
