@@ -277,6 +277,25 @@ TEST_F(Economy, TheDailyBoardsRetryAsksOnceAndWaitsForItsAnswer) {
     EXPECT_FALSE(phone.Has("dailyPanel"));
 }
 
+TEST_F(Economy, AVideoWhoseCoinsAreBeingClaimedShowsAWaitAndOffersNoSecondVideo) {
+    LogInAsGuest(phone);
+    OpenTab("shopTab");
+    phone.Wait(3); // Until the first video is loaded.
+    server.Control("fail", {{"route", "/api/rewards/ad"}, {"how", "hold"}});
+    phone.Tap("watchVideo");
+    phone.Until("testVideoEarned");
+    phone.Tap("testAdClose");
+    phone.Until("watchVideoBusy");
+    phone.Tap("watchVideo");
+    phone.Wait(2);
+    EXPECT_FALSE(phone.Has("testVideo"));
+    server.Control("release");
+    phone.Tap("rewardCollect");
+    phone.UntilGone("watchVideoBusy");
+    ExpectCoins(2650);
+    EXPECT_EQ(server.Received({{"path", "/api/rewards/ad"}}).size(), 1);
+}
+
 TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentEndAsTheServerHasThem) {
     LogInAsGuest(phone);
     server.Control("rewards", {{"dailyPaused", false}});
@@ -316,10 +335,11 @@ TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentEndAsTheServerHasThem) {
     phone.Tap("watchVideo");
     phone.Until("testVideoEarned");
     phone.Tap("testAdClose");
-    phone.UntilTrue("no second video is offered", [](const ScreenContents& screen) {
-        return screen.Has("watchVideo") && !screen.IsEnabled("watchVideo") &&
-               screen.Text("watchVideo") != "Watch a Video";
-    });
+    phone.UntilTrue("the next video is counted down to, as after a claim that was answered",
+                    [](const ScreenContents& screen) {
+                        return screen.Has("watchVideo") && !screen.IsEnabled("watchVideo") &&
+                               screen.Text("watchVideo").startsWith("Next video ad in");
+                    });
     ExpectCoins(3350);
     phone.Tap("homeTab");
     phone.Until("dailyButton");

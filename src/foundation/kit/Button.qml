@@ -49,6 +49,7 @@ Tappable {
             active: button.busy
 
             sourceComponent: Spinner {
+                objectName: button.objectName ? button.objectName + "Busy" : ""
                 size: Math.min(96, button.height * 0.6)
                 tint: Theme.white
             }

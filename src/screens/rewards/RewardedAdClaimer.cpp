@@ -37,7 +37,7 @@ void RewardedAdClaimer::OnStart() {
     connect(reward, &RewardedAdReward::onRewardedAdClaimSuccess, this, &RewardedAdClaimer::HandleClaimSuccess);
     connect(reward, &RewardedAdReward::onRewardedAdClaimFailed, this, &RewardedAdClaimer::HandleClaimFailure);
     connect(Rewards::RewardController::Instance(), &Rewards::RewardController::onRewardsCleared, this,
-            [this] { _isClaiming = false; });
+            [this] { SetClaiming(false); });
     connect(RewardedAdTimer::Events(), &RewardedAdTimer::onRewardedAdTimerChanged, _timerUI, &TimerUI::SetTimer);
     if (!RewardedAdTimer::IsRewardAvailable())
         _timerUI->SetTimer(RewardedAdTimer::GetRemainingTime());
@@ -79,7 +79,7 @@ void RewardedAdClaimer::HandleVideoLoaded() {
 void RewardedAdClaimer::HandleWatchComplete() {
     if (!std::exchange(_startedVideo, false))
         return;
-    _isClaiming = true;
+    SetClaiming(true);
     RewardedAdReward::ClaimReward();
 }
 
@@ -89,7 +89,7 @@ void RewardedAdClaimer::HandleVideoEnded() {
 }
 
 void RewardedAdClaimer::HandleClaimSuccess() {
-    if (!std::exchange(_isClaiming, false))
+    if (!SetClaiming(false))
         return;
     RewardHandler::Instance()->GenerateReward(
         CurrencyConstants::COINS_KEY, RewardedAdReward::GetRewardInfo().adRewardAmount,
@@ -97,8 +97,15 @@ void RewardedAdClaimer::HandleClaimSuccess() {
 }
 
 void RewardedAdClaimer::HandleClaimFailure() {
-    if (std::exchange(_isClaiming, false))
+    if (SetClaiming(false))
         DialougeManager::ShowToastDialog("Something went wrong");
+}
+
+bool RewardedAdClaimer::SetClaiming(bool claiming) {
+    const bool was = std::exchange(_isClaiming, claiming);
+    if (was != claiming)
+        emit claimingChanged();
+    return was;
 }
 
 } // namespace Ads

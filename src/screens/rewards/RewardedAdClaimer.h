@@ -9,8 +9,14 @@ class RewardedAdClaimer : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TimerUI* timerUI MEMBER _timerUI)
+    /// The coins of a watched video are being claimed.
+    Q_PROPERTY(bool claiming READ IsClaiming NOTIFY claimingChanged)
 public:
     Q_INVOKABLE void WatchRewardedAdForCoin();
+    bool IsClaiming() const { return _isClaiming; }
+
+signals:
+    void claimingChanged();
 
 protected:
     void OnStart() override;
@@ -22,6 +28,8 @@ private:
     void HandleVideoEnded();
     void HandleClaimSuccess();
     void HandleClaimFailure();
+    /// The old value.
+    bool SetClaiming(bool claiming);
 
     QPointer<TimerUI> _timerUI;
     bool _startedVideo = false;

@@ -54,7 +54,7 @@ Column {
             title: cards.video.amount + " " + Localization.text("Coins")
             art: "shop/video-reward"
             button.objectName: "watchVideo"
-            button.busy: cards.video.busy
+            button.busy: cards.video.busy || cards.claimer.claiming
             button.enabled: !cards.video.known || (cards.video.available && !cards.videoTimer.text)
             button.text: !cards.video.known ? Localization.text("Retry")
                        : cards.videoTimer.text ? Localization.text("Next video ad in") + " : " + cards.videoTimer.text
