@@ -1,9 +1,16 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/audio/SoundFile.h"
 #include "support/TestScene.h"
 
+#include <QFile>
+#include <QResource>
 #include <QThread>
+
+#include <cstdint>
+#include <unistd.h>
+#include <vector>
 
 #include <AL/al.h>
 
@@ -105,4 +112,44 @@ TEST(AudioStreaming, ALongClipPlaysOnPastWhatIsQueuedAndAShortOneEnds) {
         EXPECT_EQ(StateOf(sources[1]), AL_STOPPED) << "an ended clip does not start again";
     }
     alDeleteSources(2, sources);
+}
+
+namespace {
+
+/// How many pages of the program's image under `data` this process holds, from the kernel's page table.
+int ResidentPages(const uchar* data, qint64 size) {
+    QFile table("/proc/self/pagemap");
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    const auto pageSize = quintptr(sysconf(_SC_PAGESIZE));
+    int resident = 0;
+    for (quintptr page = quintptr(data) / pageSize; page <= (quintptr(data) + quintptr(size) - 1) / pageSize; ++page) {
+        std::uint64_t entry = 0;
+        if (!table.seek(qint64(page * sizeof entry)) || table.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry)
+            return -1;
+        resident += int(entry >> 63);
+    }
+    return resident;
+}
+
+} // namespace
+
+TEST(SoundFiles, HandBackThePagesTheyHaveBeenReadFrom) {
+    const QResource resource(":/assets/sounds/music.wav");
+    ASSERT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+    const int pages = int(resource.size() / sysconf(_SC_PAGESIZE));
+    ASSERT_GT(pages, 100);
+
+    SoundFile music("music");
+    ASSERT_TRUE(music.IsOpen());
+    std::vector<short> second(std::size_t(music.Rate() * music.Channels()));
+    sf_count_t read = 0;
+    for (int loop = 0; loop < 2; ++loop, music.Rewind()) { // Round the loop, as the music plays.
+        for (sf_count_t frames; (frames = music.Read(second.data(), music.Rate())) > 0;)
+            read += frames;
+    }
+    EXPECT_EQ(read, 2 * music.Frames());
+    const int resident = ResidentPages(resource.data(), resource.size());
+    ASSERT_GE(resident, 0);
+    EXPECT_LE(resident, 8) << "of " << pages << " pages read";
 }

@@ -27,26 +27,34 @@ SF_VIRTUAL_IO resourceReader{
     .tell = [](void* file) -> sf_count_t { return FileOf(file).pos(); },
 };
 
-/// The pages are read again from the program's file if they are ever needed.
-void ReleasePages(const QString& path) {
+/// Hands back the whole pages of `data` that lie before `end`; they are read again from the program's file if they
+/// are ever needed. The program's image is never written, so its pages lose nothing.
+void ReleasePages(const uchar* data, qint64 end) {
 #ifdef Q_OS_LINUX
-    const QResource resource(path);
-    if (resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
+    if (!data || end <= 0)
         return;
     const auto pageSize = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<quintptr>(resource.data());
-    const quintptr first = (start + pageSize - 1) / pageSize * pageSize;
-    const quintptr end = (start + static_cast<quintptr>(resource.size())) / pageSize * pageSize;
-    if (end > first) // Only pages that the sound fills alone; the program's image is never written.
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    const auto start = reinterpret_cast<quintptr>(data);
+    const quintptr first = (start + pageSize - 1) / pageSize * pageSize; // Only pages that the sound fills alone.
+    const quintptr last = (start + static_cast<quintptr>(end)) / pageSize * pageSize;
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 #else
-    Q_UNUSED(path)
+    Q_UNUSED(data)
+    Q_UNUSED(end)
 #endif
+}
+
+/// Where the sound lies in the program's image, or null for one that is decompressed to be read.
+const uchar* DataOf(const QString& path) {
+    const QResource resource(path);
+    return resource.compressionAlgorithm() == QResource::NoCompression ? resource.data() : nullptr;
 }
 
 } // namespace
 
-SoundFile::SoundFile(const QString& name) : _file(QStringLiteral(":/assets/sounds/%1.wav").arg(name)) {
+SoundFile::SoundFile(const QString& name)
+    : _file(QStringLiteral(":/assets/sounds/%1.wav").arg(name)), _data(DataOf(_file.fileName())) {
     if (_file.open(QIODevice::ReadOnly))
         _sound.reset(sf_open_virtual(&resourceReader, SFM_READ, &_info, &_file));
     if (_sound && (_info.channels < 1 || _info.channels > 2 || _info.samplerate <= 0))
@@ -57,12 +65,18 @@ SoundFile::SoundFile(const QString& name) : _file(QStringLiteral(":/assets/sound
 
 SoundFile::~SoundFile() {
     _sound.reset();
+    ReleasePages(_data, _file.size());
     _file.close();
-    ReleasePages(_file.fileName());
 }
 
 sf_count_t SoundFile::Read(short* into, sf_count_t frames) {
-    return _sound ? sf_readf_short(_sound.get(), into, frames) : 0;
+    if (!_sound)
+        return 0;
+    const sf_count_t read = sf_readf_short(_sound.get(), into, frames);
+    // A long sound streamed on a loop would otherwise end up wholly resident, a page for every few hundredths of a
+    // second of it: what has been decoded is not read again until it comes round.
+    ReleasePages(_data, _file.pos());
+    return read;
 }
 
 void SoundFile::Rewind() {

@@ -6,8 +6,9 @@
 #include <memory>
 #include <sndfile.h>
 
-/// A sound of assets/sounds, "<name>.wav", read for decoding from the program's resources. Closing it lets the system
-/// take back the pages it was read from: they would stay counted against the program until the system runs short.
+/// A sound of assets/sounds, "<name>.wav", read for decoding from the program's resources. The pages it has been read
+/// from are handed back to the system as it is read: they would stay counted against the program until the system
+/// runs short.
 class SoundFile {
 public:
     explicit SoundFile(const QString& name);
@@ -27,6 +28,7 @@ public:
 
 private:
     QFile _file;
+    const uchar* _data; ///< Where the file lies in the program's image; null for a compressed one.
     SF_INFO _info{};
     std::unique_ptr<SNDFILE, decltype(&sf_close)> _sound{nullptr, sf_close};
 };
