@@ -2,6 +2,7 @@
 
 #include "engine/view/Viewport.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -62,11 +63,20 @@ bool IsVisible(const Face& face, QQuaternion view) {
     return (view * face.normal).z() < -0.05f;
 }
 
-QImage FacesOf(const QString& look) {
+/// A look's strip of faces, drawn at least `height` pixels high (up to the height it is drawn to): a face is never
+/// shown larger than that, and the strip at its full size would take a megabyte for a die a few dozen pixels wide.
+/// A strip is drawn again only for a larger die than any before.
+QImage FacesOf(const QString& look, int height) {
     static QHash<QString, QImage> strips;
     QImage& strip = strips[look];
-    if (strip.isNull())
-        strip = QImage(":/assets/art/dice/" + look + "-faces.svg");
+    if (strip.isNull() || strip.height() < height) {
+        QImageReader reader(":/assets/art/dice/" + look + "-faces.svg");
+        const QSize full = reader.size();
+        if (full.height() > height && height > 0)
+            reader.setScaledSize(QSize(qCeil(double(full.width()) * height / full.height()), height));
+        if (const QImage drawn = reader.read(); !drawn.isNull() && drawn.height() > strip.height())
+            strip = drawn;
+    }
     return strip;
 }
 
@@ -197,7 +207,11 @@ QSGNode* DieCube::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
 QImage DieCube::Paint(int side) const {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const QImage strip = FacesOf(_look);
+    // A face spans twice its half width, of the item's measure across the picture; rounded up, so that a die that
+    // grows a little does not draw its strip again.
+    constexpr int step = 32;
+    const int faceSide = qCeil(side * 2 * faceHalfWidth / itemSize);
+    const QImage strip = FacesOf(_look, (faceSide + step - 1) / step * step);
     if (strip.isNull())
         return image;
 
