@@ -49,7 +49,7 @@ TEST(StillScreen, AMenuAtRestWakesOnlyToLookAtTheNetwork) {
     EXPECT_NEAR(double(frames.quiet), 30, 1);
     EXPECT_EQ(frames.requested, 0u);
     // Besides the look: the two ads that could not load try again every 30 s, each with the stand-in's answer.
-    EXPECT_LE(frames.wanted, 4u);
+    EXPECT_EQ(frames.wanted, 0u);
 
     // The login outlives the test; the next one in this process starts at the login screen.
     KelvoPlugins::Login::Logout();

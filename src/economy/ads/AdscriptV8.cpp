@@ -2,6 +2,7 @@
 
 #include "economy/ads/EUValidator.h"
 #include "engine/core/Log.h"
+#include "foundation/net/InternetConnectionTester.h"
 #include "foundation/timing/GameWait.h"
 
 namespace Ads {
@@ -13,7 +14,34 @@ constexpr double retryDelay = 30;
 } // namespace
 
 void AdscriptV8::InitializeAdNetwork() {
-    IAdNetwork::Instance().Initialize({this, [this] { StartRoutine(LoadAllAds()); }});
+    IAdNetwork::Instance().Initialize({this, [this] {
+        if (!WaitsForNetwork(Start))
+            StartRoutine(LoadAllAds());
+    }});
+}
+
+// A load without a network can only fail, and its retries would wake a phone at rest for nothing: the loads wait for
+// the network instead, and are asked for as soon as it is back.
+bool AdscriptV8::WaitsForNetwork(Waiting what) {
+    if (InternetConnectionTester::IsInternetConnectionAvailable())
+        return false;
+    if (!std::exchange(_isWatchingNetwork, true))
+        connect(InternetConnectionTester::Events(), &InternetConnectionTester::onInternetAvailable, this,
+                &AdscriptV8::OnNetworkBack);
+    _waiting |= what;
+    return true;
+}
+
+void AdscriptV8::OnNetworkBack() {
+    const unsigned waiting = std::exchange(_waiting, 0);
+    if (waiting & Start)
+        StartRoutine(LoadAllAds());
+    if (waiting & Rewarded)
+        LoadRewardedAd();
+    if (waiting & Interstitial)
+        LoadInterstitialAd();
+    if (waiting & Banner)
+        LoadBannerAd(bannerAdPosition);
 }
 
 Routine AdscriptV8::LoadAllAds() {
@@ -37,11 +65,15 @@ AdRequest AdscriptV8::CreateAdRequest() {
 
 void AdscriptV8::Load(Slot& slot) {
     slot.ad.reset();
-    Log::Info("Loading the " + slot.name + " ad.");
     const bool isVideo = slot.format == AdFormat::Rewarded;
+    if (WaitsForNetwork(isVideo ? Rewarded : Interstitial))
+        return;
+    Log::Info("Loading the " + slot.name + " ad.");
     const auto keep = [this, &slot, isVideo](const std::shared_ptr<IFullScreenAd>& ad, const QString& error) {
         if (!ad) {
             Log::Error(slot.name + " ad failed to load an ad with error : " + error);
+            if (WaitsForNetwork(isVideo ? Rewarded : Interstitial))
+                return;
             GameWait::Wait(
                 this, "Load " + slot.name, [this, &slot] { Load(slot); }, retryDelay);
             return;
@@ -95,6 +127,8 @@ void AdscriptV8::LoadBannerAd(EBannerAdPosition position) {
     bannerAdPosition = position;
     if (!_bannerView)
         CreateBannerView(position);
+    if (WaitsForNetwork(Banner))
+        return;
     Log::Info("Loading banner ad.");
     _bannerView->Load(CreateAdRequest());
     _bannerView->Hide();

@@ -62,8 +62,14 @@ private:
         bool IsReady() const { return ad && ad->CanShow(); }
     };
 
+    /// What waits for the network: nothing is asked of the ad service while the device is offline.
+    enum Waiting : unsigned { Start = 1, Interstitial = 2, Rewarded = 4, Banner = 8 };
+
     Routine LoadAllAds();
     void Load(Slot& slot);
+    /// Whether `what` must wait for the network, which it then does.
+    bool WaitsForNetwork(Waiting what);
+    void OnNetworkBack();
     void WatchInterstitial();
     void WatchRewardedAd();
     QString UnitId(const QString& kind) const;
@@ -71,6 +77,8 @@ private:
     Slot _interstitial{AdFormat::Interstitial, "interstitial"};
     Slot _rewarded{AdFormat::Rewarded, "rewarded"};
     std::unique_ptr<IBannerView> _bannerView;
+    unsigned _waiting = 0;
+    bool _isWatchingNetwork = false;
 };
 
 } // namespace Ads
