@@ -36,8 +36,9 @@ TEST(StillScreen, TheLoginScreenAndTheMenuAskForAtMostAFrameASecond) {
 }
 
 // The whole app, with the managers that outlive scenes and both private lobbies closed: the menu of a guest without
-// a network wakes once a second for the look at the network, and that look needs no frame. Neither the closed lobby's
-// watch of the connection nor the socket's retries, which cannot connect without an account, wake it.
+// a network wakes once a second for the look at the network, and that look needs no frame. Nothing else wakes it:
+// not the closed lobby's watch of the connection, nor the socket's retries, which cannot connect without an account,
+// nor the ads, which wait for the network.
 TEST(StillScreen, AMenuAtRestWakesOnlyToLookAtTheNetwork) {
     PexaroApp::Boot();
     ASSERT_TRUE(AdvanceUntil([] { return Screen::Find("guestLogin") && !Screen::Find("transition"); }));
@@ -48,7 +49,6 @@ TEST(StillScreen, AMenuAtRestWakesOnlyToLookAtTheNetwork) {
     const Frames frames = WantedFrames(30);
     EXPECT_NEAR(double(frames.quiet), 30, 1);
     EXPECT_EQ(frames.requested, 0u);
-    // Besides the look: the two ads that could not load try again every 30 s, each with the stand-in's answer.
     EXPECT_EQ(frames.wanted, 0u);
 
     // The login outlives the test; the next one in this process starts at the login screen.

@@ -121,6 +121,39 @@ TEST_F(AdsTest, AnAdThatCannotOpenLeavesNoPanelAndIsLoadedAgainLater) {
     EXPECT_TRUE(RestartShowsAd());
 }
 
+// Offline, a load can only fail: none is asked for, nor tried again every 30 s, until the network is back, and then
+// at once.
+TEST_F(AdsTest, WithoutANetworkNoAdIsAskedForUntilItIsBack) {
+    QStringList asked;
+    const QObject listener;
+    QObject::connect(Log::Events(), &LogEvents::messageLogged, &listener, [&](const LogMessage& line) {
+        if (line.text.startsWith("Loading"))
+            asked << line.text;
+    });
+    SetNetwork(false);
+    StartWith(R"({"offline": {"restart": {"show": true}, "inGameBanner": {"show": true}}})");
+    Advance(95);
+    EXPECT_THAT(asked, ElementsAre());
+    EXPECT_FALSE(RestartShowsAd());
+
+    SetNetwork(true);
+    Advance(timeToLoadAllAds);
+    EXPECT_THAT(asked, ElementsAre("Loading the rewarded ad.", "Loading the interstitial ad.", "Loading banner ad."));
+    EXPECT_TRUE(RestartShowsAd());
+    AdsShower::Instance()->ShowBannerAds();
+    EXPECT_TRUE(Shows("testBanner"));
+
+    // Lost while the next interstitial is wanted, it waits again.
+    asked.clear();
+    SetNetwork(false);
+    EXPECT_FALSE(RestartShowsAd());
+    Advance(95);
+    EXPECT_THAT(asked, ElementsAre());
+    SetNetwork(true);
+    Advance(0.1);
+    EXPECT_THAT(asked, ElementsAre("Loading the interstitial ad."));
+}
+
 TEST_F(AdsTest, AVideoPaysOnlyWhenWatchedToTheEnd) {
     StartWith("{}");
     BecomeAdFree();
