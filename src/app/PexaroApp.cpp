@@ -10,6 +10,7 @@
 #include "app/wiring/ToolsWiring.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/SceneObjects.h"
+#include "platform/net/Http.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ PexaroApp::PexaroApp(const AppOptions& options, ClockMode clock)
     WireLinks(_engine.Window(), options.link);
     _engine.Window().setTitle("Pexaro");
     _engine.Window().show();
+}
+
+PexaroApp::EndRequests::~EndRequests() {
+    Http::EndAll();
 }
 
 void PexaroApp::Boot() {

@@ -14,6 +14,10 @@ public:
     static void Boot();
 
 private:
+    /// Ends the requests still in flight once all else has gone, while the network's own thread still runs.
+    struct EndRequests {
+        ~EndRequests();
+    } _endRequests;
     /// Opens the sound card while the first scenes are built, so that their first sound need not wait for it.
     std::future<void> _soundCard;
     Engine _engine;

@@ -12,8 +12,9 @@ namespace {
 
 using Outcome = HttpResponse::Outcome;
 
+QPointer<QNetworkAccessManager> network;
+
 QNetworkAccessManager& Network() {
-    static QPointer<QNetworkAccessManager> network;
     if (!network)
         network = new QNetworkAccessManager(QCoreApplication::instance());
     return *network;
@@ -80,6 +81,16 @@ public:
 
     void Abandon(Outcome outcome, const QString& reason) { Finish({.outcome = outcome, .reason = reason}); }
 
+    /// Ends the request at once, without a completion, for a program that is ending.
+    void End() {
+        _finished = true;
+        if (!_reply)
+            return;
+        _reply->disconnect(this);
+        _reply->abort();
+        delete std::exchange(_reply, nullptr);
+    }
+
 private:
     void Start(const HttpRequest& request) {
         _reply = StartRequest(request);
@@ -126,6 +137,15 @@ void HttpCall::Cancel() {
 
 HttpCall Http::Send(const HttpRequest& request, Callback<HttpResponse> onDone) {
     return HttpCall(new HttpTransfer(request, std::move(onDone)));
+}
+
+void Http::EndAll() {
+    if (!network)
+        return;
+    for (QObject* child : network->children()) {
+        if (auto* transfer = dynamic_cast<HttpTransfer*>(child))
+            transfer->End();
+    }
 }
 
 HttpCall Http::Get(const QString& url, Callback<HttpResponse> onDone) {

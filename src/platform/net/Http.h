@@ -62,4 +62,8 @@ namespace Http {
 HttpCall Send(const HttpRequest& request, Callback<HttpResponse> onDone);
 HttpCall Get(const QString& url, Callback<HttpResponse> onDone);
 
+/// Ends every request in flight, without completions, for a program on its way out: Qt runs part of each request
+/// on a thread of its own and leaves that part behind if the program ends while the request still runs.
+void EndAll();
+
 } // namespace Http
