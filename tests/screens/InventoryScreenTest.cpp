@@ -174,6 +174,23 @@ TEST_F(InventoryScreenTest, ADefaultItemIsClaimedOnlyForACategoryWithNothingInUs
     EXPECT_EQ(RequestsTo("/api/inventory/unlock/" + Entry("plain.dice")->id), 0);
 }
 
+TEST_F(InventoryScreenTest, OnlyAClaimedDefaultIsSentAsInUse) {
+    LogInAsGuest();
+    OpenMenu();
+    // Everything the server listed as in use is marked, and nothing of it is sent back.
+    EXPECT_EQ(Text("itemState_chess.pawn"), "Using");
+    EXPECT_EQ(RequestsTo("/api/inventory/equip"), 0);
+
+    Entry("chess.pawn")->unlocked = false;
+    std::erase_if(Profile::GetMyProfileData()->used_inventory,
+                  [](const InventoryEntryPtr& entry) { return entry->category.identifier == "Pawn"; });
+    server.Control("fail", {{"route", "/api/inventory/unlock/"}, {"how", "status"}, {"status", 200}, {"body", "true"}});
+    OpenMenu();
+    const QJsonArray sent = server.Received({{"path", "/api/inventory/equip"}});
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0]["body"]["inventory_item_identifier"].toString(), "chess.pawn");
+}
+
 TEST_F(InventoryScreenTest, CurrencyOnlyModeIsAnnouncedOnce) {
     server.Control("constants", {{"FetchCurrencyOnly", true}});
     LogInAsGuest();

@@ -27,17 +27,18 @@ QObject* InventoryItemsManager::FindBuiltInItem(const QString& identifier) const
 }
 
 void InventoryItemsManager::InventoryLoaded() {
-    const auto equipAll = [this](const InventoryList& equipped) {
+    // What the server lists as in use is only marked: telling the server again would change nothing.
+    const auto markAll = [this](const InventoryList& equipped) {
         for (const InventoryEntryPtr& entry : equipped)
-            EquipItem(entry);
+            Mark(entry);
     };
-    Inventory::GetAllEquippedItems({this, equipAll});
+    Inventory::GetAllEquippedItems({this, markAll});
 
     for (const CategoryManager* holder : std::as_const(CategoryManagers)) {
         for (const InventoryEntryPtr& entry : holder ? holder->CategoryInventoryData : InventoryList()) {
             ClaimIfDefault(entry, holder->CategoryIdentifier);
             if (entry->equipped && holder->equippedItem != entry->item.identifier)
-                EquipItem(entry);
+                Mark(entry);
         }
     }
 }
@@ -46,7 +47,7 @@ void InventoryItemsManager::ClaimIfDefault(const InventoryEntryPtr& entry, const
     if (entry->unlocked || !IsDefaultItem(entry->item.identifier) ||
         !Inventory::GetEquippedItemIdentifierForCategory(Profile::GetMyProfileData(), category).isEmpty())
         return;
-    const auto equip = [this, entry] { Inventory::EquipItem(entry, {this, [this, entry] { EquipItem(entry); }}); };
+    const auto equip = [this, entry] { Inventory::EquipItem(entry, {this, [this, entry] { Mark(entry); }}); };
     Inventory::UnlockItem(entry, {this, equip});
 }
 
@@ -62,11 +63,14 @@ void InventoryItemsManager::OnItemEquipped(const QString& category, const QStrin
 }
 
 void InventoryItemsManager::EquipItem(const InventoryEntryPtr& entry) {
-    const QString& category = entry->item.category.identifier;
-    if (!HolderOf(category))
+    if (!HolderOf(entry->item.category.identifier))
         return;
-    OnItemEquipped(category, entry->item.identifier);
+    Mark(entry);
     Inventory::EquipItem(entry, {this, [] { Log::Info("Equipped"); }});
+}
+
+void InventoryItemsManager::Mark(const InventoryEntryPtr& entry) {
+    OnItemEquipped(entry->item.category.identifier, entry->item.identifier);
 }
 
 CategoryManager* InventoryItemsManager::HolderOf(const QString& category) const {

@@ -19,7 +19,7 @@ public:
     /// Null for an item that this version of the app does not know.
     QObject* FindBuiltInItem(const QString& identifier) const;
 
-    /// Marks and confirms what is equipped, and gives the player the default of a category that has nothing in use.
+    /// Marks what is equipped, and gives the player the default of a category that has nothing in use.
     void InventoryLoaded();
     /// Moves the mark after an equip that the server has confirmed.
     void OnItemEquipped(const QString& category, const QString& identifier);
@@ -36,4 +36,6 @@ protected:
 private:
     CategoryManager* HolderOf(const QString& category) const;
     void ClaimIfDefault(const KelvoPlugins::InventoryEntryPtr& entry, const QString& category);
+    /// Marks an item that the server already has in use.
+    void Mark(const KelvoPlugins::InventoryEntryPtr& entry);
 };
