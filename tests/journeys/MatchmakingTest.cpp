@@ -72,4 +72,22 @@ TEST_F(Matchmaking, ACancelledSearchLeavesTheRoom) {
     ana.UntilTrue("the room is gone", [&](const ScreenContents&) { return Rooms().isEmpty(); });
 }
 
+TEST_F(Matchmaking, ASlowSecondTapOnPlayKeepsTheSearch) {
+    ana.Tap("onlineMode");
+    // Where play was, the second tap of a slow double tap lands while the search page is new.
+    for (const double gap : {0.3, 0.6}) {
+        ana.UntilReady("play");
+        const QPoint play = ana.Look().Find("play")->bounds.center();
+        const QString tapPlay = QString("tap %1 %2").arg(play.x()).arg(play.y());
+        ana.Command(tapPlay);
+        ana.Wait(gap);
+        ana.Command(tapPlay);
+        ana.Wait(1);
+        EXPECT_TRUE(ana.Has("matchmaking")) << gap;
+        EXPECT_FALSE(ana.Has("onlineSetup")) << gap;
+        ana.Tap("cancelMatch");
+        ana.UntilGone("matchmaking");
+    }
+}
+
 } // namespace

@@ -14,6 +14,13 @@
 
 using KelvoPlugins::Profile;
 
+namespace {
+
+/// Longer than a slow double tap takes.
+constexpr double cancelDelay = 0.8;
+
+} // namespace
+
 void Matchmaker::OnCreate() {
     const SocketHandler* socket = SocketHandler::GetInstance();
     if (!socket)
@@ -53,7 +60,9 @@ void Matchmaker::OnMatchMakingStart() {
         window->Close();
     _panel->Open();
     ResetSeats();
+    _cancelReady = false;
     SetCanCancel(true);
+    StartRoutine(ReadyCancel());
     ShowGroup(true);
     Device::KeepScreenAwake(true);
 }
@@ -187,6 +196,12 @@ MatchmakingSeat* Matchmaker::Card(int index) const {
     const QList<MatchmakingSeat*> cards = GetComponentsInChildren<MatchmakingSeat>(Item(), Inactive::Include);
     const auto found = std::ranges::find(cards, index, &MatchmakingSeat::index);
     return found == cards.end() ? nullptr : *found;
+}
+
+Routine Matchmaker::ReadyCancel() {
+    co_await Seconds(cancelDelay);
+    _cancelReady = true;
+    emit changed();
 }
 
 void Matchmaker::SetCanCancel(bool canCancel) {

@@ -41,6 +41,9 @@ class Matchmaker : public SceneComponent {
     Q_PROPERTY(MatchmakingGroup* matchmakingGroup MEMBER _group)
     Q_PROPERTY(int seatCount MEMBER _seatCount NOTIFY changed)
     Q_PROPERTY(bool canCancel MEMBER _canCancel NOTIFY changed)
+    /// The cancel button takes the place of the play button: it waits a moment after the search opens, so that
+    /// a slow second tap on play does not cancel the search it has just started.
+    Q_PROPERTY(bool cancelReady MEMBER _cancelReady NOTIFY changed)
 public:
     /// Opens the search, or says why not.
     Q_INVOKABLE void OnMatchMakingStart();
@@ -60,6 +63,7 @@ private:
     MatchmakingSeat* Card(int index) const;
     void ResetSeats();
     void SetCanCancel(bool canCancel);
+    Routine ReadyCancel();
     void OnMatchFound(const RoomInfo& room);
     void OnReconnected(const GameData& snapshot);
     void OnGroupDisabled();
@@ -77,5 +81,6 @@ private:
     QPointer<MatchmakingGroup> _group;
     int _seatCount = 2;
     bool _canCancel = true;
+    bool _cancelReady = false;
     bool _currentlyMatchmaking = false;
 };

@@ -173,7 +173,7 @@ Page {
                     bottomMargin: Theme.gap
                 }
                 width: 480
-                visible: matchmaker.canCancel
+                visible: matchmaker.canCancel && matchmaker.cancelReady
                 key: "Cancel"
                 tone: Theme.red
                 onClicked: matchmaker.leaveRoom()
