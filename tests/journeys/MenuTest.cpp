@@ -155,3 +155,15 @@ TEST(MenuOnline, ALostConnectionIsToldByOneToast) {
     }
     EXPECT_EQ(toasts, 1);
 }
+
+TEST(MenuOnline, WhileTheLoginIsUnderWayTheConnectButtonSaysSo) {
+    LocalServer server;
+    server.Control("fail", {{"route", "/api/login"}, {"how", "hold"}});
+    Phone phone{{.server = server.Url()}};
+    phone.Tap("guestLogin");
+    phone.UntilText("playerName", "Logging in");
+    phone.Tap("connectButton");
+    phone.UntilText("toast", "Logging in", 1);
+    server.Control("release");
+    phone.UntilGone("connectButton");
+}

@@ -11,6 +11,7 @@
 #include "screens/login/SplashLoginManager.h"
 #include "screens/menu/MainMenuReferenceManager.h"
 #include "screens/menu/MenuBackdrop.h"
+#include "services/login/Login.h"
 
 namespace {
 constexpr double windowButtonLockSeconds = 0.8;
@@ -239,6 +240,9 @@ void UIManager::setColorIndex(int index) {
 void UIManager::OnConnectPressed() {
     if (!InternetConnectionTester::IsInternetConnectionAvailable())
         DialougeManager::ShowToastDialog("No internet connection");
+    else if (KelvoPlugins::Login::IsLoggingIn())
+        // Without a login there is nothing to connect with; the connection follows the login by itself.
+        DialougeManager::ShowToastDialog("Logging in");
     else if (auto* socket = SocketHandler::GetInstance())
         socket->ConnectSocket();
 }
