@@ -427,3 +427,34 @@ TEST_F(Economy, TheReviewPromptFollowsAWin) {
 }
 
 } // namespace
+
+// On the true clock: the login's answer comes while the player is already on the way into a match.
+TEST(NewAccount, GoingStraightIntoAMatchSeesItsStartingCoinsBackInTheMenuOnce) {
+    LocalServer server;
+    Phone phone{{.server = server.Url(), .speed = 1}};
+    server.Control("fail", {{"route", "/api/login"}, {"how", "hold"}});
+    phone.Tap("guestLogin");
+    phone.Tap("computerMode");
+    phone.UntilReady("play");
+    server.Control("release");
+    phone.Wait(0.3);
+    phone.TapNow("play");
+    phone.UntilScene(4);
+    const auto leaveTheMatch = [&] {
+        phone.Tap("pause");
+        phone.Tap("exitMatch");
+        phone.Tap("exitYes");
+        phone.UntilScene(2);
+    };
+    leaveTheMatch();
+    phone.UntilText("rewardCoins", "2500");
+    phone.Tap("rewardCollect");
+    phone.UntilGone("rewardPopup");
+
+    phone.Tap("computerMode");
+    phone.Tap("resumeGame");
+    phone.UntilScene(4);
+    leaveTheMatch();
+    phone.Wait(4);
+    EXPECT_FALSE(phone.Has("rewardPopup"));
+}

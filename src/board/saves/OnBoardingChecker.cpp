@@ -56,6 +56,7 @@ void OnBoardingChecker::SaveData(const OnBoardingData& onBoardingData) {
 
 void OnBoardingChecker::ProvideOnBoardingReward() {
     Log::Info("provide onBoarding reward");
+    _rewardWaiting = true;
     emit OnProvideOnBoardingReward();
     // The reward comes in the menu, before any match: the first game stays pending until a match starts, and
     // both ways end in the same state, with the reward given and the first game behind.

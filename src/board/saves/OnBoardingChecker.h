@@ -3,6 +3,8 @@
 #include "foundation/objects/SingletonBehaviour.h"
 #include "services/login/LoginRecords.h"
 
+#include <utility>
+
 namespace NewSystem::GameRelated {
 
 /// How far the player has come on this device.
@@ -24,6 +26,13 @@ public:
     void LoadData();
     static void SaveData(const OnBoardingData& onBoardingData);
     void ProvideOnBoardingReward();
+    /// The reward has been provided and no popup has shown it yet. The popup belongs to the menu, which may go
+    /// before the popup's turn has come: the reward waits here for the menu to be back.
+    bool IsRewardWaiting() const { return _rewardWaiting; }
+    /// For the popup that shows it, once.
+    bool TakeOnBoardingReward() { return std::exchange(_rewardWaiting, false); }
+    /// A popup that went with its menu before the player saw it out.
+    void ReturnOnBoardingReward() { _rewardWaiting = true; }
 
 signals:
     /// After every login; true for a new account and while the first game is still to be played.
@@ -46,6 +55,7 @@ private:
 
     OnBoardingData _data;
     bool _loginRecorded = false;
+    bool _rewardWaiting = false;
     std::vector<KelvoPlugins::AccountType> _unsentLogins;
 };
 

@@ -14,23 +14,35 @@ RewardHandler* RewardHandler::Instance() {
 }
 
 void RewardHandler::OnStart() {
-    if (const OnBoardingChecker* onBoarding = OnBoardingChecker::ExistingInstance())
-        connect(onBoarding, &OnBoardingChecker::OnProvideOnBoardingReward, this,
-                qOverload<>(&RewardHandler::GenerateReward));
+    const OnBoardingChecker* onBoarding = OnBoardingChecker::ExistingInstance();
+    if (!onBoarding)
+        return;
+    connect(onBoarding, &OnBoardingChecker::OnProvideOnBoardingReward, this,
+            qOverload<>(&RewardHandler::GenerateReward));
+    // Provided while no menu was there, or in one that went before the popup's turn came.
+    if (onBoarding->IsRewardWaiting())
+        GenerateReward();
 }
 
 void RewardHandler::OnDestroy() {
     for (const Uncollected& reward : _uncollected)
         reward.credit.AddShortly(reward.currency, reward.amount);
+    if (OnBoardingChecker* onBoarding = OnBoardingChecker::ExistingInstance(); onBoarding && _showsOnBoardingReward)
+        onBoarding->ReturnOnBoardingReward();
 }
 
 void RewardHandler::GenerateReward() {
     // It comes by itself, so it waits for any window that is open.
     TweenPanelManager::InTurn({this, [this] {
+                                   OnBoardingChecker* onBoarding = OnBoardingChecker::ExistingInstance();
+                                   if (!onBoarding || !onBoarding->TakeOnBoardingReward())
+                                       return;
                                    const QString& coin = CurrencyConstants::COINS_KEY;
-                                   if (Currency::IsBalanceKnown(coin) &&
-                                       InternetConnectionTester::IsInternetConnectionAvailable())
-                                       GenerateOnBoardReward(coin, Currency::GetCurrency(coin));
+                                   if (!Currency::IsBalanceKnown(coin) ||
+                                       !InternetConnectionTester::IsInternetConnectionAvailable())
+                                       return;
+                                   GenerateOnBoardReward(coin, Currency::GetCurrency(coin));
+                                   _showsOnBoardingReward = true;
                                }});
 }
 
@@ -63,6 +75,7 @@ void RewardHandler::ShowReward() {
 }
 
 void RewardHandler::OnCollected() {
+    _showsOnBoardingReward = false;
     for (const Uncollected& reward : std::exchange(_uncollected, {})) {
         reward.credit.AddShortly(reward.currency, reward.amount);
         reward.onCollected();

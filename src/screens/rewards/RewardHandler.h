@@ -49,4 +49,6 @@ private:
     QPointer<RewardUI_View> rewardView;
     QPointer<TweenPanelAnimator> animator;
     std::vector<Uncollected> _uncollected;
+    /// The welcome reward is up and has not been collected.
+    bool _showsOnBoardingReward = false;
 };
