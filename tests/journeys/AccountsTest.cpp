@@ -338,3 +338,31 @@ TEST_F(Accounts, ADeletionCarriedOutWithoutAClearAnswerIsFinishedOnThePhone) {
         phone.Start();
     }
 }
+
+TEST_F(Accounts, AnUnlinkThatAKillCutOffIsSettledAtTheNextStart) {
+    TapAll({"facebookLogin", "testAccountAsha"});
+    ReachMenu(phone);
+    TapAll({"profileButton", "linkGoogle", "testAccountBikram"});
+    UntilOffered({"syncFacebook", "unlinkFacebook", "linkGoogle", "unlinkGoogle"});
+    server.Control("fail", {{"route", "/api/account/unlink/fb"}, {"how", "hold"}});
+    phone.Tap("unlinkFacebook");
+    phone.UntilTrue("the server holds the unlink",
+                    [&](const ScreenContents&) { return !server.Control("held").toArray().isEmpty(); });
+    phone.Kill();
+    server.Control("release");
+
+    server.Control("forget-received");
+    phone.Start();
+    ReachMenu(phone);
+    phone.UntilTrue("the profile is read", [&](const ScreenContents&) {
+        return !server.Received({{"method", "GET"}, {"path", "/api/profile"}}).isEmpty();
+    });
+    phone.Wait(2);
+    // Without a token to log in with, the next start logs in afresh: to the same account, not to a new, empty one.
+    server.Control("tokens", {{"revoke", "all"}});
+    RestartIntoMenu();
+    phone.UntilText("playerName", "Asha Tester");
+    EXPECT_EQ(server.Control("accounts").toArray().size(), 1);
+    EXPECT_THAT(server.Received({{"path", "/api/login/fb"}}), testing::IsEmpty());
+    EXPECT_THAT(server.Received({{"path", "/api/login/google"}}), testing::SizeIs(1));
+}

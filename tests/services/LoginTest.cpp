@@ -445,4 +445,52 @@ TEST_F(LoginTest, ALinkOrUnlinkThatTheServerMadeWithoutAnAnswerIsTakenFromThePro
     EXPECT_TRUE(AdvanceUntil([] { return Profile::GetMyProfileData()->name == "Lost Answer"; }, 10));
 }
 
+TEST_F(LoginTest, ALinkOrUnlinkThatAnEndOfTheAppCutOffIsSettledAtTheNextStart) {
+    BeAGuest();
+    const QString id = MyId();
+    // The server holds the request, the app ends meanwhile, and then the server carries it out.
+    const auto endTheAppDuring = [&](const QString& route, const std::function<void()>& change) {
+        server.Control("fail", {{"route", route}, {"how", "hold"}});
+        change();
+        ASSERT_TRUE(AdvanceUntil([&] { return !server.Control("held").toArray().isEmpty(); }));
+        KelvoPlugins::ShutDownServices();
+        server.Control("release");
+        heard.clear();
+    };
+
+    endTheAppDuring("/api/account/link/fb", [] {
+        Login::LinkFacebook();
+        Choose("Asha");
+    });
+    StartServices();
+    EXPECT_TRUE(AdvanceUntil([] { return Login::GetAuthenticatedType() == AccountType::fb; }));
+    Settle();
+    heard.clear();
+    Login::LinkGoogle();
+    Choose("Bikram");
+    EXPECT_EQ(Heard(), "linked google");
+
+    // With a good token the profile read after the login settles it; without one, the fresh login takes the method
+    // that is linked either way, never the one that may be gone.
+    const auto unlinkCutOff = [&](AccountType unlinked, bool tokensRefused, AccountType remaining) {
+        SCOPED_TRACE(ToString(unlinked).toStdString());
+        ASSERT_EQ(Login::GetAuthenticatedType(), unlinked);
+        endTheAppDuring("/api/account/unlink/" + ToString(unlinked), [=] { Login::Unlink(unlinked); });
+        if (tokensRefused)
+            server.Control("tokens", {{"revoke", "all"}});
+        StartServices();
+        EXPECT_TRUE(AdvanceUntil([=] { return Login::GetAuthenticatedType() == remaining; }));
+        Settle();
+        EXPECT_EQ(MyId(), id);
+        EXPECT_EQ(Profile::GetMyProfileData()->GetLinkedAccountCount(), 1);
+        heard.clear();
+    };
+    unlinkCutOff(AccountType::fb, false, AccountType::google);
+    // The social network still knows the player, so no sign-in is asked for.
+    Login::LinkFacebook();
+    EXPECT_EQ(Heard(), "linked fb");
+    unlinkCutOff(AccountType::google, true, AccountType::fb);
+    EXPECT_EQ(server.Control("accounts").toArray().size(), 1);
+}
+
 } // namespace

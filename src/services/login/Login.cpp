@@ -38,6 +38,7 @@ void Login::Init() {
     connect(controller, &LoginController::onAccountSwitched, login, &Login::onAccountSwitched);
     connect(controller, &LoginController::onLogout, login, &Login::onLogout);
     connect(controller, &LoginController::onLoggingInChanged, login, &Login::onLoggingInChanged);
+    connect(controller, &LoginController::onAccountGone, login, &Login::onAccountGone);
     connect(controller, &LoginController::onNewAccountCreated, login, [login](const ProfilePtr& profile) {
         login->_isNewAccount = true;
         emit login->onNewAccountCreated(profile);
@@ -101,6 +102,18 @@ bool Login::IsLoggingIn() {
 void Login::ReadAccountAgain() {
     if (Events()->_isInitialized)
         Controller().ReadAccountAgain();
+}
+
+void Login::SetDeletionUnanswered(bool unanswered) {
+    Controller().SetDeletionUnanswered(unanswered);
+}
+
+bool Login::IsDeletionUnanswered() {
+    return Controller().IsDeletionUnanswered();
+}
+
+bool Login::IsAccountGone() {
+    return Events()->_isInitialized && Controller().IsAccountGone();
 }
 
 bool Login::IsPreviouslyLoggedIn() {

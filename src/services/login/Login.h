@@ -48,6 +48,12 @@ public:
     static bool IsLoggingIn();
     /// After a change of the account that got no certain answer: takes what the server holds.
     static void ReadAccountAgain();
+    /// A deletion of the account has been asked for, in this run or an earlier one, and has had no answer yet.
+    /// Meanwhile nothing logs in afresh, which would make a new account in its place.
+    static void SetDeletionUnanswered(bool unanswered);
+    static bool IsDeletionUnanswered();
+    /// The server has refused the tokens of an account whose deletion had no answer: it has been deleted.
+    static bool IsAccountGone();
     /// Logged in now, or in an earlier run.
     static bool IsPreviouslyLoggedIn();
     /// A login of this run has created an account.
@@ -68,6 +74,8 @@ signals:
     void onNewAccountCreated(const KelvoPlugins::ProfilePtr& profile);
     void onLogout(KelvoPlugins::LogoutType type);
     void onLoggingInChanged();
+    /// IsAccountGone has become true.
+    void onAccountGone();
 
     void onLinkSuccess(KelvoPlugins::AccountType type, const KelvoPlugins::PlayerSynAccountData& data);
     void onlinkFailed(KelvoPlugins::AccountType type, const KelvoPlugins::RequestError& error);

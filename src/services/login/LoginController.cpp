@@ -30,10 +30,24 @@ constexpr double readAgainDelays[] = {2, 4, 8, 16};
 constexpr auto Key_LastLoginData = "lastLoginData";
 /// A method that has not got through to the server yet.
 constexpr auto Key_LastLoginAttemptData = "LastLoginAttemptData";
+/// Links and unlinks sent to the server whose outcome is not known yet. They are noted before the request goes out
+/// and kept across restarts until the server's profile has been read after them, so that the stored method cannot
+/// stay one that the account no longer has.
+constexpr auto Key_UnsettledLinks = "unsettledLinks";
+/// A deletion of the account that has had no answer yet.
+constexpr auto Key_DeletionUnanswered = "deletionUnanswered";
+/// What the server says of a token that it does not know, or no longer.
+constexpr int refusedStatus = 401;
 
 struct LoginData {
     AccountType loginType = AccountType::none;
     JSON_RECORD(loginType)
+};
+
+struct UnsettledLink {
+    AccountType loginType = AccountType::none;
+    bool linking = false;
+    JSON_RECORD(loginType, linking)
 };
 
 /// None without a record, and for one that names no way to log in.
@@ -44,6 +58,41 @@ AccountType StoredType(const char* key) {
 
 void StoreType(const char* key, AccountType type) {
     LocalData::SaveObject(key, LoginData{type});
+}
+
+/// Only the social logins can be linked.
+std::vector<UnsettledLink> UnsettledLinks() {
+    auto links = LocalData::GetArray<UnsettledLink>(Key_UnsettledLinks);
+    std::erase_if(links, [](const UnsettledLink& link) {
+        return link.loginType <= AccountType::device || link.loginType > AccountType::apple;
+    });
+    return links;
+}
+
+void StoreUnsettledLinks(const std::vector<UnsettledLink>& links) {
+    if (links.empty())
+        LocalData::DeleteData(Key_UnsettledLinks);
+    else
+        LocalData::SaveArray(Key_UnsettledLinks, links);
+}
+
+/// The outcome of the latest request for that type is known.
+void SettleLink(AccountType type) {
+    auto links = UnsettledLinks();
+    if (std::erase_if(links, [type](const UnsettledLink& link) { return link.loginType == type; }) > 0)
+        StoreUnsettledLinks(links);
+}
+
+void NoteUnsettledLink(AccountType type, bool linking) {
+    SettleLink(type);
+    auto links = UnsettledLinks();
+    links.push_back({type, linking});
+    StoreUnsettledLinks(links);
+}
+
+bool IsUnlinkUnsettled(AccountType type) {
+    return std::ranges::any_of(UnsettledLinks(),
+                               [type](const UnsettledLink& link) { return link.loginType == type && !link.linking; });
 }
 
 /// Of the failed attempts only a guest's is repeated unasked; the others would open a dialog.
@@ -87,10 +136,18 @@ void StopLoggingInWith(AccountType unlinked, ProfilePtr profile = Holder().profi
         return;
     for (const auto& account : profile->linkedAccounts) {
         for (const AccountType type : {AccountType::fb, AccountType::google}) {
-            if (account.linked && account.source == ToString(type))
+            if (type != unlinked && account.linked && account.source == ToString(type))
                 StoreType(Key_LastLoginData, type);
         }
     }
+}
+
+/// The method of a login made afresh. An unlink without a known outcome may have taken the stored one away, and a
+/// fresh login with that would make a new, empty account: a method that stays linked either way takes its place.
+AccountType TypeToLogInWithAfresh() {
+    if (const AccountType last = StoredType(Key_LastLoginData); IsUnlinkUnsettled(last))
+        StopLoggingInWith(last);
+    return TypeToLogInWith();
 }
 
 } // namespace
@@ -120,6 +177,8 @@ void LoginController::StartActions() {
         _online = false;
         Logout(LogoutType::reloginAllowed);
     });
+    // Changes that a kill kept from their outcome are read from the server's profile after the login.
+    _readPending = !UnsettledLinks().empty();
     if (!online || AllJsonController::IsAllJsonFetched())
         LogInAutomatically();
 }
@@ -141,16 +200,31 @@ bool LoginController::AuthenticateWithLastLoginData(Callback<ProfilePtr, Account
     }
 
     const auto authenticateAfresh = [=, this] {
-        Authenticate(type, {this, [=](const ProfilePtr& profile) { onSuccess(profile, type); }}, onFailure);
+        if (IsDeletionUnanswered()) {
+            // A fresh login would make a new account if the deletion has been carried out; only the refresh token
+            // can ask whether it has.
+            if (_tokens.HasUsableRefreshToken()) {
+                onFailure(DeviceError("The account may have been deleted"));
+                return;
+            }
+            SetDeletionUnanswered(false);
+        }
+        const AccountType method = TypeToLogInWithAfresh();
+        Authenticate(method, {this, [=](const ProfilePtr& profile) { onSuccess(profile, method); }}, onFailure);
     };
     const auto applyToken = [=, this](const DataWithAccessToken& reply) {
         SetLoginsUnderWay(-1);
         OnAuthenticationSuccess(AccountType::token, reply);
         onSuccess(reply.user_profile, AccountType::token);
     };
-    const auto exchangeFailed = [=, this] {
+    const auto exchangeFailed = [=, this](const RequestError& error) {
         SetLoginsUnderWay(-1);
-        authenticateAfresh();
+        if (IsDeletionUnanswered()) {
+            OnExchangeFailedAfterDeletion(error);
+            onFailure(error);
+        } else {
+            authenticateAfresh();
+        }
     };
     if (!InternetConnectionTester::IsInternetConnectionAvailable()) {
         EnterOfflineState(type);
@@ -281,20 +355,26 @@ void LoginController::Link(AccountType type, Callback<PlayerSynAccountData> onSu
         if (StoredType(Key_LastLoginData) == AccountType::device)
             StoreType(Key_LastLoginData, type);
         MarkLinked(type, true);
+        SettleLink(type);
         onSuccess(data);
     };
-    if (auto* agent = AgentFor("link", type, onFailure))
-        agent->Link(AccessToken(), {_requests.get(), apply}, CheckingAfter(LinkChange{type, true}, onFailure));
+    if (auto* agent = AgentFor("link", type, onFailure)) {
+        NoteUnsettledLink(type, /*linking=*/true);
+        agent->Link(AccessToken(), {_requests.get(), apply}, CheckingAfter(type, onFailure));
+    }
 }
 
 void LoginController::Unink(AccountType type, Callback<UnlinkData> onSuccess, ErrorCallback onFailure) {
     const auto apply = [type, onSuccess](const UnlinkData& data) {
         MarkLinked(type, false);
         StopLoggingInWith(type);
+        SettleLink(type);
         onSuccess(data);
     };
-    if (auto* agent = AgentFor("unlink", type, onFailure))
-        agent->Unlink(AccessToken(), {_requests.get(), apply}, CheckingAfter(LinkChange{type, false}, onFailure));
+    if (auto* agent = AgentFor("unlink", type, onFailure)) {
+        NoteUnsettledLink(type, /*linking=*/false);
+        agent->Unlink(AccessToken(), {_requests.get(), apply}, CheckingAfter(type, onFailure));
+    }
 }
 
 void LoginController::Sync(AccountType type, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure,
@@ -325,12 +405,15 @@ void LoginController::Logout(LogoutType logoutType) {
         _requests = std::make_unique<QObject>();
         _loginsUnderWay = 0;
         _readPending = false;
-        _uncertainChange.reset();
+        _accountGone = false;
         _retryDelay = 0;
         _isLoginInProcess.ResetValue();
         _tokens.Clear();
         LocalData::DeleteData(Key_LastLoginAttemptData);
         LocalData::DeleteData(Key_LastLoginData);
+        // Without the tokens nothing is left to settle them with.
+        LocalData::DeleteData(Key_UnsettledLinks);
+        LocalData::DeleteData(Key_DeletionUnanswered);
     }
     emit onLogout(logoutType);
 }
@@ -378,9 +461,12 @@ void LoginController::RetryLogin() {
         SetLoginsUnderWay(-1);
         OnAuthenticationSuccess(AccountType::token, reply);
     };
-    const auto failed = [this](const RequestError&) {
+    const auto failed = [this](const RequestError& error) {
         SetLoginsUnderWay(-1);
-        RetryLater();
+        if (IsDeletionUnanswered())
+            OnExchangeFailedAfterDeletion(error);
+        else
+            RetryLater();
     };
     SetLoginsUnderWay(+1);
     AuthenticateToken({this, applyToken}, {this, failed});
@@ -391,17 +477,39 @@ void LoginController::StopRetrying() {
     NoteLoggingIn();
 }
 
-ErrorCallback LoginController::CheckingAfter(std::optional<LinkChange> change, const ErrorCallback& onFailure) {
-    return {this, [this, change, onFailure](const RequestError& error) {
+ErrorCallback LoginController::CheckingAfter(std::optional<AccountType> linkOrUnlink, const ErrorCallback& onFailure) {
+    return {this, [this, linkOrUnlink, onFailure](const RequestError& error) {
                 if (LeavesOutcomeOpen(error))
-                    ReadAccountAgain(change);
+                    ReadAccountAgain();
+                else if (linkOrUnlink)
+                    SettleLink(*linkOrUnlink);
                 onFailure(error);
             }};
 }
 
-void LoginController::ReadAccountAgain(std::optional<LinkChange> change) {
-    if (change)
-        _uncertainChange = change;
+void LoginController::SetDeletionUnanswered(bool unanswered) {
+    if (unanswered)
+        LocalData::SaveString(Key_DeletionUnanswered, "true");
+    else
+        LocalData::DeleteData(Key_DeletionUnanswered);
+}
+
+bool LoginController::IsDeletionUnanswered() const {
+    return !LocalData::GetString(Key_DeletionUnanswered).isEmpty();
+}
+
+void LoginController::OnExchangeFailedAfterDeletion(const RequestError& error) {
+    // A refresh token that is still good and refused belongs to no account any more.
+    if (error.GetErrorCode() != refusedStatus) {
+        RetryLater();
+        return;
+    }
+    Log::Info("the account was deleted after all");
+    if (!std::exchange(_accountGone, true))
+        emit onAccountGone();
+}
+
+void LoginController::ReadAccountAgain() {
     _nextRead.Cancel();
     _readsLeft = int(std::size(readAgainDelays));
     ReadAccount();
@@ -415,13 +523,15 @@ void LoginController::ReadAccount() {
     }
     const auto take = [this](const ProfilePtr& profile) {
         const ProfilePtr held = Holder().profileFullData();
-        if (profile && held && profile->id == held->id) {
+        const bool read = profile && held && profile->id == held->id;
+        if (read) {
             // The records first, so that those who hear of the profile find them as they are.
             TakeLinksOf(profile);
             Holder().SetProfileData(profile);
         }
-        if (_readsLeft == 0)
-            _uncertainChange.reset();
+        // A request given up on is no longer carried out by now.
+        if (_readsLeft == 0 && read)
+            StoreUnsettledLinks({});
         if (_readsLeft > 0) {
             const double delay = readAgainDelays[std::size(readAgainDelays) - _readsLeft--];
             _nextRead = Clock::After(delay, {_requests.get(), [this] { ReadAccount(); }}, TimeBase::Real);
@@ -431,18 +541,20 @@ void LoginController::ReadAccount() {
 }
 
 void LoginController::TakeLinksOf(const ProfilePtr& profile) {
-    if (!_uncertainChange)
-        return;
-    const auto [type, linking] = *_uncertainChange;
-    const bool linked = std::ranges::any_of(profile->linkedAccounts, [type](const auto& account) {
-        return account.linked && account.source == ToString(type);
-    });
-    if (linking && linked && StoredType(Key_LastLoginData) == AccountType::device) {
-        // As the link would have: from now on the social account logs the player in.
-        DeviceLoginController::ConnectedToAnotherAccount();
-        StoreType(Key_LastLoginData, type);
-    } else if (!linking && !linked) {
-        StopLoggingInWith(type, profile);
+    for (const auto& [type, linking] : UnsettledLinks()) {
+        const bool linked = std::ranges::any_of(profile->linkedAccounts, [type](const auto& account) {
+            return account.linked && account.source == ToString(type);
+        });
+        if (linked != linking)
+            continue;
+        if (linking && StoredType(Key_LastLoginData) == AccountType::device) {
+            // As the link would have: from now on the social account logs the player in.
+            DeviceLoginController::ConnectedToAnotherAccount();
+            StoreType(Key_LastLoginData, type);
+        } else if (!linking) {
+            StopLoggingInWith(type, profile);
+        }
+        SettleLink(type);
     }
 }
 

@@ -33,11 +33,15 @@ public:
     bool IsAuthenticated() const { return _isAuthenticated; }
     /// A login to the server is under way, or will be tried again shortly.
     bool IsLoggingIn() const;
-    /// A link (true) or an unlink of a method.
-    using LinkChange = std::pair<AccountType, bool>;
-    /// Reads the own profile from the server, and the outcome of a link or unlink from it: at once, and a few times
-    /// more while a request that the app gave up on may still be carried out.
-    void ReadAccountAgain(std::optional<LinkChange> change = std::nullopt);
+    /// Reads the own profile from the server, and the outcome of the links and unlinks not yet settled from it: at
+    /// once, and a few times more while a request that the app gave up on may still be carried out.
+    void ReadAccountAgain();
+    /// A deletion of the account has been asked for, in this run or an earlier one, and its outcome is not known yet.
+    /// Meanwhile no login is made afresh, which would make a new account in its place.
+    void SetDeletionUnanswered(bool unanswered);
+    bool IsDeletionUnanswered() const;
+    /// The server has refused the tokens of an account whose deletion was unanswered: it is gone.
+    bool IsAccountGone() const { return _accountGone; }
     bool IsPreviouslyLoggedIn() const;
     AccountType GetAuthenticatedType() const;
     AccountType GetLoggedInType() const;
@@ -49,6 +53,7 @@ signals:
     void onAccountSwitched(KelvoPlugins::AccountType type);
     void onNewAccountCreated(const KelvoPlugins::ProfilePtr& profile);
     void onLoggingInChanged();
+    void onAccountGone();
 
 private:
     void LogInAutomatically();
@@ -64,10 +69,13 @@ private:
     /// Raises onLoggingInChanged when IsLoggingIn has changed.
     void NoteLoggingIn();
     void ReadAccount();
-    /// Applies to the stored logins what the server's profile shows of the uncertain link or unlink.
+    /// Applies to the stored logins what the server's profile shows of the links and unlinks not yet settled.
     void TakeLinksOf(const ProfilePtr& profile);
-    /// Reads the account again when a change of it has no certain outcome.
-    ErrorCallback CheckingAfter(std::optional<LinkChange> change, const ErrorCallback& onFailure);
+    /// Reads the account again when a change of it has no certain outcome; forgets the link or unlink of that type,
+    /// if any, when the outcome is certain.
+    ErrorCallback CheckingAfter(std::optional<AccountType> linkOrUnlink, const ErrorCallback& onFailure);
+    /// An exchange of the refresh token has failed while a deletion was unanswered.
+    void OnExchangeFailedAfterDeletion(const RequestError& error);
     LoginAgents::ILoginAgent* AgentOf(AccountType type) const;
     /// Fails the operation when the type has no agent.
     LoginAgents::ILoginAgent* AgentFor(const QString& operation, AccountType type,
@@ -87,7 +95,7 @@ private:
     int _readsLeft = 0;
     /// A read of the account waits for the next login.
     bool _readPending = false;
-    std::optional<LinkChange> _uncertainChange;
+    bool _accountGone = false;
     bool _wasLoggingIn = false;
     /// As the connectivity watcher last told.
     bool _online = false;
