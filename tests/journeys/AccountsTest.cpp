@@ -366,3 +366,41 @@ TEST_F(Accounts, AnUnlinkThatAKillCutOffIsSettledAtTheNextStart) {
     EXPECT_THAT(server.Received({{"path", "/api/login/fb"}}), testing::IsEmpty());
     EXPECT_THAT(server.Received({{"path", "/api/login/google"}}), testing::SizeIs(1));
 }
+
+TEST_F(Accounts, ADeletionThatAKillCutOffIsSettledAtTheNextStart) {
+    // The server carries it out before the next start, after it, or never.
+    for (const QString when : {"before", "after", "never"}) {
+        SCOPED_TRACE(when.toStdString());
+        const QString id = TypeTheDeletionPhrase();
+        const QString name = NewestAccount()["name"].toString();
+        server.Control("fail", {{"route", "/api/account/delete"}, {"how", when == "never" ? "hang" : "hold"}});
+        phone.Tap("deletionConfirm");
+        phone.UntilTrue("the server has the deletion", [&](const ScreenContents&) {
+            return !server.Received({{"path", "/api/account/delete"}}).isEmpty();
+        });
+        phone.Kill();
+        server.Control("forget-received");
+        if (when == "before")
+            server.Control("release");
+        phone.Start();
+        if (when == "never") {
+            ReachMenu(phone);
+            phone.UntilText("playerName", name);
+            phone.Wait(5);
+            EXPECT_FALSE(phone.Has("deletionDone"));
+            EXPECT_EQ(server.NewestAccountId(), id);
+            continue;
+        }
+        if (when == "after") {
+            phone.UntilText("playerName", name);
+            server.Control("release");
+        }
+        phone.Until("deletionDone", 30);
+        EXPECT_FALSE(StoredData().contains(id.toUtf8()));
+        phone.Kill();
+        phone.Start();
+        phone.Until("guestLogin");
+        EXPECT_EQ(server.Control("accounts").toArray().size(), 0);
+        EXPECT_THAT(server.Received({{"path", "/api/login/guest"}}), testing::IsEmpty());
+    }
+}

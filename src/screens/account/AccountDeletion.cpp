@@ -39,6 +39,9 @@ void AccountDeletion::DeleteMyData(Callback<> onSuccess, ErrorCallback onFailure
     }
     HttpRequest request = Rest::Request(HttpMethod::Get, Links::suffix_account_delete);
     request.timeLimit = timeLimit;
+    // Before the request goes out: the app may be ended before the answer comes, and the next start must not take
+    // the account for one that is still there, nor make a new one in its place.
+    Login::SetDeletionUnanswered(true);
     _deleting = true;
     Rest::Send(request, [=](const HttpResponse& response) {
         _deleting = false;
@@ -51,41 +54,78 @@ void AccountDeletion::DeleteMyData(Callback<> onSuccess, ErrorCallback onFailure
     });
 }
 
+void AccountDeletion::OnStart() {
+    connect(Login::Events(), &Login::onAccountGone, this, &AccountDeletion::FinishDeletion);
+    connect(Login::Events(), &Login::onAuthenticated, this, &AccountDeletion::SettleUnansweredDeletion);
+    if (Login::IsAccountGone())
+        FinishDeletion();
+    else
+        SettleUnansweredDeletion();
+}
+
+void AccountDeletion::SettleUnansweredDeletion() {
+    if (Login::IsDeletionUnanswered() && Login::IsAuthenticated() && !_loading && !_checking)
+        CheckAccountIsThere(0);
+}
+
 void AccountDeletion::CheckAndSendForConfirmation() {
     if (!IsPhraseTyped() || _loading)
         return;
     SetLoading(true);
-    _checks.Cancel();
+    StopChecking();
     const auto fail = [this](const RequestError&) {
         OnRequestFinished(false);
         // Without a clear answer the server may have erased the account all the same, or may still do so; a token
         // refused may mean that an earlier request, given up on, has erased it already.
-        if (Login::IsAuthenticated())
-            CheckAccountIsThere(0);
+        SettleUnansweredDeletion();
     };
     DeleteMyData({this, [this] { OnRequestFinished(true); }}, {this, fail});
 }
 
 void AccountDeletion::CheckAccountIsThere(size_t attempt) {
     const auto token = Login::GetAccessToken();
-    if (attempt >= std::size(checkDelays) || !token || _loading)
+    if (attempt == 0)
+        ++_checkRound;
+    _checking = attempt < std::size(checkDelays) && token && !_loading;
+    if (!_checking)
         return;
-    const auto ask = [this, attempt, token] {
-        const auto judge = [this, attempt, token](const HttpResponse& response) {
+    const auto ask = [this, attempt, token, round = _checkRound] {
+        const auto judge = [this, attempt, token, round](const HttpResponse& response) {
+            if (round != _checkRound)
+                return;
             // A token that is still good and not accepted belongs to no account any more.
             const bool gone = (response.status == 401 || response.status == 404) &&
                               !DateAndTimeHelper::UnixTimeExpired(token->expires, 60);
-            if (!gone)
-                return CheckAccountIsThere(attempt + 1);
-            Log::Info("the account was deleted after all");
-            if (failurePanel)
-                failurePanel->Close();
-            OnRequestFinished(true);
+            if (gone)
+                return FinishDeletion();
+            // By the last question a request that was given up on is no longer carried out.
+            if (attempt + 1 == std::size(checkDelays) && response.IsSuccess())
+                Login::SetDeletionUnanswered(false);
+            CheckAccountIsThere(attempt + 1);
         };
-        if (!_loading && Login::GetAccessToken() == token)
+        if (round != _checkRound)
+            return;
+        _checking = !_loading && Login::GetAccessToken() == token;
+        if (_checking)
             Http::Send(Rest::Request(HttpMethod::Get, Links::suffix_profile), {this, judge});
     };
     _checks = Clock::After(checkDelays[attempt], {this, ask}, TimeBase::Real);
+}
+
+void AccountDeletion::FinishDeletion() {
+    if (!Login::IsDeletionUnanswered())
+        return;
+    Log::Info("the account was deleted after all");
+    StopChecking();
+    if (failurePanel)
+        failurePanel->Close();
+    OnRequestFinished(true);
+}
+
+void AccountDeletion::StopChecking() {
+    _checks.Cancel();
+    _checking = false;
+    ++_checkRound;
 }
 
 void AccountDeletion::ClearTextField() {

@@ -22,6 +22,8 @@ public:
     /// A deletion has been asked for and not yet answered.
     static bool IsDeleting() { return _deleting; }
 
+    void OnStart() override;
+
     Q_INVOKABLE void HandleInputChanged() { emit inputChanged(); }
     Q_INVOKABLE void CheckAndSendForConfirmation();
     Q_INVOKABLE void ClearTextField();
@@ -35,9 +37,13 @@ signals:
 
 private:
     bool IsPhraseTyped() const;
-    /// After a deletion without an answer: asks whether the account is still there, and finishes the deletion here
-    /// if it is not.
+    /// After a deletion without an answer, in this run or before a restart: asks whether the account is still there,
+    /// and finishes the deletion here if it is not.
     void CheckAccountIsThere(size_t attempt);
+    void SettleUnansweredDeletion();
+    void StopChecking();
+    /// The server has deleted the account after all.
+    void FinishDeletion();
     void SetLoading(bool loading);
 
     QPointer<QQuickItem> inputField;
@@ -45,6 +51,9 @@ private:
     QPointer<TweenPanelAnimator> failurePanel;
     bool _loading = false;
     TimerHandle _checks;
+    bool _checking = false;
+    /// A new round of questions replaces the one before, also while its answer is on the way.
+    int _checkRound = 0;
     static inline bool _deleting = false;
 };
 
