@@ -55,7 +55,20 @@ Item {
         moveDir: Qt.vector3d(0, -26, 0)
     }
 
-    MatchOverlay {}
+    MatchOverlay {
+        id: overlay
+    }
+
+    // Room for a developer's console button at the right edge: offline in the corner right of the roll buttons, under
+    // the seats; online, where the undo button has that corner, in the one above the seats.
+    Item {
+        x: parent.width - width + 30
+        y: overlay.settings.online ? 0 : parent.height - height
+        width: Theme.touch
+        height: Theme.touch
+
+        ConsoleButtonRoom {}
+    }
 
     DialogLayer {}
 

@@ -135,6 +135,7 @@ Item {
             }
 
             DailyRewardButton {
+                id: daily
                 x: 12
                 y: 196
                 visible: classicGroup.isOpen || adventureGroup.isOpen
@@ -162,6 +163,17 @@ Item {
             tabs.topPanel: topBar
             tabs.tabPages: [rankingsPage.animator, friendsPage.animator, classicGroup.animator, shopPage.animator, inventoryPage.animator]
         }
+    }
+
+    // Room for a developer's console button at the left edge: under the daily reward's button, or in its place on
+    // the pages that have none, beside their title.
+    Item {
+        x: -30
+        y: daily.visible ? daily.y + daily.height + 14 : 166
+        width: Theme.touch
+        height: Theme.touch
+
+        ConsoleButtonRoom {}
     }
 
     MouseArea {

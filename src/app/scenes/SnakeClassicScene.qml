@@ -54,7 +54,21 @@ Item {
         moveDir: Qt.vector3d(0, -26, 0)
     }
 
-    MatchOverlay {}
+    MatchOverlay {
+        id: overlay
+    }
+
+    // Room for a developer's console button at an edge: offline in the corner right of the roll buttons, under the
+    // seats. Online the undo button has that corner: with two players, whose board stands higher, the upper left
+    // corner is free; with more, the right edge between the upper seats' pawns and the board.
+    Item {
+        x: overlay.settings.online && board.raised ? -30 : parent.width - width + 30
+        y: !overlay.settings.online ? parent.height - height : board.raised ? 0 : 340
+        width: Theme.touch
+        height: Theme.touch
+
+        ConsoleButtonRoom {}
+    }
 
     DialogLayer {}
 

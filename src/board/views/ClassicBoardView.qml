@@ -9,6 +9,8 @@ Item {
 
     readonly property alias skin: board.skin
     readonly property var table: BoardTable.Of(EGameName.SnakeClassic)
+    // For two players the board stands a row higher.
+    readonly property bool raised: boardObject.localPosition.y > 4.5
 
     // The table's paths are in the artwork's units, from its top left.
     function toUnits(point) {

@@ -18,6 +18,7 @@ Item {
     TapListener {}
     DebugManager { id: logSwitch }
     SpeedDebug { id: speedDebug }
+    ConsoleButtonDock { id: dock }
 
     Loader {
         id: testTools
@@ -43,8 +44,10 @@ Item {
 
     IconButton {
         objectName: "consoleToggle"
-        x: logManager.menuShown ? parent.width - width - Theme.gap : -30
-        y: logManager.menuShown ? Theme.gap : 330
+        // Closed, it waits at the edge: where the scene in front leaves it room, else beside the start screens' logo.
+        x: logManager.menuShown ? parent.width - width - Theme.gap
+                                : dock.hasRoom ? dock.room.x + (dock.room.width - width) / 2 : -30
+        y: logManager.menuShown ? Theme.gap : dock.hasRoom ? dock.room.y + (dock.room.height - height) / 2 : 330
         size: logManager.menuShown ? 100 : 70
         icon: logManager.menuShown ? "close" : "wrench"
         key: "Log console"
