@@ -6,6 +6,8 @@ Item {
     /// Where a developer's favour sliders lie beside the seats of the upper and the lower half.
     property alias favourUpperPlace: favour.upperPlace
     property alias favourLowerPlace: favour.lowerPlace
+    /// Whether the board's cells lie apart on a map, with room between them.
+    property alias cellsApart: favour.cellsApart
     /// Whether a developer's roll buttons sit at the top of the screen rather than at its foot.
     property bool debugRollsAtTop: false
 

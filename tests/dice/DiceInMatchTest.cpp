@@ -125,6 +125,7 @@ TEST_F(DiceInMatch, OnlineOnlyTheOwnSeatIsInvitedAndNobodyCanDictateAValue) {
     GiveTurn(0);
     EXPECT_TRUE(Screen::Find("dieHand"));
     EXPECT_FALSE(Screen::Find("debugRoll_6"));
+    EXPECT_FALSE(Screen::Find("favourSlider_0"));
 }
 
 TEST_F(DiceInMatch, AgainstTheComputerSeatsAreFavouredAndTheGameCountsOnce) {

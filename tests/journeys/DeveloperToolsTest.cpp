@@ -186,21 +186,44 @@ TEST_F(DeveloperTools, ATesterFiltersClearsAndRefreshesTheConsoleAndEachRowKeeps
     ExpectEachRowOpensItsOwnRecord();
 }
 
-// Every seat's favour slider and the roll buttons stay on the screen, clear of each other and of the match's own
-// controls, in each game.
-TEST_F(DeveloperTools, TheMatchToolsLieOnTheScreenClearOfTheMatchControls) {
+namespace {
+
+/// What a developer's tool must leave free in a match: the board, the cells of a map, the seats, their pawns and the
+/// match's controls. A map's cell is named by its number and is as wide as the step to the next cell.
+QList<ScreenContents::Item> WhatMatters(const ScreenContents& screen) {
+    static const QRegularExpression matters("^(board|pause|die|pawn_\\d_\\d|(turnSeat|seat|diceButton)_\\d|\\d+)$");
+    const ScreenContents::Item* first = screen.Find("1");
+    const ScreenContents::Item* second = screen.Find("2");
+    const int cell = first && second ? QLineF(first->bounds.center(), second->bounds.center()).length() : 0;
+    QList<ScreenContents::Item> found;
+    for (ScreenContents::Item item : screen.items) {
+        if (!matters.match(item.name).hasMatch())
+            continue;
+        if (item.name.front().isDigit())
+            item.bounds = QRect(item.bounds.center() - QPoint(cell / 2, cell / 2), QSize(cell, cell));
+        found.append(item);
+    }
+    return found;
+}
+
+} // namespace
+
+// In every game each seat's favour slider, the roll buttons and the console button lie whole on the screen, clear of
+// each other and of all that matters in the match, and the console button can be tapped there.
+TEST_F(DeveloperTools, TheMatchToolsCoverNoCellSeatPawnOrControl) {
     struct Game {
         const char* name;
         QStringList openSteps;
         int seats;
     };
-    const QList<Game> games{{"Ludo", {"computerMode", "players_4"}, 4},
-                            {"Classic", {"gameSwitch", "computerMode"}, 2},
-                            {"Classic with four pawns each", {"computerMode", "discardGame", "pawns_4"}, 2},
+    const QList<Game> games{{"Ludo for four", {"computerMode", "players_4"}, 4},
+                            {"Classic for two", {"gameSwitch", "computerMode", "players_2"}, 2},
+                            {"Classic for four with four pawns each",
+                             {"computerMode", "discardGame", "players_4", "pawns_4"}, 4},
                             {"Adventure", {"adventureWindowButton", "adventureComputerMode"}, 2}};
     LogInAsGuest(phone);
-    const QRegularExpression tool("^(favourSlider|favourAmount|debugRoll)_");
-    const QRegularExpression control("^(pause|turnSeat_\\d)$");
+    const QRegularExpression tool("^(favourSlider|favourAmount|debugRoll)_|^consoleToggle$");
+    const QRect window(0, 0, 540, 960); // The phone's screen.
     for (const Game& game : games) {
         SCOPED_TRACE(game.name);
         for (const QString& step : game.openSteps)
@@ -209,28 +232,30 @@ TEST_F(DeveloperTools, TheMatchToolsLieOnTheScreenClearOfTheMatchControls) {
         ReachMatch(phone);
         phone.Wait(1);
         const ScreenContents screen = phone.Look();
-        const QRect window(0, 0, 540, 960); // The phone's screen.
+        const QList<ScreenContents::Item> matters = WhatMatters(screen);
+        EXPECT_GT(matters.size(), 2 * game.seats);
         int sliders = 0;
         for (const ScreenContents::Item& item : screen.items) {
             if (!tool.match(item.name).hasMatch())
                 continue;
             sliders += item.name.startsWith("favourSlider_");
-            EXPECT_TRUE(window.contains(item.bounds)) << item.name.toStdString();
+            // The console button sits at an edge, partly beyond it.
+            EXPECT_TRUE(item.name == "consoleToggle" ? window.contains(item.bounds.center()) && screen.CanTap(item.name)
+                                                     : window.contains(item.bounds))
+                << item.name.toStdString();
+            for (const ScreenContents::Item& other : matters) {
+                EXPECT_FALSE(item.bounds.intersects(other.bounds))
+                    << item.name.toStdString() << " on " << other.name.toStdString();
+            }
             const QString group = item.name.section('_', 0, 0);
             for (const ScreenContents::Item& other : screen.items) {
-                if (tool.match(other.name).hasMatch()) {
-                    // One row of buttons, or one seat's slider and its amount, lie side by side.
-                    const bool together = other.name.section('_', 0, 0) == group ||
-                                          other.name.section('_', 1) == item.name.section('_', 1);
-                    EXPECT_TRUE(together || !item.bounds.intersects(other.bounds))
-                        << item.name.toStdString() << " on " << other.name.toStdString();
-                } else if (control.match(other.name).hasMatch()) {
-                    EXPECT_FALSE(other.bounds.contains(item.bounds.center()))
-                        << item.name.toStdString() << " on " << other.name.toStdString();
-                } else if (other.name.startsWith("pawn_")) {
-                    EXPECT_FALSE(item.bounds.contains(other.bounds.center()))
-                        << item.name.toStdString() << " on " << other.name.toStdString();
-                }
+                // One row of buttons, or one seat's slider and its amount, lie side by side.
+                const bool together = other.name.section('_', 0, 0) == group ||
+                                      (group.startsWith("favour") && other.name.startsWith("favour") &&
+                                       other.name.section('_', 1) == item.name.section('_', 1));
+                EXPECT_FALSE(&other != &item && tool.match(other.name).hasMatch() && !together &&
+                             item.bounds.intersects(other.bounds))
+                    << item.name.toStdString() << " on " << other.name.toStdString();
             }
         }
         EXPECT_EQ(sliders, game.seats);

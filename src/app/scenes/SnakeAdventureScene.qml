@@ -52,8 +52,10 @@ Item {
     }
 
     Dice {
-        // The seats fill the foot of the screen: the developer's tools go above them and at the top.
-        favourLowerPlace: Qt.point(60, -140)
+        // The seats fill the foot of the screen and the map the rest: the developer's tools go to the top, and the
+        // sliders under the roll buttons, into the sky over the castle, where no path runs.
+        favourLowerPlace: Qt.point(0, -1640)
+        cellsApart: true
         debugRollsAtTop: true
 
         SnakesDiceChooser {}

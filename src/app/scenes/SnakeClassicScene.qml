@@ -42,9 +42,8 @@ Item {
     }
 
     Dice {
-        // Between the board and the seats, beside the seats' pawns.
-        favourUpperPlace: Qt.point(-160, 160)
-        favourLowerPlace: Qt.point(150, -155)
+        // Under the upper seats' pawns, the nearest free place for the lower seats.
+        favourUpperPlace: Qt.point(0, 290)
 
         SnakesDiceChooser {}
     }

@@ -104,7 +104,14 @@ Item {
         Picture { x: -528; y: -528; width: 1056; height: 1072; source: board.skin?.tileBase ?? "" }
         Item { id: tiles }
         Item { id: glows }
-        Picture { x: -500; y: -500; width: 1000; height: 1000; source: board.skin?.snakeAndLadderVisual ?? "" }
+        Picture {
+            objectName: "board"
+            x: -500
+            y: -500
+            width: 1000
+            height: 1000
+            source: board.skin?.snakeAndLadderVisual ?? ""
+        }
 
         Item {
             id: ladders

@@ -28,7 +28,7 @@ Item {
     WorldObject {
         id: art
 
-        Picture { anchors.centerIn: parent; width: 1556; height: 1556; oversample: view.zoom; source: board.skin?.boardSprite ?? "" }
+        Picture { objectName: "board"; anchors.centerIn: parent; width: 1556; height: 1556; oversample: view.zoom; source: board.skin?.boardSprite ?? "" }
     }
 
     Picture { anchors.centerIn: parent; width: 1556; height: 1556; oversample: view.zoom; source: board.skin?.boardGlass ?? "" }

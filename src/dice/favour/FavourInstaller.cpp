@@ -5,8 +5,11 @@
 #include "dice/favour/PlayerFavourManipulator.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/world/WorldCamera.h"
+#include "foundation/match/CurrentGame.h"
 #include "foundation/widgets/CameraHelpers.h"
 #include "platform/Platform.h"
+
+#include <QQuickWindow>
 
 void FavourInstaller::OnCreate() {
     if (GameMaster* master = GameMaster::GetInstance())
@@ -15,87 +18,156 @@ void FavourInstaller::OnCreate() {
 
 namespace {
 
-constexpr QSizeF toolSize{380, 130};
-
-/// Where the slider of a seat lies in the view, for its centre in the seat's units.
-QRectF ToolAt(const QQuickItem* seat, const QQuickItem* view, QPointF centre) {
-    return seat->mapRectToItem(view, QRectF(centre - QPointF(toolSize.width() / 2, toolSize.height() / 2), toolSize));
+QRectF ToolAround(QPointF centre) {
+    const QSizeF size = FavourInstaller::toolSize;
+    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
 }
 
-/// What a developer's slider must not lie on: every seat's card and pawns, where they wait at the start, and the
-/// cells of a board.
-QList<QRectF> SeatsAndBoard(const PlayerList& players, const QQuickItem* view) {
+/// Every control that a press reaches, in `view`'s coordinates: the die, the pause button, a developer's buttons. What
+/// takes presses over the whole screen, such as the camera or a panel's backdrop, is not one.
+void AddControls(const QQuickItem* item, const QQuickItem* view, QList<QRectF>& taken) {
+    if (!item->isVisible() || item->opacity() <= 0 || !item->isEnabled())
+        return;
+    if (item->acceptedMouseButtons().testFlag(Qt::LeftButton) && item->property("enabled").toBool()) {
+        const QRectF bounds = item->mapRectToItem(view, QRectF({}, item->size()));
+        const QRectF screen(0, 0, view->width(), view->height());
+        if (!bounds.isEmpty() && !bounds.contains(screen.adjusted(1, 1, -1, -1)))
+            taken.append(bounds);
+    }
+    for (const QQuickItem* child : item->childItems())
+        AddControls(child, view, taken);
+}
+
+/// What a developer's slider must not lie on: every seat's plate and card, its pawns where they wait at the start,
+/// the board's cells or the whole board, where the finished pawns stand, and the controls.
+QList<QRectF> Taken(const PlayerList& players, const QQuickItem* view, bool cellsApart) {
     QList<QRectF> taken;
     for (const APlayer* seat : players) {
         if (!seat || !seat->IsSeated())
             continue;
-        if (const auto* card = seat->Item()->property("card").value<QQuickItem*>())
-            taken.append(card->mapRectToItem(view, QRectF({}, card->size())));
+        // The card and the plate round it, with the die's well.
+        if (const auto* card = seat->Item()->property("card").value<QQuickItem*>()) {
+            QQuickItem* plate = card->parentItem();
+            taken.append(plate->mapRectToItem(view, plate->childrenRect() | QRectF(card->position(), card->size())));
+        }
         for (const APawn* pawn : seat->allPawns) {
             if (const WorldObject* object = pawn ? pawn->Object() : nullptr) {
-                // The square inside the circle in which a tap reaches the pawn.
-                const double radius = object->HitRadius() * WorldObject::pixelsPerUnit / std::sqrt(2);
+                const double radius = object->HitRadius() * WorldObject::pixelsPerUnit;
                 taken.append(object->mapRectToItem(view, QRectF(-radius, -radius, 2 * radius, 2 * radius)));
             }
         }
     }
     const GameBoard* board = GameBoard::Instance();
     const WorldCamera* camera = WorldCamera::Main();
-    if (board && camera && board->GetLastIndex() > 0) {
+    if (board && camera && board->GetLastIndex() > 1) {
+        QList<QPointF> centres;
+        for (int index = 1; index <= board->GetLastIndex(); ++index)
+            centres.append(camera->mapToItem(view, camera->WorldToScreen(board->GetPosFromIndex(index))));
+        // A cell is about as wide as the usual step from one cell to the next.
+        QList<double> steps;
+        for (qsizetype index = 1; index < centres.size(); ++index)
+            steps.append(QLineF(centres[index - 1], centres[index]).length());
+        std::ranges::nth_element(steps, steps.begin() + steps.size() / 2);
+        const double half = steps[steps.size() / 2] * (cellsApart ? 0.6 : 0.5);
         QRectF cells;
-        for (int index = 1; index <= board->GetLastIndex(); ++index) {
-            const QPointF centre = camera->mapToItem(view, camera->WorldToScreen(board->GetPosFromIndex(index)));
-            cells |= QRectF(centre, QSizeF(1, 1));
+        for (const QPointF centre : std::as_const(centres)) {
+            const QRectF cell(centre - QPointF(half, half), QSizeF(2 * half, 2 * half));
+            if (cellsApart)
+                taken.append(cell);
+            cells |= cell;
         }
-        // Half a cell round the outermost centres.
-        const double half = std::min(cells.width(), cells.height()) / 18;
-        taken.append(cells.adjusted(-half, -half, half, half));
+        if (!cellsApart)
+            taken.append(cells);
+        // Where the pawns that have finished stand, off the path.
+        if (const auto* podium = board->property("finishPosForPawns").value<WorldObject*>()) {
+            const QPointF centre = podium->mapToItem(view, {});
+            taken.append(QRectF(centre - QPointF(3 * half, 3 * half), QSizeF(6 * half, 6 * half)));
+        }
     }
+    if (const QQuickWindow* window = view->window())
+        AddControls(window->contentItem(), view, taken);
     return taken;
 }
 
 } // namespace
 
-QPointF FavourInstaller::FreePlace(const QQuickItem* seat, const QQuickItem* view, QPointF place, bool upper,
-                                   const QList<QRectF>& taken) {
-    const QRectF screen(0, 0, view->width(), view->height());
-    const auto inView = [&](QPointF centre) {
-        QRectF tool = ToolAt(seat, view, centre);
-        tool.moveLeft(std::clamp(tool.left(), screen.left(), std::max(screen.left(), screen.right() - tool.width())));
-        return tool;
-    };
-    // Along the seat's row first, nearer places before farther ones, then nearer the board.
-    const double towardsBoard = upper ? 1 : -1;
-    for (double down = 0; down <= 200; down += 10) {
-        for (int step = 0; step <= 24; ++step) {
-            const double along = (step % 2 ? -1 : 1) * 40.0 * ((step + 1) / 2);
-            const QRectF tool = inView(place + QPointF(along, towardsBoard * down));
-            const bool clear = screen.contains(tool) &&
-                               std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(tool); });
-            if (clear)
-                return seat->mapFromItem(view, tool.center());
+std::optional<QPointF> FavourInstaller::FreePlace(QPointF wanted, const QRectF& room, const QList<QRectF>& taken) {
+    const QSizeF half = toolSize / 2;
+    if (room.width() < toolSize.width() || room.height() < toolSize.height())
+        return std::nullopt;
+    // The nearest free place touches an obstacle or the room's edge on each axis where it leaves the wanted place.
+    QList<double> xs{std::clamp(wanted.x(), room.left() + half.width(), room.right() - half.width()),
+                     room.left() + half.width(), room.right() - half.width()};
+    QList<double> ys{std::clamp(wanted.y(), room.top() + half.height(), room.bottom() - half.height()),
+                     room.top() + half.height(), room.bottom() - half.height()};
+    for (const QRectF& other : taken) {
+        xs << other.left() - half.width() - 1 << other.right() + half.width() + 1;
+        ys << other.top() - half.height() - 1 << other.bottom() + half.height() + 1;
+    }
+    std::optional<QPointF> nearest;
+    double least = std::numeric_limits<double>::infinity();
+    for (const double x : std::as_const(xs)) {
+        for (const double y : std::as_const(ys)) {
+            const QPointF centre(x, y);
+            const QRectF tool = ToolAround(centre);
+            const QPointF away = centre - wanted;
+            const double distance = QPointF::dotProduct(away, away);
+            if (distance < least && room.contains(tool) &&
+                std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(tool); })) {
+                least = distance;
+                nearest = centre;
+            }
         }
     }
-    return seat->mapFromItem(view, inView(place).center());
+    return nearest;
 }
 
 void FavourInstaller::Install(const PlayerList& players) {
     const CameraProvider* cameras = FindComponent<CameraProvider>();
     const QQuickItem* view = cameras && cameras->GetCamera() ? cameras->GetCamera() : Item();
-    QList<QRectF> taken = Platform::IsDeveloper() ? SeatsAndBoard(players, view) : QList<QRectF>();
+    QList<APlayer*> shown;
     for (APlayer* seat : players) {
         if (!seat || GetComponent<IPlayerFavour>(seat->Item()))
             continue;
-        auto* favour = AddComponent<PlayerFavourManipulator>(seat->Item());
-        if (!Platform::IsDeveloper() || !seat->IsSeated())
-            continue;
-        // Above or below the seat, whichever keeps it on the screen that the scene's camera shows, and clear of
-        // the seats, their pawns, the board and the sliders placed before it.
-        const bool isInUpperHalf = seat->Item()->mapToItem(view, {}).y() < view->height() / 2;
-        const QPointF place =
-            FreePlace(seat->Item(), view, isInUpperHalf ? _upperPlace : _lowerPlace, isInUpperHalf, taken);
-        taken.append(ToolAt(seat->Item(), view, place));
+        AddComponent<PlayerFavourManipulator>(seat->Item());
+        // Online the server rolls, and no favour plays a part.
+        if (Platform::IsDeveloper() && !CurrentGame::IsThisOnlineMode() && seat->IsSeated())
+            shown.append(seat);
+    }
+    if (shown.isEmpty())
+        return;
+
+    // At the scene's place for a seat in the half of the screen that the scene's camera shows it in, or else the
+    // nearest place in the half of the scene's place, or then anywhere on the screen, that keeps the slider whole and
+    // clear of the seats, their pawns, the board, the controls and the sliders placed before it. Every seat looks in
+    // its own half first, so that one that finds no room there takes none that another seat has in its own.
+    const QRectF screen(0, 0, view->width(), view->height());
+    QList<QRectF> taken = Taken(players, view, _cellsApart);
+    QHash<const APlayer*, QPointF> places;
+    for (const bool anywhere : {false, true}) {
+        for (const APlayer* seat : std::as_const(shown)) {
+            if (places.contains(seat))
+                continue;
+            const QPointF middle = seat->Item()->mapToItem(view, {});
+            const bool isInUpperHalf = middle.y() < screen.center().y();
+            const QPointF wanted = middle + (isInUpperHalf ? _upperPlace : _lowerPlace);
+            const QRectF half = wanted.y() < screen.center().y()
+                                    ? QRectF(screen.topLeft(), QSizeF(screen.width(), screen.height() / 2))
+                                    : QRectF(screen.left(), screen.center().y(), screen.width(), screen.height() / 2);
+            std::optional<QPointF> place = FreePlace(wanted, anywhere ? screen : half, taken);
+            if (!place && anywhere) // Nothing is free: on its own place, whole at least.
+                place = QPointF(std::clamp(wanted.x(), toolSize.width() / 2, screen.right() - toolSize.width() / 2),
+                                std::clamp(wanted.y(), toolSize.height() / 2, screen.bottom() - toolSize.height() / 2));
+            if (place) {
+                places.insert(seat, *place);
+                taken.append(ToolAround(*place));
+            }
+        }
+    }
+    for (APlayer* seat : std::as_const(shown)) {
         Instantiate(QmlFile("Dice/favour/FavourSlider.qml"), seat->Item(),
-                    {{"seat", QVariant::fromValue(seat)}, {"favour", QVariant::fromValue(favour)}, {"place", place}});
+                    {{"seat", QVariant::fromValue(seat)},
+                     {"favour", QVariant::fromValue(GetComponent<PlayerFavourManipulator>(seat->Item()))},
+                     {"place", seat->Item()->mapFromItem(view, places.value(seat))}});
     }
 }

@@ -6,24 +6,34 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <optional>
+
 /// Gives every seat of the match its favour, and a developer a slider for each.
 class FavourInstaller : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
-    /// Where the slider of a seat in the upper or lower half of the screen lies, from the seat's centre to the
-    /// slider's, in the seat's units: each scene keeps it clear of its own controls.
+    /// Where the slider of a seat in the upper or lower half of the screen would best lie, from the middle of the
+    /// seat's plate to the slider's, on the screen's scale. It goes to the nearest place that covers nothing.
     Q_PROPERTY(QPointF upperPlace MEMBER _upperPlace)
     Q_PROPERTY(QPointF lowerPlace MEMBER _lowerPlace)
+    /// Whether the board's cells lie apart, along a path on a map, so that a slider may lie between them; else it
+    /// keeps off the whole board.
+    Q_PROPERTY(bool cellsApart MEMBER _cellsApart)
+public:
+    /// The slider's size, on the screen's scale.
+    static constexpr QSizeF toolSize{290, 100};
+
+    /// The centre of the place nearest to `wanted` for a slider that lies whole in `room` and meets none of `taken`;
+    /// none when there is no such place.
+    static std::optional<QPointF> FreePlace(QPointF wanted, const QRectF& room, const QList<QRectF>& taken);
+
 protected:
     void OnCreate() override;
 
 private:
     void Install(const PlayerList& players);
-    /// From the scene's place outwards, the first spot in the view that is clear of `taken`; else the scene's place,
-    /// kept inside the view. In the seat's units.
-    static QPointF FreePlace(const QQuickItem* seat, const QQuickItem* view, QPointF place, bool upper,
-                             const QList<QRectF>& taken);
 
-    QPointF _upperPlace{0, -165};
-    QPointF _lowerPlace{0, 165};
+    QPointF _upperPlace{0, -153};
+    QPointF _lowerPlace{0, 153};
+    bool _cellsApart = false;
 };

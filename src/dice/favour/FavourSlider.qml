@@ -3,7 +3,8 @@ import Pexaro.Foundation
 import Pexaro.Board
 import Pexaro.Dice
 
-// Lets a developer see and change a seat's favour. It lies where the scene puts it beside the seat.
+// Lets a developer see and change a seat's favour. It lies where the scene finds it room beside the seat, in the
+// seat's units, and keeps one size on the screen in every game.
 Item {
     id: tool
 
@@ -13,13 +14,16 @@ Item {
 
     x: place.x - width / 2
     y: place.y - height / 2
-    width: 380
-    height: Theme.touch
+    // The size for which FavourInstaller finds it room.
+    width: 290
+    height: 100
+    scale: parent?.hudScale ?? 1
     visible: seat !== null && seat.seated
 
     Slider {
         objectName: "favourSlider_" + (tool.seat?.turnIndex ?? "")
-        width: 290
+        width: 200
+        height: parent.height
         from: -100
         to: 100
         value: tool.favour?.amount ?? 0
@@ -30,9 +34,13 @@ Item {
     Label {
         id: amount
         objectName: "favourAmount_" + (tool.seat?.turnIndex ?? "")
-        x: 294
+        x: 204
+        width: parent.width - x
         height: parent.height
         color: Theme.white
+        // Readable on whatever the scene's ground is where it finds room.
+        style: Text.Outline
+        styleColor: Theme.ink
         text: tool.favour?.amountText ?? "0"
     }
 }
