@@ -285,6 +285,52 @@ TEST(ToastPlace, AToastKeepsClearOfTheControlsAndTitlesInFrontOfIt) {
     }
 }
 
+TEST(ToastPlace, OnAPageFullOfRowsAToastTakesAGapBetweenThemOrElseTheTitlesPlace) {
+    struct Case {
+        const char* what;
+        int gap;
+        bool overTitle;
+    };
+    for (const Case& c : {
+             Case{"the rows leave gaps a little taller than the toast", 140, false},
+             Case{"the rows lie close together", 24, true},
+         }) {
+        LoadTestScene(QByteArray(R"(
+            import QtQuick
+            import Pexaro.Foundation
+            Item {
+                width: 1080; height: 1920
+                Tappable { objectName: "bar"; width: 1080; height: 170 }
+                Heading {
+                    objectName: "title"; y: 190; width: 1080; height: 110; text: "Title"
+                    opacity: clear.steppedAside ? 0 : 1
+                    KeepClearOfToasts { id: clear; makesWay: true }
+                }
+                Repeater {
+                    model: 12
+                    Tappable { objectName: "row_" + index; y: 330 + index * (130 + )") +
+                      QByteArray::number(c.gap) + R"(); width: 1080; height: 130 }
+                }
+                DialogLayer {}
+            })");
+        Advance(0.5);
+        DialougeManager::ShowToastDialog("Something went wrong");
+        Advance(0.5);
+        const QRectF card = ToastCard();
+        ASSERT_FALSE(card.isEmpty()) << c.what;
+        for (int row = 0; row < 12; ++row) {
+            const QQuickItem* item = Named<QQuickItem>(QString("row_%1").arg(row));
+            EXPECT_FALSE(card.intersects(Screen::Bounds(item))) << c.what << ": row " << row;
+        }
+        EXPECT_FALSE(card.intersects(Screen::Bounds(Named<QQuickItem>("bar")))) << c.what;
+        const QQuickItem* title = Named<QQuickItem>("title");
+        EXPECT_EQ(card.intersects(Screen::Bounds(title)), c.overTitle) << c.what;
+        EXPECT_EQ(title->opacity(), c.overTitle ? 0 : 1) << c.what << ": a title under the toast steps aside";
+        Advance(2.5);
+        EXPECT_EQ(title->opacity(), 1) << c.what << ": and comes back as the toast closes";
+    }
+}
+
 TEST(PanelTaps, APanelThatSlidesInOrOutKeepsTheTapsThatWouldReachWhatLiesUnderIt) {
     LoadTestScene(R"(
         import Pexaro.Foundation

@@ -167,3 +167,40 @@ TEST(MenuOnline, WhileTheLoginIsUnderWayTheConnectButtonSaysSo) {
     server.Control("release");
     phone.UntilGone("connectButton");
 }
+
+TEST(MenuOnline, AToastCoversNoControlOrTitleOnTheRankingsOrTheHomeScreen) {
+    LocalServer server;
+    Phone phone{{.server = server.Url()}};
+    LogInAsGuest(phone);
+    phone.UntilGone("connectButton");
+    const auto controlsUnderTheToast = [&](const QStringList& prefixes) {
+        phone.UntilText("toast", "No internet connection");
+        phone.Until("toastCard");
+        phone.Wait(0.5);
+        const ScreenContents screen = phone.Look();
+        QStringList controls{"profileButton", "coinBalance", "gemBalance", "settingsButton", "pageTitle"};
+        for (const ScreenContents::Item& item : screen.items) {
+            if (item.name.endsWith("Tab") || std::ranges::any_of(prefixes, [&](const QString& prefix) {
+                    return item.name.startsWith(prefix);
+                }))
+                controls.append(item.name);
+        }
+        return ControlsUnderTheToast(screen, controls);
+    };
+
+    phone.Tap("rankingsTab");
+    phone.Until("medal_3");
+    phone.Wait(1);
+    phone.SetNetwork(false);
+    phone.Tap("friendsTab");
+    EXPECT_THAT(controlsUnderTheToast({"ranked_", "rankingsMode", "ownRow"}), testing::IsEmpty());
+
+    phone.UntilGone("toast");
+    phone.Tap("homeTab");
+    phone.Until("computerMode");
+    phone.Wait(1);
+    phone.Tap("rankingsTab");
+    EXPECT_THAT(controlsUnderTheToast({"gameSwitch", "computerMode", "localMode", "onlineMode", "friendsMode",
+                                       "adventureWindowButton", "dailyButton"}),
+                testing::IsEmpty());
+}

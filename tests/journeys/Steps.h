@@ -24,14 +24,13 @@ inline void LogInAsGuest(Phone& phone) {
     ReachMenu(phone);
 }
 
-/// Whether the toast's card, which reaches a little above and below its text, lies over any of the controls.
+/// Those of the controls that the toast's card lies over.
 inline QStringList ControlsUnderTheToast(const ScreenContents& screen, const QStringList& controls) {
     QStringList covered;
-    const ScreenContents::Item* toast = screen.Find("toast");
+    const ScreenContents::Item* toast = screen.Find("toastCard");
     if (!toast)
         return covered;
-    const int lip = toast->bounds.height() / 2 + 1;
-    const QRect card = toast->bounds.adjusted(0, -lip, 0, lip);
+    const QRect card = toast->bounds;
     for (const QString& name : controls) {
         if (const ScreenContents::Item* control = screen.Find(name); control && control->bounds.intersects(card))
             covered.append(name);

@@ -18,4 +18,22 @@ class DialougeRoot : public SceneComponent {
 class KeepClearOfToasts : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    /// A title over a page that is all controls may hand its place to a toast that finds no other, and steps aside
+    /// while the toast is shown.
+    Q_PROPERTY(bool makesWay MEMBER makesWay)
+    Q_PROPERTY(bool steppedAside READ SteppedAside NOTIFY steppedAsideChanged)
+public:
+    bool MakesWay() const { return makesWay; }
+    bool SteppedAside() const { return steppedAside; }
+    void StepAside(bool aside) {
+        if (std::exchange(steppedAside, aside) != aside)
+            emit steppedAsideChanged();
+    }
+
+signals:
+    void steppedAsideChanged();
+
+private:
+    bool makesWay = false;
+    bool steppedAside = false;
 };

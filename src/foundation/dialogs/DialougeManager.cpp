@@ -9,6 +9,7 @@
 #include "foundation/dialogs/ToastPlace.h"
 
 QPointer<ToastDialog> DialougeManager::currentToastDialogue;
+QPointer<KeepClearOfToasts> DialougeManager::titleAside;
 
 void DialougeManager::OnCreate() {
     _panelAnimator = GetComponent<TweenPanelAnimator>(Item());
@@ -107,11 +108,18 @@ void DialougeManager::ShowToastDialog(const QString& message) {
         SetActive(previous->Item(), false);
         Destroy(previous->Item());
     }
-    if (!commonManager)
+    if (!commonManager) {
+        StepAsideForToast(nullptr);
         return;
+    }
     currentToastDialogue =
         GetComponent<ToastDialog>(Instantiate(commonManager->toastTemplate, commonManager->toastDialogueShowArea));
     if (currentToastDialogue) {
+        const QPointer toast = currentToastDialogue;
+        connect(toast, &ToastDialog::closing, commonManager, [toast] {
+            if (toast == currentToastDialogue)
+                StepAsideForToast(nullptr);
+        });
         currentToastDialogue->ShowToast(message);
         commonManager->PlaceToast(*currentToastDialogue);
         commonManager->StartRoutine(commonManager->PlaceToastAgain());
@@ -134,9 +142,20 @@ void DialougeManager::PlaceToast(const ToastDialog& toast) const {
     // The toast fills the area; its card's place in the area does not depend on how far it has grown in.
     const QRectF card = toast.CardBounds().translated(area->x(), toastHomeY);
     constexpr double margin = 24;
-    const double top =
-        ToastPlace::ChooseTop(ToastPlace::Obstacles(layer, area), card, layer->height() - margin, margin);
-    area->setY(toastHomeY + top - card.top());
+    const ToastPlace::Place place =
+        ToastPlace::Choose(ToastPlace::Obstacles(layer, area), card, layer->height() - margin, margin);
+    area->setY(toastHomeY + place.top - card.top());
+    StepAsideForToast(place.title);
+}
+
+void DialougeManager::StepAsideForToast(KeepClearOfToasts* title) {
+    if (titleAside == title)
+        return;
+    if (titleAside)
+        titleAside->StepAside(false);
+    titleAside = title;
+    if (title)
+        title->StepAside(true);
 }
 
 void DialougeManager::CloseToast() {

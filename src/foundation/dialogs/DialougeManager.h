@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQueue>
 
+class KeepClearOfToasts;
 class ToastDialog;
 
 /// An alert that waits for its turn.
@@ -55,12 +56,15 @@ private:
     void SetBackdrop(bool shown);
     void CheckOnList();
     void PlaceToast(const ToastDialog& toast) const;
+    static void StepAsideForToast(KeepClearOfToasts* title);
     Routine PlaceToastAgain();
 
     static inline QPointer<QQuickItem> dialogbox;
     static inline QQueue<AlertMessage> _queuedMessages;
     static QPointer<ToastDialog> currentToastDialogue;
     static inline QPointer<DialougeManager> commonManager;
+    // The title whose place the current toast has taken.
+    static QPointer<KeepClearOfToasts> titleAside;
 
     QPointer<TweenPanelAnimator> _panelAnimator;
     QPointer<QQuickItem> backDrop;

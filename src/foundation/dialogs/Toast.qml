@@ -16,6 +16,7 @@ Panel {
 
     Card {
         id: card
+        objectName: "toastCard"
         anchors.centerIn: message
         width: message.contentWidth + 2 * Theme.margin
         height: message.height + 56

@@ -26,4 +26,5 @@ Routine ToastDialog::StayAndClose() {
 void ToastDialog::CloseToastDialog() {
     if (_panelAnimator)
         _panelAnimator->Close();
+    emit closing();
 }

@@ -15,6 +15,9 @@ public:
     QRectF CardBounds() const;
     Q_INVOKABLE void CloseToastDialog();
 
+signals:
+    void closing();
+
 private:
     Routine StayAndClose();
 

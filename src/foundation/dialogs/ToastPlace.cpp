@@ -12,14 +12,22 @@ namespace ToastPlace {
 namespace {
 
 constexpr double step = 8;
+// A list's rows lie closer together than a toast's usual margin.
+constexpr double tightMargin = 12;
 
-double Covered(const QList<QRectF>& obstacles, const QRectF& card) {
+double Covered(const QList<Obstacle>& obstacles, const QRectF& card, const KeepClearOfToasts* aside = nullptr) {
     double area = 0;
-    for (const QRectF& obstacle : obstacles) {
-        const QRectF both = obstacle & card;
+    for (const Obstacle& obstacle : obstacles) {
+        if (aside && obstacle.makesWay == aside)
+            continue;
+        const QRectF both = obstacle.bounds & card;
         area += both.width() * both.height();
     }
     return area;
+}
+
+QRectF At(const QRectF& card, double top, double margin) {
+    return card.translated(0, top - card.top()).adjusted(-margin, -margin, margin, margin);
 }
 
 // What an item says it is to assistive tools: the role that QML's `Accessible` gives it, an object that QML makes as
@@ -73,19 +81,23 @@ bool TakesPresses(const QQuickItem* item) {
 struct Walker {
     const QQuickItem* skip;
     QRectF screen;
-    QList<QRectF> found;
+    QList<Obstacle> found;
 
     void Visit(QQuickItem* item, QRectF clip) {
-        if (item == skip || !item->isVisible() || item->opacity() <= 0 || item->scale() <= 0)
+        if (item == skip || !item->isVisible() || item->scale() <= 0)
+            return;
+        auto* marker = GetComponent<KeepClearOfToasts>(item);
+        KeepClearOfToasts* makesWay = marker && marker->MakesWay() ? marker : nullptr;
+        // A title fades while it steps aside, and is still there to come back.
+        if (item->opacity() <= 0 && !makesWay)
             return;
         if (item->clip())
             clip &= item->mapRectToScene(item->clipRect());
         const QRectF bounds = BoundsOf(item);
         if (TakesPresses(item) && bounds.contains(screen.adjusted(1, 1, -1, -1)))
             found.clear();
-        else if (const QRectF seen = bounds & clip;
-                 !seen.isEmpty() && (IsControl(item) || GetComponent<KeepClearOfToasts>(item)))
-            found.append(seen);
+        else if (const QRectF seen = bounds & clip; !seen.isEmpty() && (IsControl(item) || marker))
+            found.append({seen, makesWay});
         for (QQuickItem* child : InPaintOrder(item))
             Visit(child, clip);
     }
@@ -93,37 +105,46 @@ struct Walker {
 
 } // namespace
 
-double ChooseTop(const QList<QRectF>& obstacles, const QRectF& card, double floor, double margin) {
+Place Choose(const QList<Obstacle>& obstacles, const QRectF& card, double floor, double margin) {
     QList<double> tops;
     for (double top = card.top(); top + card.height() <= floor; top += step)
         tops.append(top);
     for (double top = card.top() - step; top >= 0; top -= step)
         tops.append(top);
-    double best = card.top();
-    double least = std::numeric_limits<double>::infinity();
-    for (const double top : tops) {
-        const double covered =
-            Covered(obstacles, card.translated(0, top - card.top()).adjusted(-margin, -margin, margin, margin));
-        if (covered < least) {
-            least = covered;
-            best = top;
+    for (const double air : {margin, tightMargin}) {
+        for (const double top : tops) {
+            if (Covered(obstacles, At(card, top, air)) <= 0)
+                return {top};
         }
-        if (covered <= 0)
-            break;
     }
-    return best;
+    for (const Obstacle& title : obstacles) {
+        if (!title.makesWay)
+            continue;
+        const double top = std::clamp(title.bounds.center().y() - card.height() / 2, 0.0,
+                                      std::max(0.0, floor - card.height()));
+        if (Covered(obstacles, At(card, top, tightMargin), title.makesWay) <= 0)
+            return {top, title.makesWay};
+    }
+    Place least{card.top()};
+    double leastCovered = std::numeric_limits<double>::infinity();
+    for (const double top : tops) {
+        if (const double covered = Covered(obstacles, At(card, top, margin)); covered < leastCovered) {
+            leastCovered = covered;
+            least.top = top;
+        }
+    }
+    return least;
 }
 
-QList<QRectF> Obstacles(const QQuickItem* layer, const QQuickItem* skip) {
+QList<Obstacle> Obstacles(const QQuickItem* layer, const QQuickItem* skip) {
     QQuickWindow* window = layer ? layer->window() : nullptr;
     if (!window)
         return {};
     Walker walker{skip, QRectF({}, window->size()), {}};
     walker.Visit(window->contentItem(), walker.screen);
-    QList<QRectF> inLayer;
-    for (const QRectF& rect : std::as_const(walker.found))
-        inLayer.append(layer->mapRectFromScene(rect));
-    return inLayer;
+    for (Obstacle& obstacle : walker.found)
+        obstacle.bounds = layer->mapRectFromScene(obstacle.bounds);
+    return walker.found;
 }
 
 } // namespace ToastPlace

@@ -13,14 +13,24 @@ Panel {
 
     Heading {
         id: title
+        objectName: "pageTitle"
         x: Theme.margin
         y: 190
         width: page.width - 2 * x
         height: 110
         size: Theme.title
+        // A page of lists and tiles may have no room for a toast but this.
+        opacity: clear.steppedAside ? 0 : 1
+
+        Behavior on opacity {
+            NumberAnimation { duration: 150 }
+        }
 
         FontMaterialChanger {}
-        KeepClearOfToasts {}
+        KeepClearOfToasts {
+            id: clear
+            makesWay: true
+        }
     }
 
     Item {
