@@ -17,6 +17,8 @@ Text {
     fontSizeMode: wrapMode === Text.NoWrap ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: size * 0.65
     elide: Text.ElideRight
+    // Set, not natural: a name in a right-to-left script stays beside its picture like any other.
+    horizontalAlignment: Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText
     Accessible.name: text
