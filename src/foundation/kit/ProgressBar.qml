@@ -2,7 +2,8 @@ import QtQuick
 import Pexaro.Engine
 import Pexaro.Foundation
 
-// A bar filled to `value`, from 0 to 1. Its groove has a rim and a shaded top, so that an empty bar still reads as one.
+// A bar filled to `value`, from 0 to 1. Its groove has a rim and a shaded top, and its fill's round end stays at the
+// start, so that an empty bar still reads as a bar about to fill.
 RoundRect {
     id: bar
 
@@ -35,7 +36,6 @@ RoundRect {
         width: height + (bar.width - 2 * bar.rim - height) * Math.min(bar.value, 1)
         height: bar.height - 2 * bar.rim
         radius: height / 2
-        visible: bar.value > 0
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.lit(bar.tone) }
             GradientStop { position: 1; color: bar.tone }
