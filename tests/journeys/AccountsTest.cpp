@@ -404,3 +404,28 @@ TEST_F(Accounts, ADeletionThatAKillCutOffIsSettledAtTheNextStart) {
         EXPECT_THAT(server.Received({{"path", "/api/login/guest"}}), testing::IsEmpty());
     }
 }
+
+TEST_F(Accounts, ADeletionLeftUnansweredWipesNothingWhileTheServerStillHasTheAccount) {
+    const QString id = TypeTheDeletionPhrase();
+    const QString name = NewestAccount()["name"].toString();
+    server.Control("fail", {{"route", "/api/account/delete"}, {"how", "hang"}});
+    phone.Tap("deletionConfirm");
+    phone.UntilTrue("the server has the deletion", [&](const ScreenContents&) {
+        return !server.Received({{"path", "/api/account/delete"}}).isEmpty();
+    });
+    phone.Kill();
+    // At the next start one token is refused, or the exchange gives a token that is none: the refresh token still
+    // lets the player in.
+    for (const auto& [route, how] : {std::pair{"/api/profile", "status"}, {"/api/login/refresh", "typed"}}) {
+        SCOPED_TRACE(how);
+        server.Control("fail", {{"route", route}, {"how", how}, {"status", 401}, {"times", 3}});
+        phone.Start();
+        ReachMenu(phone);
+        phone.UntilText("playerName", name);
+        phone.Wait(8);
+        EXPECT_FALSE(phone.Has("deletionDone"));
+        phone.Kill();
+        EXPECT_TRUE(StoredData().contains(id.toUtf8()));
+        EXPECT_EQ(server.NewestAccountId(), id);
+    }
+}

@@ -93,11 +93,17 @@ void AccountDeletion::CheckAccountIsThere(size_t attempt) {
         const auto judge = [this, attempt, token, round](const HttpResponse& response) {
             if (round != _checkRound)
                 return;
-            // A token that is still good and not accepted belongs to no account any more.
-            const bool gone = (response.status == 401 || response.status == 404) &&
-                              !DateAndTimeHelper::UnixTimeExpired(token->expires, 60);
-            if (gone)
-                return FinishDeletion();
+            // A token that is still good and not accepted may belong to no account any more. A refusal of one
+            // token alone proves nothing, though: it is the refresh token's that tells.
+            const bool refused = (response.status == 401 || response.status == 404) &&
+                                 !DateAndTimeHelper::UnixTimeExpired(token->expires, 60);
+            if (refused) {
+                Login::AskWhetherAccountIsGone({this, [this, attempt, round] {
+                                                    if (round == _checkRound)
+                                                        CheckAccountIsThere(attempt + 1);
+                                                }});
+                return;
+            }
             // By the last question a request that was given up on is no longer carried out.
             if (attempt + 1 == std::size(checkDelays) && response.IsSuccess())
                 Login::SetDeletionUnanswered(false);

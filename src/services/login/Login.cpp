@@ -116,6 +116,10 @@ bool Login::IsAccountGone() {
     return Events()->_isInitialized && Controller().IsAccountGone();
 }
 
+void Login::AskWhetherAccountIsGone(Callback<> onNotGone) {
+    Controller().AskWhetherAccountIsGone(onNotGone);
+}
+
 bool Login::IsPreviouslyLoggedIn() {
     return Controller().IsPreviouslyLoggedIn();
 }

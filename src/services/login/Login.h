@@ -54,6 +54,9 @@ public:
     static bool IsDeletionUnanswered();
     /// The server has refused the tokens of an account whose deletion had no answer: it has been deleted.
     static bool IsAccountGone();
+    /// Asks the server whether an account whose deletion had no answer is gone: onAccountGone follows if it is, and
+    /// onNotGone when the server lets the account in or gives no clear answer.
+    static void AskWhetherAccountIsGone(Callback<> onNotGone);
     /// Logged in now, or in an earlier run.
     static bool IsPreviouslyLoggedIn();
     /// A login of this run has created an account.

@@ -499,14 +499,26 @@ bool LoginController::IsDeletionUnanswered() const {
 }
 
 void LoginController::OnExchangeFailedAfterDeletion(const RequestError& error) {
-    // A refresh token that is still good and refused belongs to no account any more.
-    if (error.GetErrorCode() != refusedStatus) {
+    if (!TakeAsGone(error))
         RetryLater();
-        return;
-    }
+}
+
+void LoginController::AskWhetherAccountIsGone(Callback<> onNotGone) {
+    const auto failed = [this, onNotGone](const RequestError& error) {
+        if (!TakeAsGone(error))
+            onNotGone();
+    };
+    _tokens.Exchange({this, [onNotGone](const LoginAccessToken&) { onNotGone(); }}, {this, failed});
+}
+
+bool LoginController::TakeAsGone(const RequestError& error) {
+    // A refresh token that is still good and refused belongs to no account any more.
+    if (error.GetErrorCode() != refusedStatus || !IsDeletionUnanswered())
+        return false;
     Log::Info("the account was deleted after all");
     if (!std::exchange(_accountGone, true))
         emit onAccountGone();
+    return true;
 }
 
 void LoginController::ReadAccountAgain() {

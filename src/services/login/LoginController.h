@@ -42,6 +42,9 @@ public:
     bool IsDeletionUnanswered() const;
     /// The server has refused the tokens of an account whose deletion was unanswered: it is gone.
     bool IsAccountGone() const { return _accountGone; }
+    /// Asks with the refresh token whether an account whose deletion is unanswered is gone; onAccountGone follows if
+    /// it is, and onNotGone when the server has let it in, or has given no clear answer.
+    void AskWhetherAccountIsGone(Callback<> onNotGone);
     bool IsPreviouslyLoggedIn() const;
     AccountType GetAuthenticatedType() const;
     AccountType GetLoggedInType() const;
@@ -76,6 +79,8 @@ private:
     ErrorCallback CheckingAfter(std::optional<AccountType> linkOrUnlink, const ErrorCallback& onFailure);
     /// An exchange of the refresh token has failed while a deletion was unanswered.
     void OnExchangeFailedAfterDeletion(const RequestError& error);
+    /// Whether the exchange was refused for an account whose deletion is unanswered; notes the account as gone if so.
+    bool TakeAsGone(const RequestError& error);
     LoginAgents::ILoginAgent* AgentOf(AccountType type) const;
     /// Fails the operation when the type has no agent.
     LoginAgents::ILoginAgent* AgentFor(const QString& operation, AccountType type,
