@@ -458,3 +458,27 @@ TEST(NewAccount, GoingStraightIntoAMatchSeesItsStartingCoinsBackInTheMenuOnce) {
     phone.Wait(4);
     EXPECT_FALSE(phone.Has("rewardPopup"));
 }
+
+TEST(NewAccount, ThatGivesWayToAnotherAccountBeforeItsWelcomeLeavesNoWelcomeToThatAccount) {
+    LocalServer server;
+    Phone other{{.server = server.Url()}};
+    other.Tap("facebookLogin");
+    other.Tap("testAccountAsha");
+    ReachMenu(other);
+    const QString found = other.Text("playerName");
+
+    // Found when linking, or logged in to after a logout; both before the welcome's turn has come, which the
+    // profile keeps waiting.
+    for (const QStringList& way : {QStringList{"linkFacebook", "testAccountAsha", "alertYes", "profileClose"},
+                                   QStringList{"logout", "facebookLogin", "testAccountAsha"}}) {
+        SCOPED_TRACE(way.first().toStdString());
+        Phone phone{{.server = server.Url()}};
+        phone.Tap("guestLogin");
+        phone.Tap("profileButton");
+        for (const QString& control : way)
+            phone.Tap(control);
+        phone.UntilText("playerName", found);
+        phone.Wait(4);
+        EXPECT_FALSE(phone.Has("rewardPopup"));
+    }
+}

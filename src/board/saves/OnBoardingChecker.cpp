@@ -34,7 +34,12 @@ void OnBoardingChecker::OnCreate() {
         if (!Login::IsAuthenticated() && !_loginRecorded)
             RecordLogin(type);
     });
-    connect(Login::Events(), &Login::onLogout, this, [this] { _loginRecorded = false; });
+    connect(Login::Events(), &Login::onLogout, this, [this](LogoutType type) {
+        _loginRecorded = false;
+        if (type == LogoutType::reloginNotAllowed)
+            ForgetOnBoardingReward();
+    });
+    connect(Login::Events(), &Login::onAccountSwitched, this, &OnBoardingChecker::ForgetOnBoardingReward);
     if (TelemetryInit* telemetry = TelemetryInit::GetInstance())
         connect(telemetry, &TelemetryInit::started, this, &OnBoardingChecker::SendRecordedLogins);
     connect(GameManager::Events(), &GameManager::onGameStarted, this, &OnBoardingChecker::HandleGameStarted);
@@ -101,6 +106,14 @@ void OnBoardingChecker::SendRecordedLogins() {
 
 void OnBoardingChecker::HandleGameStarted() {
     Keep({.firstTimeRewardAvailable = _data.firstTimeRewardAvailable, .firstGamePlayed = true});
+}
+
+void OnBoardingChecker::ForgetOnBoardingReward() {
+    // The welcome belongs to the account that was new; one that is new as well brings its own after this.
+    GameWait::CancleWait(this, "ProvideOnBoardingReward");
+    _rewardWaiting = false;
+    if (_data.firstTimeRewardAvailable)
+        Keep({.firstGame = _data.firstGame, .firstGamePlayed = _data.firstGamePlayed});
 }
 
 void OnBoardingChecker::ProvideRewardAfter(double seconds) {

@@ -51,6 +51,8 @@ private:
     void SendRecordedLogins();
     void HandleGameStarted();
     void ProvideRewardAfter(double seconds);
+    /// Another account has taken the place of the one that the welcome reward was for.
+    void ForgetOnBoardingReward();
     void Keep(const OnBoardingData& data);
 
     OnBoardingData _data;
