@@ -90,4 +90,22 @@ TEST_F(Matchmaking, ASlowSecondTapOnPlayKeepsTheSearch) {
     }
 }
 
+TEST_F(Matchmaking, ASlowSecondTapOnCancelStartsNoSearchAgain) {
+    ana.Tap("onlineMode");
+    // Where cancel was, play comes back; the second tap of a slow double tap lands on it.
+    for (const double gap : {0.3, 0.6}) {
+        ana.Tap("play");
+        ana.UntilReady("cancelMatch");
+        const QPoint cancel = ana.Look().Find("cancelMatch")->bounds.center();
+        const QString tapCancel = QString("tap %1 %2").arg(cancel.x()).arg(cancel.y());
+        ana.Command(tapCancel);
+        ana.Wait(gap);
+        ana.Command(tapCancel);
+        ana.Wait(1);
+        EXPECT_TRUE(ana.Has("onlineSetup")) << gap;
+        EXPECT_FALSE(ana.Has("matchmaking")) << gap;
+        ana.UntilTrue("the room is gone", [&](const ScreenContents&) { return Rooms().isEmpty(); });
+    }
+}
+
 } // namespace

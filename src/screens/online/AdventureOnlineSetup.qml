@@ -7,6 +7,9 @@ import Pexaro.Screens
 Page {
     id: page
 
+    // Asked before a join: a search that has just been cancelled is not started again at once.
+    required property Matchmaker matchmaker
+
     // The join has been asked for: the search can be shown.
     signal searchRequested
 
@@ -51,6 +54,8 @@ Page {
 
     PlayButton {
         onClicked: {
+            if (!page.matchmaker.MayStartSearch())
+                return;
             characters.SaveSelectedCharacter();
             stakes.holder.UpdateBetUI();
             rooms.JoinPublicAdventure();

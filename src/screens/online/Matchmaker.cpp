@@ -2,6 +2,7 @@
 
 #include "board/items/AvatarFrameManager.h"
 #include "economy/currency/Currency.h"
+#include "engine/time/Clock.h"
 #include "foundation/dialogs/DialougeManager.h"
 #include "foundation/match/CurrentGame.h"
 #include "match/online/RematchHandler.h"
@@ -78,7 +79,12 @@ void Matchmaker::ResetSeats() {
     Profile::GetMyProfileImage_Async({own, [own](const Sprite& picture) { own->setProperty("picture", picture); }});
 }
 
+bool Matchmaker::MayStartSearch() const {
+    return Clock::RealTime() - _cancelledAt >= cancelDelay;
+}
+
 void Matchmaker::leaveRoom() {
+    _cancelledAt = Clock::RealTime();
     LeaveCurrentRoom();
     if (TweenPanelAnimator* window = OnlineWindow())
         window->Open();

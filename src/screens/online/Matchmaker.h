@@ -47,6 +47,9 @@ class Matchmaker : public SceneComponent {
 public:
     /// Opens the search, or says why not.
     Q_INVOKABLE void OnMatchMakingStart();
+    /// False for a moment after a cancel, while the play button comes back under the finger that tapped cancel: a
+    /// slow second tap there does not start the search again.
+    Q_INVOKABLE bool MayStartSearch() const;
     /// The cancel button: leaves the room and goes back to the online window.
     Q_INVOKABLE void leaveRoom();
     void LeaveCurrentRoom();
@@ -82,5 +85,6 @@ private:
     int _seatCount = 2;
     bool _canCancel = true;
     bool _cancelReady = false;
+    double _cancelledAt = -1e9;
     bool _currentlyMatchmaking = false;
 };

@@ -40,12 +40,14 @@ Item {
 
     OnlineSetup {
         id: setup
+        matchmaker: search.matchmaker
         onDismissed: online.windows.OnCloseBtnOnline()
         onSearchRequested: search.matchmaker.OnMatchMakingStart()
     }
 
     AdventureOnlineSetup {
         id: adventure
+        matchmaker: search.matchmaker
         onSearchRequested: search.matchmaker.OnMatchMakingStart()
     }
 

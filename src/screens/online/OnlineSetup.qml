@@ -11,6 +11,9 @@ Page {
 
     readonly property alias entry: setup
 
+    // Asked before a join: a search that has just been cancelled is not started again at once.
+    required property Matchmaker matchmaker
+
     // The join has been asked for: the search can be shown.
     signal searchRequested
 
@@ -78,6 +81,8 @@ Page {
 
     PlayButton {
         onClicked: {
+            if (!page.matchmaker.MayStartSearch())
+                return;
             stakes.holder.UpdateBetUI();
             rooms.JoinPublicRoom();
             page.searchRequested();
