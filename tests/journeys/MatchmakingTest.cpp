@@ -38,6 +38,17 @@ protected:
 
     QJsonArray Rooms() const { return server.Control("rooms").toArray(); }
 
+    /// Taps the control, and the same spot again after the gap, as a slow double tap does.
+    void SlowDoubleTap(const QString& control, double gap) {
+        ana.UntilReady(control);
+        const QPoint middle = ana.Look().Find(control)->bounds.center();
+        const QString tap = QString("tap %1 %2").arg(middle.x()).arg(middle.y());
+        ana.Command(tap);
+        ana.Wait(gap);
+        ana.Command(tap);
+        ana.Wait(1);
+    }
+
     LocalServer server{{.speed = speed}};
     Player ana{server, "Ana"};
 };
@@ -76,13 +87,7 @@ TEST_F(Matchmaking, ASlowSecondTapOnPlayKeepsTheSearch) {
     ana.Tap("onlineMode");
     // Where play was, the second tap of a slow double tap lands while the search page is new.
     for (const double gap : {0.3, 0.6}) {
-        ana.UntilReady("play");
-        const QPoint play = ana.Look().Find("play")->bounds.center();
-        const QString tapPlay = QString("tap %1 %2").arg(play.x()).arg(play.y());
-        ana.Command(tapPlay);
-        ana.Wait(gap);
-        ana.Command(tapPlay);
-        ana.Wait(1);
+        SlowDoubleTap("play", gap);
         EXPECT_TRUE(ana.Has("matchmaking")) << gap;
         EXPECT_FALSE(ana.Has("onlineSetup")) << gap;
         ana.Tap("cancelMatch");
@@ -95,13 +100,7 @@ TEST_F(Matchmaking, ASlowSecondTapOnCancelStartsNoSearchAgain) {
     // Where cancel was, play comes back; the second tap of a slow double tap lands on it.
     for (const double gap : {0.3, 0.6}) {
         ana.Tap("play");
-        ana.UntilReady("cancelMatch");
-        const QPoint cancel = ana.Look().Find("cancelMatch")->bounds.center();
-        const QString tapCancel = QString("tap %1 %2").arg(cancel.x()).arg(cancel.y());
-        ana.Command(tapCancel);
-        ana.Wait(gap);
-        ana.Command(tapCancel);
-        ana.Wait(1);
+        SlowDoubleTap("cancelMatch", gap);
         EXPECT_TRUE(ana.Has("onlineSetup")) << gap;
         EXPECT_FALSE(ana.Has("matchmaking")) << gap;
         ana.UntilTrue("the room is gone", [&](const ScreenContents&) { return Rooms().isEmpty(); });
