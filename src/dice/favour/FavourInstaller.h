@@ -6,8 +6,6 @@
 #include <QPointF>
 #include <QRectF>
 
-#include <optional>
-
 /// Gives every seat of the match its favour, and a developer a slider for each.
 class FavourInstaller : public SceneComponent {
     Q_OBJECT
@@ -22,10 +20,6 @@ class FavourInstaller : public SceneComponent {
 public:
     /// The slider's size, on the screen's scale.
     static constexpr QSizeF toolSize{290, 100};
-
-    /// The centre of the place nearest to `wanted` for a slider that lies whole in `room` and meets none of `taken`;
-    /// none when there is no such place.
-    static std::optional<QPointF> FreePlace(QPointF wanted, const QRectF& room, const QList<QRectF>& taken);
 
 protected:
     void OnCreate() override;
