@@ -191,7 +191,8 @@ namespace {
 /// What a developer's tool must leave free in a match: the board, the cells of a map, the seats, their pawns and the
 /// match's controls. A map's cell is named by its number and is as wide as the step to the next cell.
 QList<ScreenContents::Item> WhatMatters(const ScreenContents& screen) {
-    static const QRegularExpression matters("^(board|pause|die|pawn_\\d_\\d|(turnSeat|seat|diceButton)_\\d|\\d+)$");
+    static const QRegularExpression matters(
+        "^(board|pause|die|ping|undoRoll|emojiButton|chatButton|pawn_\\d_\\d|(turnSeat|seat|diceButton)_\\d|\\d+)$");
     const ScreenContents::Item* first = screen.Find("1");
     const ScreenContents::Item* second = screen.Find("2");
     const int cell = first && second ? QLineF(first->bounds.center(), second->bounds.center()).length() : 0;
@@ -206,34 +207,31 @@ QList<ScreenContents::Item> WhatMatters(const ScreenContents& screen) {
     return found;
 }
 
-} // namespace
+struct MatchWithTools {
+    const char* name;
+    QStringList openSteps;
+    int seats;
+    /// Offline, every seat has a favour slider and the roll buttons show; online, the turn log.
+    bool online = false;
+};
 
-// In every game each seat's favour slider, the roll buttons and the console button lie whole on the screen, clear of
-// each other and of all that matters in the match, and the console button can be tapped there.
-TEST_F(DeveloperTools, TheMatchToolsCoverNoCellSeatPawnOrControl) {
-    struct Game {
-        const char* name;
-        QStringList openSteps;
-        int seats;
-    };
-    const QList<Game> games{{"Ludo for four", {"computerMode", "players_4"}, 4},
-                            {"Classic for two", {"gameSwitch", "computerMode", "players_2"}, 2},
-                            {"Classic for four with four pawns each",
-                             {"computerMode", "discardGame", "players_4", "pawns_4"}, 4},
-                            {"Adventure", {"adventureWindowButton", "adventureComputerMode"}, 2}};
-    LogInAsGuest(phone);
-    const QRegularExpression tool("^(favourSlider|favourAmount|debugRoll)_|^consoleToggle$");
+/// Opens each match from the main menu and looks at its first moments: each of the developer's tools lies whole on
+/// the screen, clear of the others and of all that matters in the match, and the console button can be tapped.
+void ExpectTheToolsClearInEach(Phone& phone, const QList<MatchWithTools>& matches) {
+    const QRegularExpression tool("^(favourSlider|favourAmount|debugRoll)_|^(consoleToggle|turnLog)$");
     const QRect window(0, 0, 540, 960); // The phone's screen.
-    for (const Game& game : games) {
-        SCOPED_TRACE(game.name);
-        for (const QString& step : game.openSteps)
+    for (const MatchWithTools& match : matches) {
+        SCOPED_TRACE(match.name);
+        for (const QString& step : match.openSteps)
             phone.Tap(step);
         phone.Tap("play");
         ReachMatch(phone);
         phone.Wait(1);
         const ScreenContents screen = phone.Look();
         const QList<ScreenContents::Item> matters = WhatMatters(screen);
-        EXPECT_GT(matters.size(), 2 * game.seats);
+        EXPECT_GT(matters.size(), 2 * match.seats);
+        EXPECT_EQ(screen.Has("turnLog"), match.online);
+        EXPECT_EQ(screen.Has("debugRoll_100"), !match.online);
         int sliders = 0;
         for (const ScreenContents::Item& item : screen.items) {
             if (!tool.match(item.name).hasMatch())
@@ -258,10 +256,43 @@ TEST_F(DeveloperTools, TheMatchToolsCoverNoCellSeatPawnOrControl) {
                     << item.name.toStdString() << " on " << other.name.toStdString();
             }
         }
-        EXPECT_EQ(sliders, game.seats);
+        EXPECT_EQ(sliders, match.online ? 0 : match.seats);
         phone.Tap("pause");
         phone.Tap("exitMatch");
         phone.Tap("exitYes");
         ReachMenu(phone);
     }
+}
+
+} // namespace
+
+// In every game and size of match, offline and online: the favour sliders, the roll buttons, the turn log and the
+// console button.
+TEST_F(DeveloperTools, TheMatchToolsCoverNoCellSeatPawnOrControl) {
+    LogInAsGuest(phone);
+    ExpectTheToolsClearInEach(
+        phone,
+        {{"Ludo for four", {"computerMode", "players_4"}, 4},
+         {"Ludo for two", {"computerMode", "discardGame", "players_2"}, 2},
+         {"Ludo for three", {"computerMode", "discardGame", "players_3"}, 3},
+         {"Classic for two", {"gameSwitch", "computerMode", "players_2"}, 2},
+         {"Classic for three", {"computerMode", "discardGame", "players_3"}, 3},
+         {"Classic for four with four pawns each", {"computerMode", "discardGame", "players_4", "pawns_4"}, 4},
+         {"Classic passed and played by four", {"localMode"}, 4},
+         {"Adventure with two pawns each", {"adventureWindowButton", "adventureComputerMode", "adventurePawns_2"}, 2},
+         {"Adventure passed and played", {"adventureWindowButton", "adventureLocalMode"}, 2}});
+
+    // Online matches run on the server's clock.
+    server.Control("timing", {{"fillWait", 500}});
+    Phone online{{.server = server.Url(), .speed = 4, .arguments = {"--developer"}}};
+    online.Fill("testerId", "ben");
+    online.Tap("testerLogIn");
+    online.UntilScene(1);
+    LogInAsGuest(online);
+    online.UntilGone("connectButton");
+    ExpectTheToolsClearInEach(online,
+                              {{"Ludo online for four", {"onlineMode", "players_4"}, 4, true},
+                               {"Classic online for two", {"gameSwitch", "onlineMode", "players_2"}, 2, true},
+                               {"Classic online for four", {"onlineMode", "players_4"}, 4, true},
+                               {"Adventure online", {"adventureWindowButton", "adventureOnlineMode"}, 2, true}});
 }

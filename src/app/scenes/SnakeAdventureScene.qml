@@ -63,6 +63,7 @@ Item {
 
     MatchOverlay {
         pingOnTop: true
+        cellsApart: true
         pauseButton.x: width - pauseButton.width - Theme.gap
         pauseButton.y: Theme.gap
     }

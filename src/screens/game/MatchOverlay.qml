@@ -12,6 +12,8 @@ Item {
     // Move it if the board needs its corner.
     readonly property alias pauseButton: pauseButton
     property bool pingOnTop
+    /// Whether the board's cells lie apart on a map, so that a developer's tool may lie between them.
+    property bool cellsApart
 
     anchors.fill: parent
 
@@ -84,9 +86,11 @@ Item {
         }
     }
 
+    // Beside the pause button, on the side of the screen where the scene has put it.
     TurnLog {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: pauseButton.top }
-        width: parent.width - 2 * Theme.gap
+        x: (parent.width - width) / 2
+        y: pauseButton.y < parent.height / 2 ? pauseButton.y + pauseButton.height : pauseButton.y - height
+        cellsApart: overlay.cellsApart
     }
 
     PauseMenu {
