@@ -99,6 +99,20 @@ TEST_F(Menu, SettingsAndASavedLanguageOutliveARestart) {
     EXPECT_TRUE(IsChecked("language_2"));
 }
 
+TEST_F(Menu, TheSettingsStepAsideForTheWindowsTheyOpenAndComeBackAfter) {
+    phone.Tap("settingsButton");
+    for (const auto& [button, close] :
+         {std::pair{"languageButton", "languagePickerClose"}, std::pair{"accountSettings", "accountClose"}}) {
+        SCOPED_TRACE(button);
+        phone.Tap(button);
+        phone.UntilReady(close);
+        EXPECT_FALSE(phone.Has("settingsClose")) << "one window's title at a time";
+        phone.Tap(close);
+        phone.UntilReady("settingsClose");
+        EXPECT_FALSE(phone.Has(close));
+    }
+}
+
 TEST_F(Menu, TheChosenGameSurvivesAVisitToTheAdventureWindow) {
     EXPECT_TRUE(phone.Has("ludoLogo"));
     phone.Tap("gameSwitch");

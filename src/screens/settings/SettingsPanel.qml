@@ -44,8 +44,8 @@ Item {
         Loader {
             anchors.fill: parent
             active: panel.openedOnce
-            // The deletion's windows take its place until they close.
-            visible: !deletion.showing
+            // A window that it leads to takes its place until it has gone, so that one title shows at a time.
+            visible: !deletion.showing && !account.animator.shown && !languagePicker.animator.shown
 
             sourceComponent: Item {
                 WindowFrame {
