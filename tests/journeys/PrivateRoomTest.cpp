@@ -119,6 +119,7 @@ TEST_F(PrivateRoom, ATapBesideTheInvitationsClosesThemAndKeepsTheLobby) {
     for (int time = 0; time < 2; ++time) {
         host.Tap("inviteToRoom");
         host.UntilReady("inviteFriendsClose");
+        EXPECT_FALSE(host.Look().CanTap("chatButton")) << "the chat lies under the invitations' dimming";
         const QRect lobby = host.Look().Find("lobby")->bounds;
         host.Command(QString("tap %1 %2").arg(lobby.center().x()).arg(lobby.bottom() - 20));
         host.UntilGone("inviteFriends");

@@ -176,7 +176,8 @@ Page {
         // Over the whole page, title and margins included, and above its content, which rejoins the page on top
         // of its other children whenever it is shown again.
         parent: page
-        z: 1
+        // Above the chat's button too, which its dimming takes out of reach.
+        z: 2
         onBackdropClicked: page.invitesBackdropClicked()
     }
 }
