@@ -241,6 +241,28 @@ QRectF ToastCard() {
     return text.adjusted(0, -text.height() / 2, 0, text.height() / 2);
 }
 
+/// A bar of controls, a title that makes way, and twelve rows with `gap` between them.
+void LoadPageOfRows(int gap) {
+    LoadTestScene(QByteArray(R"(
+        import QtQuick
+        import Pexaro.Foundation
+        Item {
+            width: 1080; height: 1920
+            Tappable { objectName: "bar"; width: 1080; height: 170 }
+            Heading {
+                objectName: "title"; y: 190; width: 1080; height: 110; text: "Title"
+                opacity: clear.steppedAside ? 0 : 1
+                KeepClearOfToasts { id: clear; makesWay: true }
+            }
+            Repeater {
+                model: 12
+                Tappable { objectName: "row_" + index; y: 330 + index * (130 + )") +
+                  QByteArray::number(gap) + R"(); width: 1080; height: 130 }
+            }
+            DialogLayer {}
+        })");
+}
+
 } // namespace
 
 TEST(ToastPlace, AToastKeepsClearOfTheControlsAndTitlesInFrontOfIt) {
@@ -295,24 +317,7 @@ TEST(ToastPlace, OnAPageFullOfRowsAToastTakesAGapBetweenThemOrElseTheTitlesPlace
              Case{"the rows leave gaps a little taller than the toast", 140, false},
              Case{"the rows lie close together", 24, true},
          }) {
-        LoadTestScene(QByteArray(R"(
-            import QtQuick
-            import Pexaro.Foundation
-            Item {
-                width: 1080; height: 1920
-                Tappable { objectName: "bar"; width: 1080; height: 170 }
-                Heading {
-                    objectName: "title"; y: 190; width: 1080; height: 110; text: "Title"
-                    opacity: clear.steppedAside ? 0 : 1
-                    KeepClearOfToasts { id: clear; makesWay: true }
-                }
-                Repeater {
-                    model: 12
-                    Tappable { objectName: "row_" + index; y: 330 + index * (130 + )") +
-                      QByteArray::number(c.gap) + R"(); width: 1080; height: 130 }
-                }
-                DialogLayer {}
-            })");
+        LoadPageOfRows(c.gap);
         Advance(0.5);
         DialougeManager::ShowToastDialog("Something went wrong");
         Advance(0.5);
@@ -329,6 +334,26 @@ TEST(ToastPlace, OnAPageFullOfRowsAToastTakesAGapBetweenThemOrElseTheTitlesPlace
         Advance(2.5);
         EXPECT_EQ(title->opacity(), 1) << c.what << ": and comes back as the toast closes";
     }
+}
+
+TEST(ToastPlace, AToastOnItsWayOutTakesNoTitle) {
+    LoadPageOfRows(24);
+    Advance(0.5);
+    const QQuickItem* title = Named<QQuickItem>("title");
+    // Closed in the frame that showed it, before it was placed a second time.
+    DialougeManager::ShowToastDialog("Something went wrong");
+    DialougeManager::CloseToast();
+    Advance(0.5);
+    EXPECT_EQ(title->opacity(), 1);
+
+    // Asked to find its place again, as a new page comes in, once it has begun to close.
+    DialougeManager::ShowToastDialog("Something went wrong");
+    Advance(0.5);
+    ASSERT_EQ(title->opacity(), 0);
+    DialougeManager::CloseToast();
+    DialougeManager::PlaceShownToastAgain();
+    Advance(0.1);
+    EXPECT_EQ(title->opacity(), 1);
 }
 
 TEST(PanelTaps, APanelThatSlidesInOrOutKeepsTheTapsThatWouldReachWhatLiesUnderIt) {

@@ -218,3 +218,49 @@ TEST(MenuOnline, AToastCoversNoControlOrTitleOnTheRankingsOrTheHomeScreen) {
                                        "adventureWindowButton", "dailyButton"}),
                 testing::IsEmpty());
 }
+
+TEST(MenuOnline, AToastGoesWithThePlayerToTheNextPageAndEveryTitleItStoodOnComesBack) {
+    LocalServer server;
+    Phone phone{{.server = server.Url()}};
+    LogInAsGuest(phone);
+    phone.UntilGone("connectButton");
+    const QString own = server.NewestAccountId();
+    phone.Tap("rankingsTab");
+    // The ranked players ask to be friends, and their requests fill the friends page.
+    QStringList askers;
+    phone.UntilTrue("the rankings are in", [&](const ScreenContents& screen) {
+        askers.clear();
+        for (const ScreenContents::Item& item : screen.items) {
+            if (item.name.startsWith("ranked_"))
+                askers.append(item.name.mid(QString("ranked_").size()));
+        }
+        return askers.size() >= 6;
+    });
+    for (const QString& id : askers)
+        server.Control("friend-action", {{"player", id}, {"action", "send"}, {"other", own}});
+    phone.Tap("friendsTab");
+    phone.Tap("friendsFilter_4");
+    server.Control("fail", {{"route", "/api/requests"}, {"how", "status"}, {"status", 500}});
+    phone.Tap("accept_" + askers[0]);
+    phone.UntilText("toast", "Something went wrong");
+    phone.Wait(0.3);
+    ASSERT_FALSE(phone.Has("pageTitle")) << "the toast has taken the friends page's title";
+
+    phone.Tap("rankingsTab");
+    phone.Wait(0.5);
+    const ScreenContents screen = phone.Look();
+    ASSERT_TRUE(screen.Has("toast"));
+    QStringList controls{"pageTitle", "settingsButton"};
+    for (const ScreenContents::Item& item : screen.items) {
+        if (item.name.startsWith("ranked_") || item.name.startsWith("rankingsMode"))
+            controls.append(item.name);
+    }
+    EXPECT_THAT(ControlsUnderTheToast(screen, controls), testing::IsEmpty());
+
+    phone.UntilGone("toast");
+    phone.Wait(0.5);
+    EXPECT_EQ(phone.Text("pageTitle"), "Rankings");
+    phone.Tap("friendsTab");
+    phone.Wait(0.5);
+    EXPECT_EQ(phone.Text("pageTitle"), "Friends");
+}

@@ -134,7 +134,15 @@ Routine DialougeManager::PlaceToastAgain() {
         PlaceToast(*toast);
 }
 
+void DialougeManager::PlaceShownToastAgain() {
+    if (commonManager && currentToastDialogue)
+        commonManager->PlaceToast(*currentToastDialogue);
+}
+
 void DialougeManager::PlaceToast(const ToastDialog& toast) const {
+    // A toast on its way out has given its title back already, and must not take it again.
+    if (toast.IsClosing())
+        return;
     QQuickItem* area = toastDialogueShowArea;
     const QQuickItem* layer = area ? area->parentItem() : nullptr;
     if (!layer)

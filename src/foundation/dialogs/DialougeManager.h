@@ -39,6 +39,9 @@ public:
     /// in front.
     static void ShowToastDialog(const QString& message);
     static void CloseToast();
+    /// What lies under the shown toast has changed, as when a page takes the place of another: the toast finds its
+    /// place again, and a title that it no longer stands on comes back.
+    static void PlaceShownToastAgain();
 
     /// Makes or reopens the scene's one dialog from the template of that name.
     static QQuickItem* Show(const QString& dialougeName);

@@ -24,6 +24,7 @@ Routine ToastDialog::StayAndClose() {
 }
 
 void ToastDialog::CloseToastDialog() {
+    _closing = true;
     if (_panelAnimator)
         _panelAnimator->Close();
     emit closing();

@@ -14,6 +14,7 @@ public:
     /// What the toast shows of itself, in its own coordinates, whether or not it has grown in yet.
     QRectF CardBounds() const;
     Q_INVOKABLE void CloseToastDialog();
+    bool IsClosing() const { return _closing; }
 
 signals:
     void closing();
@@ -25,4 +26,5 @@ private:
     QPointer<TweenPanelAnimator> _panelAnimator;
     double toastActiveTime = 2;
     QPointer<QQuickItem> card;
+    bool _closing = false;
 };

@@ -71,8 +71,12 @@ void TabSystem::OnSwitchTab() {
     }
     if (_currentTabIndex == EFooterTab::Shop)
         emit PopupEvents::Events()->OnShopPressed();
-    if (auto* page = CurrentPage())
+    if (auto* page = CurrentPage()) {
+        // A toast shown over the page that has gone finds its place again on this one, once it is in.
+        connect(page, &TweenPanelAnimator::openComplete, this, &DialougeManager::PlaceShownToastAgain,
+                Qt::SingleShotConnection);
         page->Open();
+    }
 }
 
 void TabSystem::OnModeChanged() {
