@@ -264,3 +264,29 @@ TEST(MenuOnline, AToastGoesWithThePlayerToTheNextPageAndEveryTitleItStoodOnComes
     phone.Wait(0.5);
     EXPECT_EQ(phone.Text("pageTitle"), "Friends");
 }
+
+TEST(MenuOnline, AToastShownOverAPageStaysOffTheSettingsThatOpenOverIt) {
+    LocalServer server;
+    Phone phone{{.server = server.Url()}};
+    LogInAsGuest(phone);
+    phone.UntilGone("connectButton");
+    phone.Tap("rankingsTab");
+    phone.Until("medal_3");
+    phone.Wait(1);
+    phone.SetNetwork(false);
+    phone.Tap("friendsTab");
+    phone.UntilText("toast", "No internet connection");
+    // The settings take the player home, and drop in while the home page slides in under them.
+    phone.Tap("settingsButton");
+    phone.Until("settingsClose");
+    phone.Wait(0.6);
+    const ScreenContents screen = phone.Look();
+    ASSERT_TRUE(screen.Has("toast"));
+    QStringList controls{"settingsClose", "languageButton", "accountSettings", "feedbackLink", "privacyPolicyLink",
+                         "aboutLink", "moreGamesLink", "shareApp"};
+    for (const ScreenContents::Item& item : screen.items) {
+        if (item.name.endsWith("Toggle"))
+            controls.append(item.name);
+    }
+    EXPECT_THAT(ControlsUnderTheToast(screen, controls), testing::IsEmpty());
+}

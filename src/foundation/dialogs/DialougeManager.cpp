@@ -8,6 +8,8 @@
 #include "foundation/dialogs/ToastDialog.h"
 #include "foundation/dialogs/ToastPlace.h"
 
+#include <algorithm>
+
 QPointer<ToastDialog> DialougeManager::currentToastDialogue;
 QPointer<KeepClearOfToasts> DialougeManager::titleAside;
 
@@ -136,7 +138,20 @@ Routine DialougeManager::PlaceToastAgain() {
 
 void DialougeManager::PlaceShownToastAgain() {
     if (commonManager && currentToastDialogue)
-        commonManager->PlaceToast(*currentToastDialogue);
+        commonManager->StartRoutine(commonManager->PlaceToastOnceWindowsAreIn());
+}
+
+Routine DialougeManager::PlaceToastOnceWindowsAreIn() {
+    // A window that opens with the page, as the settings do with the home page, may still be on its way in, and its
+    // controls are not yet where they will lie.
+    const QPointer toast = currentToastDialogue;
+    co_await Until([] {
+        return std::ranges::none_of(FindComponents<TweenPanelAnimator>(), [](const TweenPanelAnimator* panel) {
+            return panel->isAnimating() && !GetComponent<ToastDialog>(panel->Item());
+        });
+    });
+    if (toast && toast == currentToastDialogue)
+        PlaceToast(*toast);
 }
 
 void DialougeManager::PlaceToast(const ToastDialog& toast) const {

@@ -61,6 +61,7 @@ private:
     void PlaceToast(const ToastDialog& toast) const;
     static void StepAsideForToast(KeepClearOfToasts* title);
     Routine PlaceToastAgain();
+    Routine PlaceToastOnceWindowsAreIn();
 
     static inline QPointer<QQuickItem> dialogbox;
     static inline QQueue<AlertMessage> _queuedMessages;
