@@ -282,8 +282,8 @@ TEST(MenuOnline, AToastShownOverAPageStaysOffTheSettingsThatOpenOverIt) {
     phone.Wait(0.6);
     const ScreenContents screen = phone.Look();
     ASSERT_TRUE(screen.Has("toast"));
-    QStringList controls{"settingsClose", "languageButton", "accountSettings", "feedbackLink", "privacyPolicyLink",
-                         "aboutLink", "moreGamesLink", "shareApp"};
+    QStringList controls{"settingsClose",     "languageButton", "accountSettings", "feedbackLink",
+                         "privacyPolicyLink", "aboutLink",      "moreGamesLink",   "shareApp"};
     for (const ScreenContents::Item& item : screen.items) {
         if (item.name.endsWith("Toggle"))
             controls.append(item.name);
