@@ -102,16 +102,21 @@ public:
                 return;
             const std::int64_t now = Probe::Now();
             Probe::Report("build-" + SceneManager::SceneName(_building), double(now - _start) * 1e-9);
-            if (_building == firstScreen)
+            if (_building == firstScreen) {
                 Probe::Report("first-frame", double(now));
+                _firstScreenShown = true;
+            }
             _building = -1;
         });
     }
+
+    bool FirstScreenShown() const { return _firstScreenShown; }
 
 private:
     std::int64_t _lastLateUpdate = 0;
     std::int64_t _start = 0;
     int _building = -1;
+    bool _firstScreenShown = false;
 };
 
 void PlayOnTrueClock(Probe::Frames& frames, double stillSeconds, double matchSeconds) {
@@ -181,8 +186,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption match("match", "Seconds to measure a match on the true clock.", "S", "20");
     const QCommandLineOption matches("matches", "Plays this many whole matches on the virtual clock instead.", "N");
     const QCommandLineOption pawns("pawns", "Pawns of each seat in the matches on the virtual clock.", "N", "4");
+    const QCommandLineOption launchOnly("launch-only", "Ends at the first frame that shows the first screen.");
     QCommandLineParser parser;
-    parser.addOptions({still, match, matches, pawns});
+    parser.addOptions({still, match, matches, pawns, launchOnly});
     const AppOptions options = AppOptions::Apply(parser);
     const bool onVirtualClock = parser.isSet(matches);
     Random::Seed(1);
@@ -194,7 +200,9 @@ int main(int argc, char** argv) {
         QObject::connect(&Engine::Instance()->Loop(), &FrameLoop::finished, &frames, &Probe::Frames::CloseWork);
         const SceneBuilds builds(frames);
         try {
-            if (onVirtualClock) {
+            if (parser.isSet(launchOnly)) {
+                Await("the first screen", [&] { return builds.FirstScreenShown(); });
+            } else if (onVirtualClock) {
                 Screen::SkipDrawing();
                 PlayOnVirtualClock(parser.value(matches).toInt(), parser.value(pawns).toInt());
             } else {

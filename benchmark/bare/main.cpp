@@ -1,5 +1,7 @@
 // A bare Qt Quick window for the bench to compare the game with: a numbered board of ten by ten cells and one pawn,
-// drawn the way the game draws, with nothing of the game inside.
+// drawn the way the game draws, with nothing of the game inside. It does only the two things that any such game must:
+// it wakes once a second, as the game does to look at the network, and it holds a sound context open for its whole
+// run, made by the same sound library with the attributes that the game asks for.
 
 #include "probe/Probe.h"
 
@@ -9,6 +11,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <AL/alc.h>
+#include <AL/alext.h>
 
 namespace {
 
@@ -96,6 +102,49 @@ Window {
 }
 )";
 
+/// The sound context that the game opens, held from the start to the end: the library makes its voices ahead, whatever
+/// is played on them.
+class SoundContext {
+public:
+    SoundContext() : _device(alcOpenDevice(nullptr)) {
+        // The game's attributes: its clips' rate, no limiter, no effect sends, a few mono sources and one stereo.
+        // clang-format off
+        const ALCint attributes[]{
+            ALC_FREQUENCY, 22050,
+            ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+            ALC_MAX_AUXILIARY_SENDS, 0,
+            ALC_MONO_SOURCES, 16,
+            ALC_STEREO_SOURCES, 1,
+            0};
+        // clang-format on
+        if (_device)
+            _context = alcCreateContext(_device, attributes);
+        if (_context)
+            alcMakeContextCurrent(_context);
+        else
+            qWarning("No sound context: the bare window measures without one");
+        // Silent, the game holds its device paused, and so its mixer, until something plays.
+        if (_context && alcIsExtensionPresent(_device, "ALC_SOFT_pause_device"))
+            if (const auto pause =
+                    reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(_device, "alcDevicePauseSOFT")))
+                pause(_device);
+    }
+    ~SoundContext() {
+        if (_context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(_context);
+        }
+        if (_device)
+            alcCloseDevice(_device);
+    }
+    SoundContext(const SoundContext&) = delete;
+    SoundContext& operator=(const SoundContext&) = delete;
+
+private:
+    ALCdevice* _device;
+    ALCcontext* _context = nullptr;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -104,13 +153,19 @@ int main(int argc, char** argv) {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_NO_GLIB", "1");
+    qputenv("ALSOFT_DRIVERS", "null"); // As the game is measured: no sound card, the library's mixer all the same.
     QGuiApplication application(argc, argv);
     Probe::Frames frames;
+    const SoundContext sound;
+    QTimer everySecond; // Wakes as the game's look at the network does, and does nothing.
+    QObject::connect(&everySecond, &QTimer::timeout, &everySecond, [] {});
+    everySecond.start(1000);
 
     const QCommandLineOption still("still", "Seconds to measure with nothing moving.", "S", "5");
     const QCommandLineOption moving("moving", "Seconds to measure with the pawn moving.", "S", "10");
+    const QCommandLineOption launchOnly("launch-only", "Ends at the first frame.");
     QCommandLineParser parser;
-    parser.addOptions({still, moving});
+    parser.addOptions({still, moving, launchOnly});
     parser.process(application);
 
     QQmlEngine qml;
@@ -127,6 +182,8 @@ int main(int argc, char** argv) {
     untilDrawn.exec();
     Probe::Report("first-frame", double(frames.FirstFrame()));
     Probe::Report("resident-at-first-frame", double(Probe::ResidentBytes()));
+    if (parser.isSet(launchOnly))
+        return 0;
 
     Probe::Idle(1);
     const int drawnBefore = frames.DrawnCount();

@@ -151,9 +151,7 @@ public:
                     qPrintable(ratio), qPrintable(target), met ? "met" : "NOT MET");
     }
     void Note(const QString& text) { std::printf("    %s\n", qPrintable(text)); }
-    void Head() {
-        std::printf("%-44s %12s %12s %9s   %-22s %s\n", "figure", "game", "bare", "ratio", "target", "");
-    }
+    void Head() { std::printf("%-44s %12s %12s %9s   %-22s %s\n", "figure", "game", "bare", "ratio", "target", ""); }
     void End() { std::printf("%d of %d targets met\n", _met, _count); }
 
 private:
@@ -167,14 +165,17 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // Keeps the table and the progress on standard error in order.
     const QCommandLineOption roundsOption("rounds", "Runs of the bare window and of the game, side by side.", "N", "3");
+    const QCommandLineOption launchesOption("launches", "Further launches of both, side by side, to the first frame.",
+                                            "N", "12");
     const QCommandLineOption matchesOption("matches", "Whole matches on the virtual clock.", "N", "50");
     const QCommandLineOption keepOption("keep", "Keeps the logs and data folders of the runs in DIR.", "DIR");
     QCommandLineParser parser;
     parser.setApplicationDescription("Measures the game beside a bare Qt Quick window.");
     parser.addHelpOption();
-    parser.addOptions({roundsOption, matchesOption, keepOption});
+    parser.addOptions({roundsOption, launchesOption, matchesOption, keepOption});
     parser.process(application);
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
+    const int launches = std::max(0, parser.value(launchesOption).toInt());
     const int matches = std::max(6, parser.value(matchesOption).toInt());
 
     QTemporaryDir temporary;
@@ -187,13 +188,29 @@ int main(int argc, char** argv) {
     std::printf("Pexaro beside a bare Qt Quick window: software renderer, offscreen, 540 x 960, %d rounds\n", rounds);
     std::fflush(stdout);
 
+    // One launch of each to warm the disk cache and the font cache, which the first run of a program alone would pay.
+    const auto launchBoth = [&](const QString& name, const QStringList& extra) {
+        Run bareRun = Measure(bare, extra, QString("%1/bare-%2.log").arg(work, name));
+        const QString data = QString("%1/game-%2").arg(work, name);
+        QDir(data).removeRecursively();
+        Run gameRun = Measure(game, QStringList{"--data-dir", data} + extra, data + ".log");
+        return std::pair{std::move(bareRun), std::move(gameRun)};
+    };
+    launchBoth("warm", {"--launch-only"});
     std::vector<Run> bareRuns, gameRuns;
     for (int round = 1; round <= rounds; ++round) {
         std::fprintf(stderr, "bench: round %d of %d\n", round, rounds);
-        bareRuns.push_back(Measure(bare, {}, QString("%1/bare-%2.log").arg(work).arg(round)));
-        const QString data = QString("%1/game-%2").arg(work).arg(round);
-        QDir(data).removeRecursively();
-        gameRuns.push_back(Measure(game, {"--data-dir", data}, data + ".log"));
+        auto [bareRun, gameRun] = launchBoth(QString::number(round), {});
+        bareRuns.push_back(std::move(bareRun));
+        gameRuns.push_back(std::move(gameRun));
+    }
+    // A launch is short and swayed by whatever else the machine does in that moment: it is taken in more rounds.
+    std::vector<Run> bareLaunches = bareRuns, gameLaunches = gameRuns;
+    for (int round = 1; round <= launches; ++round) {
+        std::fprintf(stderr, "bench: launch %d of %d\n", round, launches);
+        auto [bareRun, gameRun] = launchBoth(QString("launch-%1").arg(round), {"--launch-only"});
+        bareLaunches.push_back(std::move(bareRun));
+        gameLaunches.push_back(std::move(gameRun));
     }
     std::fprintf(stderr, "bench: %d matches on the virtual clock\n", matches);
     const QString data = work + "/matches";
@@ -207,12 +224,17 @@ int main(int argc, char** argv) {
             values.push_back(figure(run));
         return Median(values);
     };
+    const auto ratioOf = [](const std::vector<Run>& games, const std::vector<Run>& bares,
+                            const std::function<double(const Run&)>& gameFigure,
+                            const std::function<double(const Run&)>& bareFigure) {
+        std::vector<double> values;
+        for (std::size_t round = 0; round < games.size(); ++round)
+            values.push_back(gameFigure(games[round]) / bareFigure(bares[round]));
+        return Median(values);
+    };
     const auto ratio = [&](const std::function<double(const Run&)>& gameFigure,
                            const std::function<double(const Run&)>& bareFigure) {
-        std::vector<double> values;
-        for (int round = 0; round < rounds; ++round)
-            values.push_back(gameFigure(gameRuns[round]) / bareFigure(bareRuns[round]));
-        return Median(values);
+        return ratioOf(gameRuns, bareRuns, gameFigure, bareFigure);
     };
     const auto value = [](const char* name) {
         return [name = QString(name)](const Run& run) { return run.Value(name).value_or(NAN); };
@@ -227,11 +249,13 @@ int main(int argc, char** argv) {
     std::printf("\n");
     table.Head();
 
-    const double launchRatio = ratio(launch, launch);
-    table.Add("launch to first frame", Milliseconds(median(gameRuns, launch)), Milliseconds(median(bareRuns, launch)),
-              Times(launchRatio), "at most 2 x bare", launchRatio <= 2);
-    table.Note("to the first frame that shows the first screen; a blank window is drawn after " +
-               Milliseconds(median(gameRuns, value("blank-launch"))));
+    const double launchRatio = ratioOf(gameLaunches, bareLaunches, launch, launch);
+    table.Add("launch to first frame", Milliseconds(median(gameLaunches, launch)),
+              Milliseconds(median(bareLaunches, launch)), Times(launchRatio), "at most 2 x bare", launchRatio <= 2);
+    table.Note(QString("to the first frame that shows the first screen, the median of %1 rounds; a blank window is "
+                       "drawn after %2")
+                   .arg(gameLaunches.size())
+                   .arg(Milliseconds(median(gameRuns, value("blank-launch")))));
 
     const double buildRatio = ratio(build, launch);
     table.Add("building the menu or a game scene", Milliseconds(median(gameRuns, build)),
@@ -253,7 +277,7 @@ int main(int argc, char** argv) {
                    .arg(median(gameRuns, value("match-frames-per-second")), 0, 'f', 0)
                    .arg(Milliseconds(median(gameRuns, value("match-frame-max")) / 1000)));
 
-    // The game looks at the network once a second, which a bare window need not do: that much is allowed.
+    // Both wake once a second: the game to look at the network, the bare window for nothing.
     const double stillRatio = ratio(value("still-cpu"), value("still-cpu"));
     table.Add("CPU on a still screen", Percent(median(gameRuns, value("still-cpu"))),
               Percent(median(bareRuns, value("still-cpu"))), Times(stillRatio), "at most 2 x bare", stillRatio <= 2);
