@@ -35,10 +35,10 @@ protected:
 
 } // namespace
 
-TEST_F(Pawns, NeedASixToLeaveHomeAndNeverOvershoot) {
+TEST_F(Pawns, NeedASixToLeaveHomeAndNeverOvershootOrMoveOnceFinished) {
     Start(classic);
     const std::tuple<int, int, bool> cases[] = {{-1, 5, false}, {-1, 6, true},   {-1, 100, false}, {97, 3, true},
-                                                {97, 4, false}, {97, 100, true}, {100, 1, false}};
+                                                {97, 4, false}, {97, 100, true}, {100, 1, false},  {100, 100, false}};
     for (const auto& [index, dice, movable] : cases) {
         Pawn(0).SetCurrentBoardIndex(index);
         EXPECT_EQ(Pawn(0).IsInteractable(dice), movable) << index << " with " << dice;

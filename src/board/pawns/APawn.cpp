@@ -74,7 +74,10 @@ bool APawn::IsGameComplete() const {
 bool APawn::IsInteractable(int dice) const {
     if (!IsOnBoard())
         return dice == DiceValue::enter;
-    return dice == DiceValue::straightToFinish || CurrentBoardIndex + dice <= Board().GetLastIndex();
+    // The developer's straight-to-the-finish roll moves any pawn that has not arrived yet.
+    if (dice == DiceValue::straightToFinish)
+        return !IsGameComplete();
+    return CurrentBoardIndex + dice <= Board().GetLastIndex();
 }
 
 void APawn::EnableInteractableVisuals(bool value) {
