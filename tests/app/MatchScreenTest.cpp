@@ -45,16 +45,6 @@ protected:
         DialougeManager::CloseDialog(); // This device has no network, and says so.
         Advance(1);
     }
-
-    static QStringList Moods() {
-        static const QStringList happy{"reaction_smile", "reaction_laugh", "reaction_cool", "reaction_starry"};
-        QStringList moods;
-        for (const QQuickItem* item : Screen::NamedItems()) {
-            if (item->objectName().startsWith("reaction_"))
-                moods.append(happy.contains(item->objectName()) ? "happy" : "unhappy");
-        }
-        return moods;
-    }
 };
 
 } // namespace

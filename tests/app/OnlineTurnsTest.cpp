@@ -21,10 +21,11 @@ protected:
         MultiplayerStatus::SetIsInRoom(false);
     }
 
-    void Join(const Positions& positions) {
-        room->roomPlayers = QStringList{"other", ProfileInfoHolder::GetPlayerId()};
+    /// A third player has server seat 2.
+    void Join(const Positions& positions, int players = 2) {
+        room->roomPlayers = QStringList{"other", ProfileInfoHolder::GetPlayerId(), "third"}.first(players);
         NetworkIndexProvider::GetInstance()->CalculatePlayersIndex(*room);
-        PlayerData match = Humans(EGameName::SnakeClassic, 2);
+        PlayerData match = Humans(EGameName::SnakeClassic, players);
         match.gameMode = EGameMode::Online;
         Open(match, positions);
         Advance(1);
@@ -208,6 +209,15 @@ TEST_F(OnlineTurns, OnlyARollOfThePlayersOwnMayBeUndone) {
     Tap("pawn_0_1");
     Advance(3);
     EXPECT_THAT(Indices(0), ElementsAre(10, 23));
+}
+
+TEST_F(OnlineTurns, EveryPawnThatAMoveCapturesIsUnhappyOnceItIsHome) {
+    Join({{12, 20}, {12, 30}, {10, 40}}, 3); // By the seats on the screen: the opponent sits third.
+    StartTurn(opponent, 2);
+    emit Server()->pawnMoveEvent({.pawnIndex = 0, .dice = 2, .pawnBoardIndex = 10, .index = opponent});
+    EXPECT_TRUE(AdvanceUntil([] { return Moods().count("unhappy") == 2; }, 6));
+    EXPECT_THAT(Indices(0), ElementsAre(-1, 20));
+    EXPECT_THAT(Indices(1), ElementsAre(-1, 30));
 }
 
 } // namespace

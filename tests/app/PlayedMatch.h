@@ -87,6 +87,17 @@ protected:
         return item ? Screen::TextOf(item) : "(hidden)";
     }
 
+    /// The faces that pawns show now.
+    static QStringList Moods() {
+        static const QStringList happy{"reaction_smile", "reaction_laugh", "reaction_cool", "reaction_starry"};
+        QStringList moods;
+        for (const QQuickItem* item : Screen::NamedItems()) {
+            if (item->objectName().startsWith("reaction_"))
+                moods.append(happy.contains(item->objectName()) ? "happy" : "unhappy");
+        }
+        return moods;
+    }
+
     QList<int> turns; ///< The seat of every turn so far.
 
 private:

@@ -299,14 +299,17 @@ void OnlineMoveValidator::ReportCaptureCheck() const {
 
 void OnlineMoveValidator::CheckForOpponentPawn(APawn* aPawn, Callback<int> pawnKilledAction) {
     ReportCaptureCheck();
-    const auto arrive = [pawnKilledAction, isFirst = true](APawn* victim) mutable {
-        if (!std::exchange(isFirst, false))
-            return;
+    // Every captured pawn gets its own reaction. The next event waits until all of them are home: a roll or a move
+    // of a captured pawn's seat, played meanwhile, would stop its walk home, and it would neither arrive nor react.
+    const auto onTheirWay = std::make_shared<int>(0);
+    const auto arrive = [pawnKilledAction, onTheirWay](APawn* victim) {
         Log::Info("pawn killed ");
-        pawnKilledAction(1);
+        if (--*onTheirWay == 0)
+            pawnKilledAction(1);
         GameStateEvent::GetInstance()->NotifyPawnKillComplete(victim);
     };
-    if (SendOpponentsHome(aPawn, {this, arrive}) == 0)
+    *onTheirWay = SendOpponentsHome(aPawn, {this, arrive});
+    if (*onTheirWay == 0)
         pawnKilledAction(0);
 }
 
