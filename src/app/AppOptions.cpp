@@ -29,6 +29,9 @@ AppOptions AppOptions::Apply(QCommandLineParser& parser) {
     if (const QUrl url(parser.value(server));
         parser.isSet(server) && (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")))
         ExitWithError("The server must be an http or https address.");
+    if (const QString link = parser.positionalArguments().value(0); !link.isEmpty() && !LinkInbox::IsLink(link))
+        ExitWithError(QStringLiteral("A link must be one http or https address of at most %1 characters.")
+                          .arg(LinkInbox::longestLink));
 
     const AppOptions options{.platform = {.dataFolder = parser.value(dataDir),
                                           .serverUrl = parser.value(server),

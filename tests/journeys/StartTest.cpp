@@ -17,6 +17,8 @@ TEST(Start, AWrongCommandLineGetsOneLineOfExplanation) {
         {{"--fast"}, "", "Unknown option 'fast'"},
         {{"--server", "ftp://127.0.0.1"}, "", "http or https"},
         {{"--data-dir", "/proc/pexaro"}, "", "Cannot write"},
+        {{"http://127.0.0.1/play?roomname=1&pad=" + QString(5000, 'x')}, "", "at most 4096 characters"},
+        {{"http://127.0.0.1/play?roomname=1\nhttp://127.0.0.1/play?roomname=2"}, "", "one http or https address"},
         {{"--data-dir", folder.path()}, "", "no display"},
         // An X display that nobody serves, as after the virtual display of an earlier run has ended.
         {{"--data-dir", folder.path()}, ":1999", "No display answers at DISPLAY=:1999"},

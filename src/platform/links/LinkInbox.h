@@ -6,6 +6,11 @@
 class LinkInbox : public QObject {
     Q_OBJECT
 public:
+    /// In bytes of UTF-8.
+    static constexpr int longestLink = 4096;
+
+    /// One http or https address, without blanks or line breaks, of at most `longestLink` bytes.
+    static bool IsLink(const QString& text);
     /// False when no game is running there.
     static bool HandOver(const QString& link);
 
