@@ -49,9 +49,11 @@ void KelvoPlugin::InitializePlugins() {
     Login::Init();
     Profile::Init();
     ShareOwnPresenceWithFriends();
+    // The friends' controller, made at the first authentication, reads the lists at every later one itself.
+    if (_config.Friends)
+        connect(
+            Login::Events(), &Login::onAuthenticated, this, [] { Friends::Init(); }, Qt::SingleShotConnection);
     connect(Login::Events(), &Login::onAuthenticated, this, [this] {
-        if (_config.Friends)
-            Friends::Init();
         if (_config.Leaderboard)
             Leaderboard::Init();
     });
