@@ -117,7 +117,7 @@ TEST_F(MainMenu, OpensOnTheLastClassicGameAfterAnAdventure) {
     EXPECT_TRUE(Screen::Find("classicLogo"));
 }
 
-TEST_F(MainMenu, TheLocalScreenRefusesALonePlayerAndRecountsWhenItIsReopened) {
+TEST_F(MainMenu, TheLocalScreenRefusesALonePlayerRecountsWhenItIsReopenedAndPlaysTheSeatsThatAreFilled) {
     TapAll({"localMode", "seatType_1", "seatType_2", "seatType_3", "play"});
     EXPECT_EQ(Text("localPlayerCount"), "1 / 4");
     ASSERT_TRUE(Screen::Find("localSetupBack")) << "an accepted start takes the way back away";
@@ -125,6 +125,8 @@ TEST_F(MainMenu, TheLocalScreenRefusesALonePlayerAndRecountsWhenItIsReopened) {
     TapAll({"localSetupBack", "localMode"});
     EXPECT_EQ(Text("seatName_1"), "Empty") << "the second seat takes the type that was used last";
     EXPECT_EQ(Text("localPlayerCount"), "3 / 4");
+    TapAll({"play"});
+    EXPECT_EQ(PlayerDetailsManager::PlayerData()->totalPlayer, 3);
 }
 
 TEST_F(MainMenu, EachWayToPlaySetsUpItsOwnSeats) {

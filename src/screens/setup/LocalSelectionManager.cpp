@@ -66,6 +66,8 @@ void LocalSelectionManager::Play() {
     GameWait::SimpleWait(this, &LoadScene, startDelay);
     for (int seat = 0; seat < PlayerData::seatCount; ++seat)
         SetName(seat);
+    // The match, and the game that is saved of it, count the seats that are filled.
+    PlayerDetailsManager::PlayerData()->totalPlayer = numberOfPlayers;
     started = true;
     emit seatsChanged();
 }
