@@ -145,6 +145,23 @@ TEST_F(InventoryScreenTest, TemplatesGiveBoardPicturesAndTheTurningDie) {
     EXPECT_FALSE(Screen::Find("diePreview"));
 }
 
+TEST_F(InventoryScreenTest, ABoughtItemIsPresentedInThePictureOfItsOwnCell) {
+    PlayerDetailsManager::PlayerData()->gameName = EGameName::Ludo;
+    LogInAsGuest();
+    OpenMenu();
+    const auto picture = [](const QString& item) {
+        Press("item_" + item);
+        Press("itemBuy");
+        const QUrl shown = Named("itemRewardPicture")->property("source").toUrl();
+        EXPECT_EQ(shown, Named("item_" + item)->property("modelData").value<InventoryItem_UI*>()->ItemImage());
+        Press("itemRewardOk");
+        Press("itemPreviewClose");
+        return shown;
+    };
+    EXPECT_EQ(picture("candy.board").fileName(), "ludo.svg");
+    EXPECT_FALSE(picture("rocket.pawn").isEmpty()) << "the server's picture";
+}
+
 TEST_F(InventoryScreenTest, ARepeatedItemIsListedOnceAndALogoutEmptiesTheScreen) {
     const QJsonObject hat{
         {"item", QJsonObject{{"identifier", "hat"}, {"category", QJsonObject{{"identifier", "AdFree"}}}}}};

@@ -59,12 +59,19 @@ void InventoryItem_UI::UpdateImage(const QUrl& sprite) {
 }
 
 void InventoryItem_UI::ShowBoardPicture() {
-    QObject* item = IsBoard() ? InventoryItemsManager::Instance()->GetItemWithIdentifier(Identifier()) : nullptr;
+    if (const QUrl picture = BoardPicture(Entry()); !picture.isEmpty())
+        UpdateImage(picture);
+}
+
+QUrl InventoryItem_UI::BoardPicture(const InventoryEntryPtr& entry) {
+    const bool isBoard = entry && entry->item.category.identifier == "Board";
+    QObject* item =
+        isBoard ? InventoryItemsManager::Instance()->GetItemWithIdentifier(entry->item.identifier) : nullptr;
     const auto* skins = qobject_cast<TileDataHolder*>(item);
     if (!skins || !skins->ludoTileData || !skins->snakeTileData)
-        return;
+        return {};
     const bool isLudo = PlayerDetailsManager::PlayerData()->gameName == EGameName::Ludo;
-    UpdateImage(isLudo ? skins->ludoTileData->boardPreviewSprite : skins->snakeTileData->boardPreviewImage);
+    return isLudo ? skins->ludoTileData->boardPreviewSprite : skins->snakeTileData->boardPreviewImage;
 }
 
 void InventoryItem_UI::Select() {

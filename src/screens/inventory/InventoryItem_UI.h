@@ -33,6 +33,8 @@ public:
     void UpdateImage(const QUrl& sprite);
     /// A board whose template is loaded shows how it looks in the selected game.
     void ShowBoardPicture();
+    /// How a board looks in the selected game; empty for another item, or for a board whose template is not loaded.
+    static QUrl BoardPicture(const KelvoPlugins::InventoryEntryPtr& entry);
     Q_INVOKABLE void Select();
 
     const KelvoPlugins::InventoryEntryPtr& Entry() const { return _inventoryDtoForPlayer; }

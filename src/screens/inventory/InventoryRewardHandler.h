@@ -2,6 +2,7 @@
 
 #include "economy/inventory/InventoryAPI.h"
 #include "engine/scene/SceneComponent.h"
+#include "screens/inventory/InventoryItem_UI.h"
 #include "services/pictures/ImageHandler.h"
 
 /// Presents an item that the player has just bought.
@@ -15,14 +16,18 @@ class InventoryRewardHandler : public SceneComponent {
 public:
     void ShowReward(const KelvoPlugins::InventoryEntryPtr& entry) {
         rewardTitle = entry->item.title;
-        rewardImage.clear();
+        // A board is shown as its cell and its preview show it, in the game that is selected.
+        rewardImage = InventoryItem_UI::BoardPicture(entry);
         const auto show = [this, request = ++_latestRequest](const QUrl& picture) {
             if (request != _latestRequest)
                 return;
             rewardImage = picture.isEmpty() ? defaultImage : picture;
             emit changed();
         };
-        KelvoPlugins::ImageHandler::GetInstance()->DownloadImageFromURL(entry->item.image.file_url).Then({this, show});
+        if (rewardImage.isEmpty())
+            KelvoPlugins::ImageHandler::GetInstance()
+                ->DownloadImageFromURL(entry->item.image.file_url)
+                .Then({this, show});
         emit changed();
         emit rewardShown();
     }

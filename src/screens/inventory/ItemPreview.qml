@@ -53,6 +53,7 @@ Item {
                 spacing: rewardWindow.spacing
 
                 Picture {
+                    objectName: "itemRewardPicture"
                     width: parent.width
                     height: 420
                     source: reward.rewardImage
