@@ -18,6 +18,8 @@ Item {
         testMode: true
     }
 
+    AdShowManager {}
+
     AdScript {
         adScriptV8: network
     }
