@@ -86,18 +86,72 @@ TEST_F(InventoryTest, AnItemThatCostsTooMuchIsNotEvenRequested) {
 
 TEST_F(InventoryTest, AFailedUnlockChangesNothing) {
     LogInAsGuest();
-    server.Control("player", {{"id", server.NewestAccountId()}, {"coin", 1}});
-    const std::pair<QString, QString> cases[] = {{"", "200 error unlocking provided item "},
-                                                 {"status", "500 error unlocking provided item "},
-                                                 {"empty", "200 invalid data received. Response  "}};
+    const std::pair<QString, QString> cases[] = {{"status", "500 error unlocking provided item "},
+                                                 {"empty", "200 invalid data received. Response  "},
+                                                 {"", "200 error unlocking provided item "}};
     for (const auto& [fault, report] : cases) {
-        if (!fault.isEmpty())
+        // Without a fault, the server refuses for its own balance, which the app learns.
+        if (fault.isEmpty())
+            server.Control("player", {{"id", server.NewestAccountId()}, {"coin", 1}});
+        else
             FailNext("/api/inventory/unlock/", fault);
         Buy("rocket.pawn");
-        EXPECT_THAT(events, ElementsAre(report));
-        EXPECT_EQ(Coins(), 2500);
+        // The server's lists are read first, as an answer may have been lost after the server made the change.
+        EXPECT_THAT(events, ElementsAre("unlocked", "all", report));
+        EXPECT_EQ(Coins(), fault.isEmpty() ? 1 : 2500);
         EXPECT_FALSE(Entry("rocket.pawn")->unlocked);
     }
+}
+
+TEST_F(InventoryTest, AnUnlockWhoseAnswerIsLostEndsAsTheServersListsTell) {
+    LogInAsGuest();
+    // A cut answer and one of a request made twice ("false": owned already) come after the server has charged; a
+    // request that hangs has no answer, and is never carried out.
+    struct Case {
+        QString how, item;
+        QString end;
+        bool checking;
+        int coins, gems;
+    };
+    const Case cases[] = {{"cut", "rocket.pawn", "done", false, 2000, 50},
+                          {"twice", "gem.pawn", "done", false, 2000, 30},
+                          {"hang", "silver.frame", "-1 error unlocking provided item ", true, 2000, 30}};
+    for (const auto& [how, item, end, checking, coins, gems] : cases) {
+        SCOPED_TRACE(how.toStdString());
+        FailNext("/api/inventory/unlock/", how);
+        events.clear();
+        bool saidChecking = false;
+        Inventory::UnlockItem(Entry(item), Done(), Failed(), {&listener, [&] { saidChecking = true; }});
+        const auto ended = [&] { return events.contains("done") || events.contains(end); };
+        ASSERT_TRUE(AdvanceUntil(ended, InventoryController::lateChangeWait + 15));
+        Settle();
+
+        EXPECT_EQ(events.filter(QRegularExpression("^(done|-?\\d)")), QStringList{end});
+        EXPECT_EQ(saidChecking, checking);
+        EXPECT_EQ(Entry(item)->unlocked, end == "done");
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Gems(), gems);
+        const QJsonObject balances = server.Control("accounts")[0]["balances"].toObject();
+        EXPECT_EQ(balances["coin"].toInt(), coins);
+        EXPECT_EQ(balances["gem"].toInt(), gems);
+    }
+}
+
+TEST_F(InventoryTest, AnEquipHeldPastTheAppsPatienceIsShownOnceTheServerHasMadeIt) {
+    LogInAsGuest();
+    Buy("rocket.pawn");
+    server.Control("fail", {{"route", "/api/inventory/equip"}, {"how", "hold"}});
+    events.clear();
+    bool saidChecking = false;
+    Inventory::EquipItem(Entry("rocket.pawn"), Done(), Failed(), {&listener, [&] { saidChecking = true; }});
+    ASSERT_TRUE(AdvanceUntil([&] { return saidChecking; }, 20));
+    EXPECT_EQ(Inventory::GetEquippedItemForCategory("Pawn")->item.identifier, "chess.pawn");
+
+    server.Control("release");
+    ASSERT_TRUE(AdvanceUntil([&] { return !events.isEmpty(); }, InventoryController::lateChangeWait + 15));
+    EXPECT_THAT(events, ElementsAre("done", "equipped"));
+    EXPECT_EQ(Inventory::GetEquippedItemForCategory("Pawn")->item.identifier, "rocket.pawn");
+    EXPECT_FALSE(Entry("chess.pawn")->equipped);
 }
 
 TEST_F(InventoryTest, AnEquipReplacesThePreviousItemEverywhere) {

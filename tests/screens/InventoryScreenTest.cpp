@@ -121,6 +121,27 @@ TEST_F(InventoryScreenTest, TheItemThatWasPaidForIsAnnouncedEvenAfterBrowsingOn)
     EXPECT_EQ(Coins(), 2500);
 }
 
+TEST_F(InventoryScreenTest, APurchaseWhoseAnswerIsCutIsShownAsMadeAndARefusedOneIsTold) {
+    LogInAsGuest();
+    OpenMenu();
+    FailNext("/api/inventory/unlock/", "cut");
+    Press("item_rocket.pawn");
+    Press("itemBuy");
+    EXPECT_EQ(Text("itemRewardTitle"), "Rocket");
+    Press("itemRewardOk");
+    EXPECT_EQ(Text("coinBalance"), "2000");
+    EXPECT_EQ(Text("itemUse"), "Use");
+    EXPECT_EQ(Text("itemState_rocket.pawn"), "Use");
+
+    FailNext("/api/inventory/unlock/", "status");
+    Press("itemNext");
+    Press("itemBuy");
+    EXPECT_EQ(Text("toast"), "Purchase Failed");
+    EXPECT_TRUE(Screen::IsEnabled(Named("itemBuy")));
+    EXPECT_EQ(Text("itemState_gem.pawn"), "20gem");
+    EXPECT_EQ(server.Control("accounts")[0]["balances"]["gem"].toInt(), 50);
+}
+
 TEST_F(InventoryScreenTest, TemplatesGiveBoardPicturesAndTheTurningDie) {
     StartServices();
     OpenMenu();

@@ -58,14 +58,16 @@ InventoryList Inventory::GetItemsInCategory(const QString& category) {
     return isInventoryReady() ? Controller()->GetItemsInCategory(category) : InventoryList();
 }
 
-void Inventory::UnlockItem(const InventoryEntryPtr& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError) {
+void Inventory::UnlockItem(const InventoryEntryPtr& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError,
+                           Callback<> onStillChecking) {
     if (Controller())
-        Controller()->UnlockItem(itemToUnlock, onItemUnlocked, onError);
+        Controller()->UnlockItem(itemToUnlock, onItemUnlocked, onError, onStillChecking);
 }
 
-void Inventory::EquipItem(const InventoryEntryPtr& entry, Callback<> onItemEquipped, ErrorCallback onError) {
+void Inventory::EquipItem(const InventoryEntryPtr& entry, Callback<> onItemEquipped, ErrorCallback onError,
+                          Callback<> onStillChecking) {
     if (Controller())
-        Controller()->EquipItem(entry, onItemEquipped, onError);
+        Controller()->EquipItem(entry, onItemEquipped, onError, onStillChecking);
 }
 
 InventoryEntryPtr Inventory::GetEquippedItemForCategory(const QString& category) {

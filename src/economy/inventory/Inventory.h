@@ -28,10 +28,12 @@ public:
     static QStringList GetAllItemCategory();
     static InventoryList GetItemsInCategory(const QString& category);
 
-    /// With too low a balance neither callback comes; see `InventoryController::OnInsufficientCurrency`.
-    static void UnlockItem(const InventoryEntryPtr& itemToUnlock, Callback<> onItemUnlocked,
-                           ErrorCallback onError = {});
-    static void EquipItem(const InventoryEntryPtr& entry, Callback<> onItemEquipped, ErrorCallback onError = {});
+    /// With too low a balance no callback comes; see `InventoryController::OnInsufficientCurrency`. A change that had
+    /// no answer calls `onStillChecking` while the server's lists are read to learn whether it was made.
+    static void UnlockItem(const InventoryEntryPtr& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError = {},
+                           Callback<> onStillChecking = {});
+    static void EquipItem(const InventoryEntryPtr& entry, Callback<> onItemEquipped, ErrorCallback onError = {},
+                          Callback<> onStillChecking = {});
 
     static InventoryEntryPtr GetEquippedItemForCategory(const QString& category);
     static void GetAllEquippedItems(Callback<InventoryList> onFetched, ErrorCallback onError = {});

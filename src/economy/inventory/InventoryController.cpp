@@ -2,6 +2,7 @@
 
 #include "economy/currency/Currency.h"
 #include "engine/core/Log.h"
+#include "platform/net/Reachability.h"
 #include "services/Service.h"
 #include "services/login/Login.h"
 
@@ -62,7 +63,7 @@ void InventoryController::ReloadInventory() {
         FetchUnlockableList();
 }
 
-void InventoryController::FetchPlayersInventory() {
+InventoryFuture InventoryController::FetchPlayersInventory() {
     const auto take = [this, fetch = ++_latestFetch](const List& items) {
         if (fetch < _fetchInForce)
             return;
@@ -88,6 +89,7 @@ void InventoryController::FetchPlayersInventory() {
                       }
                   }});
     WatchForFailure(fetched);
+    return fetched;
 }
 
 void InventoryController::RefreshBalances() {
@@ -181,7 +183,8 @@ void InventoryController::FlagEquippedItems() {
     }
 }
 
-void InventoryController::UnlockItem(const Entry& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError) {
+void InventoryController::UnlockItem(const Entry& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError,
+                                     Callback<> onStillChecking) {
     const QString currency = itemToUnlock->currency.identifier;
     const int price = itemToUnlock->amount;
     // An unknown balance is the server's to check.
@@ -196,7 +199,20 @@ void InventoryController::UnlockItem(const Entry& itemToUnlock, Callback<> onIte
         UnlockLocally(itemToUnlock);
         onItemUnlocked();
     };
-    InventoryAPI::UnlockItem(itemToUnlock->id, {_state.replies.get(), apply}, onError);
+    // The lists that show it owned have the price taken off already.
+    const auto made = [itemToUnlock, onItemUnlocked] {
+        itemToUnlock->unlocked = true;
+        onItemUnlocked();
+    };
+    const auto read = [this, identifier = itemToUnlock->item.identifier](Callback<bool> onRead) {
+        ReadOwned(identifier, onRead);
+    };
+    const bool sent = Reachability::IsReachable();
+    const auto unsure = [=, this](const RequestError& error) {
+        SettleChange({read, made, onError, onStillChecking}, error, !sent || error.GetErrorCode() != -1);
+    };
+    const QObject* account = _state.replies.get();
+    InventoryAPI::UnlockItem(itemToUnlock->id, {account, apply}, {account, unsure});
 }
 
 void InventoryController::UnlockLocally(const Entry& entry) {
@@ -214,13 +230,58 @@ void InventoryController::UnlockLocally(const Entry& entry) {
     HandleUnlockedItemsUpdated(owned);
 }
 
-void InventoryController::EquipItem(const Entry& entry, Callback<> onItemEquipped, ErrorCallback onError) {
+void InventoryController::EquipItem(const Entry& entry, Callback<> onItemEquipped, ErrorCallback onError,
+                                    Callback<> onStillChecking) {
     const auto apply = [this, entry, onItemEquipped] {
         EquipLocally(entry);
         onItemEquipped();
         emit OnNewItemEquipped(CategoryOf(entry), entry->item.identifier);
     };
-    InventoryAPI::EquipItem(entry->item.identifier, {_state.replies.get(), apply}, onError);
+    const auto read = [this, identifier = entry->item.identifier](Callback<bool> onRead) {
+        ReadEquipped(identifier, onRead);
+    };
+    const bool sent = Reachability::IsReachable();
+    const auto unsure = [=, this](const RequestError& error) {
+        SettleChange({read, apply, onError, onStillChecking}, error, !sent || error.GetErrorCode() != -1);
+    };
+    const QObject* account = _state.replies.get();
+    InventoryAPI::EquipItem(entry->item.identifier, {account, apply}, {account, unsure});
+}
+
+void InventoryController::SettleChange(const UnsureChange& change, const RequestError& error, bool answered) {
+    if (!answered) {
+        Log::Info("a change had no answer: reading the inventory again");
+        change.onStillChecking();
+    }
+    ReadChange(change, error, answered);
+}
+
+void InventoryController::ReadChange(const UnsureChange& change, const RequestError& error, bool lastReading) {
+    const QObject* account = _state.replies.get();
+    change.readMade({account, [this, account, change, error, lastReading](bool made) {
+                         if (made)
+                             change.onMade();
+                         else if (lastReading)
+                             change.onError(error);
+                         else
+                             Clock::After(lateChangeWait, {account, [=, this] { ReadChange(change, error, true); }},
+                                          TimeBase::Real);
+                     }});
+}
+
+void InventoryController::ReadOwned(const QString& identifier, Callback<bool> onRead) {
+    // The list in force is the newest that arrived, whether or not it is this reading's.
+    FetchPlayersInventory().Then({_state.replies.get(), [this, identifier, onRead] {
+                                      onRead(GetItemFromInventoryList(_state.unlocked.value_or(List()), identifier) !=
+                                             nullptr);
+                                  }});
+}
+
+void InventoryController::ReadEquipped(const QString& identifier, Callback<bool> onRead) {
+    InventoryAPI::GetALLEquippedItems().Then(
+        {_state.replies.get(), [identifier, onRead](const std::optional<List>& equipped) {
+             onRead(equipped && GetItemFromInventoryList(*equipped, identifier));
+         }});
 }
 
 void InventoryController::EquipLocally(const Entry& entry) {

@@ -17,6 +17,9 @@ public:
 
     static InventoryController* Events();
 
+    /// Past the app's own time limit, how long a change that had no answer may still take on the server.
+    static constexpr double lateChangeWait = 12;
+
     /// From now on both lists are fetched at each authentication.
     void Init();
     bool isInventoryFetched() const { return _state.merged; }
@@ -26,7 +29,7 @@ public:
     void ReloadInventory();
 
     /// Brings the server's balances and the player's items.
-    void FetchPlayersInventory();
+    ListFuture FetchPlayersInventory();
     /// The same, for an online player who needs the balances, unless such a fetch is already under way. Until the
     /// player's list arrives, failed fetches are tried again, less and less often.
     void RefreshBalances();
@@ -36,9 +39,14 @@ public:
 
     /// Fetched once per account; later calls are answered at once.
     void GetAllEquippedItems(Callback<List> onFetched, ErrorCallback onError);
-    /// With too low a balance it raises `OnInsufficientCurrency`, and neither callback comes.
-    void UnlockItem(const Entry& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError);
-    void EquipItem(const Entry& entry, Callback<> onItemEquipped, ErrorCallback onError);
+    // A change that the server refuses or leaves unanswered may still have been made, as when its answer was lost:
+    // the server's lists then tell. Without an answer, `onStillChecking` comes first, and the lists are read again a
+    // while later, as the server may still be carrying the change out. Only a change that they do not show fails.
+    /// With too low a balance it raises `OnInsufficientCurrency`, and no callback comes.
+    void UnlockItem(const Entry& itemToUnlock, Callback<> onItemUnlocked, ErrorCallback onError,
+                    Callback<> onStillChecking = {});
+    void EquipItem(const Entry& entry, Callback<> onItemEquipped, ErrorCallback onError,
+                   Callback<> onStillChecking = {});
 
     QStringList GetAllItemCategory() const;
     List GetItemsInCategory(const QString& category) const;
@@ -90,6 +98,20 @@ private:
     void FlagEquippedItems();
     void UnlockLocally(const Entry& entry);
     void EquipLocally(const Entry& entry);
+
+    /// A change that was not answered with "true", and what to do once the server's lists have told.
+    struct UnsureChange {
+        /// Reads the lists anew, and says whether they show the change.
+        std::function<void(Callback<bool>)> readMade;
+        std::function<void()> onMade;
+        ErrorCallback onError;
+        Callback<> onStillChecking;
+    };
+    /// `answered`: the server has had its say, so that one reading tells.
+    void SettleChange(const UnsureChange& change, const KelvoPlugins::RequestError& error, bool answered);
+    void ReadChange(const UnsureChange& change, const KelvoPlugins::RequestError& error, bool lastReading);
+    void ReadOwned(const QString& identifier, Callback<bool> onRead);
+    void ReadEquipped(const QString& identifier, Callback<bool> onRead);
     Routine CollectAllItems(Callback<List> onReady, ListFuture result);
 
     State _state;

@@ -81,7 +81,8 @@ QString InventoryPreview::EquipText() const {
 }
 
 void InventoryPreview::BuyItemOnClick() {
-    if (!InternetConnectionTester::IsInternetConnectionAvailable())
+    const bool online = InternetConnectionTester::IsInternetConnectionAvailable();
+    if (!online)
         DialougeManager::ShowToastDialog("No internet connection");
     SetButtonInteractState(false);
     // The player may browse on before the server answers.
@@ -92,7 +93,18 @@ void InventoryPreview::BuyItemOnClick() {
         UpdateUIView(CurrentItem());
         inventoryRewardHandler->ShowReward(bought);
     };
-    Inventory::UnlockItem(bought, {this, present}, {this, [this] { SetButtonInteractState(true); }});
+    // Offline, the toast has told why already.
+    const auto fail = [this, online] {
+        SetButtonInteractState(true);
+        if (online)
+            DialougeManager::ShowToastDialog("Purchase Failed");
+    };
+    // The spinner stays until the server's lists tell.
+    Inventory::UnlockItem(bought, {this, present}, {this, fail}, {this, &InventoryPreview::SayStillChecking});
+}
+
+void InventoryPreview::SayStillChecking() {
+    DialougeManager::ShowToastDialog("Still checking with the server");
 }
 
 void InventoryPreview::OnInsufficientCurrency(float requiredAmount, const QString& currency) {
@@ -109,7 +121,8 @@ void InventoryPreview::PromptUserIAP(const QString& packIdentifier) {
 
 void InventoryPreview::EquipItemOnClick() {
     Log::Info("try equipping item ");
-    Inventory::EquipItem(CurrentItem(), {});
+    const auto fail = [] { DialougeManager::ShowToastDialog("Something went wrong"); };
+    Inventory::EquipItem(CurrentItem(), {}, {this, fail}, {this, &InventoryPreview::SayStillChecking});
 }
 
 void InventoryPreview::EquipItem() {

@@ -47,6 +47,8 @@ private:
     QString EquipText() const;
     void Browse(int step);
     void OnInsufficientCurrency(float requiredAmount, const QString& currency);
+    /// For a change whose answer did not come: the server's lists will tell whether it was made.
+    void SayStillChecking();
 
     QPointer<TweenPanelAnimator> _tweenPanelAnimator;
     QPointer<InventoryRewardHandler> inventoryRewardHandler;
