@@ -205,6 +205,29 @@ TEST_F(Economy, AnUnknownBalanceOffersNoPackForTheLowestStake) {
     EXPECT_FALSE(phone.Has("fundsBuy"));
 }
 
+TEST_F(Economy, AnItemWhoseAnswerIsCutOrHeldIsOwnedAndInUseAsTheServerHasIt) {
+    LogInAsGuest(phone);
+    // The server carries a held request out by its own clock.
+    phone.Options().speed = 1;
+    RestartInMenu();
+    OpenTab("inventoryTab");
+    server.Control("fail", {{"route", "/api/inventory/unlock/"}, {"how", "cut"}});
+    phone.Tap("item_rocket.pawn");
+    phone.Tap("itemBuy");
+    phone.UntilText("itemRewardTitle", "Rocket");
+    phone.Tap("itemRewardOk");
+    ExpectCoins(2000);
+    EXPECT_EQ(phone.Text("itemState_rocket.pawn"), "Use");
+
+    server.Control("fail", {{"route", "/api/inventory/equip"}, {"how", "hold"}, {"ms", 14'000}});
+    phone.Tap("itemUse");
+    phone.UntilText("toast", "Still checking with the server", 15);
+    EXPECT_EQ(phone.Text("itemUse"), "Use");
+    phone.UntilText("itemUse", "Using", 20);
+    EXPECT_EQ(phone.Text("itemState_chess.pawn"), "Use");
+    EXPECT_EQ(server.Control("accounts")[0]["equipped"]["Pawn"].toString(), "rocket.pawn");
+}
+
 TEST_F(Economy, AnItemThatCostsTooMuchOffersAPack) {
     LogInAsGuest(phone);
     OpenTab("inventoryTab");
