@@ -121,7 +121,7 @@ TEST_F(InventoryScreenTest, TheItemThatWasPaidForIsAnnouncedEvenAfterBrowsingOn)
     EXPECT_EQ(Coins(), 2500);
 }
 
-TEST_F(InventoryScreenTest, APurchaseWhoseAnswerIsCutIsShownAsMadeAndARefusedOneIsTold) {
+TEST_F(InventoryScreenTest, APurchaseWhoseAnswerIsCutIsShownAsMadeAndARefusedPurchaseOrUseIsTold) {
     LogInAsGuest();
     OpenMenu();
     FailNext("/api/inventory/unlock/", "cut");
@@ -132,6 +132,11 @@ TEST_F(InventoryScreenTest, APurchaseWhoseAnswerIsCutIsShownAsMadeAndARefusedOne
     EXPECT_EQ(Text("coinBalance"), "2000");
     EXPECT_EQ(Text("itemUse"), "Use");
     EXPECT_EQ(Text("itemState_rocket.pawn"), "Use");
+
+    FailNext("/api/inventory/equip", "status");
+    Press("itemUse");
+    EXPECT_EQ(Text("toast"), "Something went wrong");
+    EXPECT_EQ(Text("itemUse"), "Use");
 
     FailNext("/api/inventory/unlock/", "status");
     Press("itemNext");

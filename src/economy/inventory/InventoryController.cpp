@@ -207,12 +207,8 @@ void InventoryController::UnlockItem(const Entry& itemToUnlock, Callback<> onIte
     const auto read = [this, identifier = itemToUnlock->item.identifier](Callback<bool> onRead) {
         ReadOwned(identifier, onRead);
     };
-    const bool sent = Reachability::IsReachable();
-    const auto unsure = [=, this](const RequestError& error) {
-        SettleChange({read, made, onError, onStillChecking}, error, !sent || error.GetErrorCode() != -1);
-    };
-    const QObject* account = _state.replies.get();
-    InventoryAPI::UnlockItem(itemToUnlock->id, {account, apply}, {account, unsure});
+    InventoryAPI::UnlockItem(itemToUnlock->id, {_state.replies.get(), apply},
+                             SettleChange({read, made, onError, onStillChecking}));
 }
 
 void InventoryController::UnlockLocally(const Entry& entry) {
@@ -240,20 +236,21 @@ void InventoryController::EquipItem(const Entry& entry, Callback<> onItemEquippe
     const auto read = [this, identifier = entry->item.identifier](Callback<bool> onRead) {
         ReadEquipped(identifier, onRead);
     };
-    const bool sent = Reachability::IsReachable();
-    const auto unsure = [=, this](const RequestError& error) {
-        SettleChange({read, apply, onError, onStillChecking}, error, !sent || error.GetErrorCode() != -1);
-    };
-    const QObject* account = _state.replies.get();
-    InventoryAPI::EquipItem(entry->item.identifier, {account, apply}, {account, unsure});
+    InventoryAPI::EquipItem(entry->item.identifier, {_state.replies.get(), apply},
+                            SettleChange({read, apply, onError, onStillChecking}));
 }
 
-void InventoryController::SettleChange(const UnsureChange& change, const RequestError& error, bool answered) {
-    if (!answered) {
-        Log::Info("a change had no answer: reading the inventory again");
-        change.onStillChecking();
-    }
-    ReadChange(change, error, answered);
+InventoryController::ErrorCallback InventoryController::SettleChange(UnsureChange change) {
+    // Without a network the request never left: that failure is as sure as an answer.
+    const bool sent = Reachability::IsReachable();
+    return {_state.replies.get(), [this, change, sent](const RequestError& error) {
+                const bool answered = !sent || error.GetErrorCode() != -1;
+                if (!answered) {
+                    Log::Info("a change had no answer: reading the inventory again");
+                    change.onStillChecking();
+                }
+                ReadChange(change, error, answered);
+            }};
 }
 
 void InventoryController::ReadChange(const UnsureChange& change, const RequestError& error, bool lastReading) {

@@ -107,8 +107,9 @@ private:
         ErrorCallback onError;
         Callback<> onStillChecking;
     };
-    /// `answered`: the server has had its say, so that one reading tells.
-    void SettleChange(const UnsureChange& change, const KelvoPlugins::RequestError& error, bool answered);
+    /// The failure callback of a change, to be made before it is sent. After an answer the server has had its say,
+    /// so that one reading tells.
+    ErrorCallback SettleChange(UnsureChange change);
     void ReadChange(const UnsureChange& change, const KelvoPlugins::RequestError& error, bool lastReading);
     void ReadOwned(const QString& identifier, Callback<bool> onRead);
     void ReadEquipped(const QString& identifier, Callback<bool> onRead);
