@@ -3,7 +3,8 @@
 // answers well again, the app must show the server's balances and profile, a purchase must be credited once, and no
 // balance may have been shown that the server never had. After the claims of rewards the app must also show, without
 // a restart and within a few seconds, what the server holds of them: each card's button and mark, the menu's badges,
-// the daily board and the video button.
+// the daily board and the video button. After items bought for coins or gems and put to use, it must show without a
+// restart the server's balances, the items that the server says are owned and in use, and each price taken once.
 
 #include "journeys/MatchSteps.h"
 #include "soak/Budget.h"
@@ -23,6 +24,27 @@ constexpr int lastCell = 999;
 /// The routes of the money and account journeys; "/" spoils every one of them at once.
 const QStringList routes{"/api/inventory", "/api/rewards", "/store/receipts", "/api/shop", "/api/login",
                          "/api/profile",   "/api/account", "/store",          "/"};
+
+/// The routes that buy an item and put one to use.
+const QStringList itemRoutes{"/api/inventory/unlock/", "/api/inventory/equip"};
+
+/// An item of the catalogue that a new player does not own, with its tab in the inventory.
+struct ItemForSale {
+    QString identifier;
+    int tab;
+    QString currency;
+    int price;
+};
+
+const ItemForSale itemsForSale[] = {
+    {"rocket.pawn", 0, "coin", 500},  {"gem.pawn", 0, "gem", 20},       {"candy.board", 1, "coin", 800},
+    {"ocean.board", 1, "gem", 30},    {"silver.frame", 2, "coin", 300}, {"leaf.frame", 2, "gem", 15},
+    {"ruby.dice", 3, "coin", 400},    {"golden.dice", 3, "gem", 25},    {"bolt.character", 4, "coin", 1000},
+    {"finn.character", 4, "gem", 40},
+};
+
+/// What every player owns, by tab.
+const QStringList defaultItems{"chess.pawn", "default.board", "wooden.frame", "plain.dice", "mira.character"};
 
 /// Whether a balance as shown ("2500", "10.5k") is that amount.
 bool Shows(const QString& shown, int amount) {
@@ -222,6 +244,141 @@ protected:
                                 "itemUse", "itemPreviewClose", "homeTab"});
     }
 
+    /// Buys an item that the server's balances pay for, if any is left, and puts an owned item to use, while the
+    /// server spoils its answers to both. Returns the faults found once their outcome is known, without a restart.
+    QStringList BuyAndUseItems(const QString& when, const QString& how, int held, const std::function<int(int)>& pick) {
+        const QJsonObject before = Account();
+        const auto owns = [](const QJsonObject& account, const QString& identifier) {
+            return account["owned"].toArray().contains(identifier);
+        };
+        std::vector<ItemForSale> affordable;
+        for (const ItemForSale& item : itemsForSale) {
+            if (!owns(before, item.identifier) && before["balances"][item.currency].toInt() >= item.price)
+                affordable.push_back(item);
+        }
+        const std::optional<ItemForSale> bought =
+            affordable.empty() ? std::nullopt : std::optional(affordable[pick(int(affordable.size()))]);
+
+        for (const QString& route : itemRoutes)
+            server.Control("fail", {{"route", route}, {"how", how}, {"ms", held}, {"times", 1}});
+        OpenTab("inventoryTab");
+        // Each outcome is known at most the app's time limit and its second reading of the lists after a tap.
+        constexpr double outcome = 10 + 12 + 4;
+        const auto open = [&](int tab, const QString& identifier) {
+            phone.Tap(QString("inventoryCategory_%1").arg(tab));
+            phone.Wait(1);
+            phone.Tap("item_" + identifier);
+            phone.Wait(1);
+        };
+        if (bought) {
+            open(bought->tab, bought->identifier);
+            phone.Tap("itemBuy");
+            phone.UntilTrue(
+                "the purchase has ended",
+                [](const ScreenContents& screen) { return screen.Has("itemRewardOk") || screen.CanTap("itemBuy"); },
+                outcome);
+            if (phone.Has("itemRewardOk"))
+                phone.Tap("itemRewardOk");
+            phone.Wait(1);
+            Watch();
+        }
+        // The item just bought if the app shows it as owned, else another owned item that is not in use.
+        QString used;
+        int usedTab = 0;
+        if (bought && phone.Has("itemUse") && phone.Text("itemUse") == "Use") {
+            used = bought->identifier;
+            usedTab = bought->tab;
+        } else {
+            phone.TapIfThere("itemPreviewClose");
+            phone.Wait(1);
+            const QJsonObject now = Account();
+            std::vector<std::pair<QString, int>> candidates;
+            for (const ItemForSale& item : itemsForSale) {
+                if (owns(now, item.identifier))
+                    candidates.emplace_back(item.identifier, item.tab);
+            }
+            for (int tab = 0; tab < defaultItems.size(); ++tab)
+                candidates.emplace_back(defaultItems[tab], tab);
+            std::erase_if(candidates, [&](const auto& candidate) {
+                const QJsonObject equipped = now["equipped"].toObject();
+                return std::ranges::any_of(
+                    equipped, [&](const QJsonValue& value) { return value.toString() == candidate.first; });
+            });
+            if (!candidates.empty()) {
+                std::tie(used, usedTab) = candidates[pick(int(candidates.size()))];
+                open(usedTab, used);
+            }
+        }
+        if (!used.isEmpty() && phone.Has("itemUse")) {
+            phone.Tap("itemUse");
+            phone.Wait(outcome);
+        }
+        phone.TapIfThere("itemPreviewClose");
+        phone.Wait(1);
+        Watch();
+        for (const QString& route : itemRoutes)
+            server.Control("fail", {{"route", route}, {"times", 0}});
+
+        QStringList faults;
+        const QJsonObject after = Account();
+        for (const QString currency : {"coin", "gem"}) {
+            const bool paid = bought && bought->currency == currency && owns(after, bought->identifier);
+            const int taken = before["balances"][currency].toInt() - after["balances"][currency].toInt();
+            if (taken != (paid ? bought->price : 0))
+                faults << QString("%1: the server took %2 %3 for %4")
+                              .arg(when)
+                              .arg(taken)
+                              .arg(currency)
+                              .arg(bought ? bought->identifier : QString("nothing"));
+        }
+        QSet<int> tabs{usedTab};
+        if (bought)
+            tabs.insert(bought->tab);
+        for (const int tab : tabs)
+            faults << ItemsAgree(when, tab, after);
+        return faults;
+    }
+
+    /// The cells of one tab of the inventory against what the server says is owned and in use, within a few seconds.
+    QStringList ItemsAgree(const QString& when, int tab, const QJsonObject& account) {
+        QStringList identifiers{defaultItems[tab]};
+        for (const ItemForSale& item : itemsForSale) {
+            if (item.tab == tab)
+                identifiers << item.identifier;
+        }
+        phone.Tap(QString("inventoryCategory_%1").arg(tab));
+        QString last;
+        try {
+            phone.UntilTrue(
+                when + ": the items are the server's",
+                [&](const ScreenContents& screen) {
+                    last.clear();
+                    for (const QString& identifier : identifiers) {
+                        const ItemForSale* forSale = nullptr;
+                        for (const ItemForSale& item : itemsForSale)
+                            forSale = item.identifier == identifier ? &item : forSale;
+                        const bool owned = !forSale || account["owned"].toArray().contains(identifier);
+                        const bool used =
+                            std::ranges::any_of(account["equipped"].toObject(), [&](const QJsonValue& value) {
+                                return value.toString() == identifier;
+                            });
+                        const QString expected = used    ? "Using"
+                                                 : owned ? "Use"
+                                                         : QString::number(forSale->price) + forSale->currency;
+                        const QString shown = screen.Text("itemState_" + identifier);
+                        if (shown != expected)
+                            last +=
+                                QString(" %1 shows \"%2\", the server has \"%3\";").arg(identifier, shown, expected);
+                    }
+                    return last.isEmpty();
+                },
+                10);
+            return {};
+        } catch (const std::exception&) {
+            return {QString("%1:%2").arg(when, last)};
+        }
+    }
+
     void LinkAndSync() {
         TapAndWatch(QStringList{"playerName", "linkFacebook", "testAccountAsha", "syncFacebook", "alertCancel",
                                 "profileClose", "homeTab"});
@@ -317,15 +474,22 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
     std::mt19937 chance(SoakSeed());
     const auto pick = [&](int count) { return int(chance() % unsigned(count)); };
     const QStringList hows{"delay", "status", "twice", "cut", "drop"};
+    const QStringList itemHows{"hold", "status", "twice", "cut", "drop"};
     const int pack = BuyGems(); // Unspoilt, to learn what a pack gives.
     budget.Note("gem pack", pack);
     QStringList faults;
     QMap<QString, int> hurt;
     int matches = 0, wins = 0;
     for (int round = 0; budget.Left(); ++round, budget.Done()) {
-        const QString route = routes[pick(int(routes.size()))];
-        const QString how = hows[pick(int(hows.size()))];
-        const int journey = pick(6);
+        QString route = routes[pick(int(routes.size()))];
+        QString how = hows[pick(int(hows.size()))];
+        const int journey = pick(7);
+        // Purchases and uses of items are spoilt by the routes that make them (the use's too), held past the app's
+        // patience as well.
+        if (journey == 6) {
+            route = itemRoutes[0];
+            how = itemHows[pick(int(itemHows.size()))];
+        }
         const QString when = QString("round %1, %2 from %3 in journey %4").arg(round).arg(how, route).arg(journey);
         SCOPED_TRACE(when.toStdString());
         coinsShown.clear();
@@ -337,14 +501,23 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
         QElapsedTimer since;
         // A held request is still carried out once its time is up, and the app is judged by what it sees after that.
         const auto letTheHeldRequestLand = [&] {
-            if (how == "delay")
+            if (how == "delay" || how == "hold")
                 QThread::msleep(std::max<qint64>(0, held + 500 - since.elapsed()));
         };
         try {
+            QStringList found;
             if (journey == 1)
                 ReadyRewards();
+            if (journey == 6) {
+                // A held request lands by the server's clock.
+                phone.Options().speed = 1;
+                phone.Restart();
+                Settle();
+                Watch();
+            }
             since.start();
-            server.Control("fail", {{"route", route}, {"how", how}, {"ms", held}, {"times", 1}});
+            if (journey != 6)
+                server.Control("fail", {{"route", route}, {"how", how}, {"ms", held}, {"times", 1}});
             switch (journey) {
             case 0:
                 if (const int credited = BuyGems(); credited != 0 && credited != pack)
@@ -363,15 +536,19 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
                 ++matches;
                 wins += StakeAndWinOnline() ? 1 : 0;
                 break;
-            default:
+            case 5:
                 phone.Restart();
                 phone.Wait(8);
                 Watch();
+                break;
+            default:
+                found << BuyAndUseItems(when, how, held, pick);
+                found << Check(when + ", before a restart");
+                phone.Options().speed = 0;
             }
             server.Control("fail", {{"route", "/"}, {"times", 0}});
             server.Control("fail", {{"route", route}, {"times", 0}});
             letTheHeldRequestLand();
-            QStringList found;
             if (journey == 1) {
                 found << CheckRewards(when);
                 server.Control("rewards", {{"dailyPaused", true}});
@@ -388,7 +565,8 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
             faults << when + ": " + error.what();
             phone.Options().speed = 0;
             server.Control("rewards", {{"dailyPaused", true}});
-            server.Control("fail", {{"route", route}, {"times", 0}});
+            for (const QString& spoilt : journey == 6 ? itemRoutes : QStringList{route})
+                server.Control("fail", {{"route", spoilt}, {"times", 0}});
             letTheHeldRequestLand();
             phone.Kill();
             phone.Start();
@@ -397,7 +575,7 @@ TEST_F(Money, ASlowFailingOrRepeatingServerCostsThePlayerNothing) {
     }
     budget.Note("online matches", matches);
     budget.Note("won", wins);
-    for (const QString& how : hows)
+    for (const QString& how : hows + QStringList{"hold"})
         budget.Note(how + " faults", hurt.value(how));
     budget.Note("faults", faults.size());
     for (const QString& fault : faults)
