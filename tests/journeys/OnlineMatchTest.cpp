@@ -461,4 +461,26 @@ TEST_F(OnlineMatch, AnIdleSeatIsPlayedUntilATapTakesItBack) {
     phone.UntilGone("awayPanel");
 }
 
+TEST_F(OnlineMatch, AnUnreadableTurnStartChangesNothing) {
+    // The server rolls for a player who does not, and its move clock gives the player time to choose.
+    server.Control("timing", {{"turnTime", 8000}});
+    Start(Game::Classic, {{10, 20}, {30}}, {3});
+    phone.UntilTrue("the phone may roll",
+                    [](const ScreenContents& screen) { return screen.Has("turnSeat_0") && screen.CanTap("die"); });
+    const QJsonObject unreadable{{"index", 0}, {"dice", 7},    {"actionIndex", 2},
+                                 {"time", 8},  {"maxTime", 8}, {"reRollDice", QJsonArray{7, 7}}};
+    server.Control("push", {{"socket", "gameplay"},
+                            {"event", "on_turn_started"},
+                            {"data", QJsonObject{{"turnData", unreadable}, {"currentActionIndex", 2}}}});
+
+    phone.UntilTrue(
+        "the server's roll for the player is shown",
+        [](const ScreenContents& screen) { return screen.CanTap("pawn_0_1"); }, 20);
+    phone.Tap("pawn_0_1");
+    phone.UntilTrue("the move counts", [&](const ScreenContents&) {
+        return server.Control("rooms")[0]["playerData"][0]["pawnPos"][1].toInt() == 23;
+    });
+    EXPECT_EQ(server.Received({{"event", "on_pawn_moved"}}).first()["data"]["actionIndex"].toInt(), 1);
+}
+
 } // namespace

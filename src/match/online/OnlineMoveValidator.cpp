@@ -205,7 +205,9 @@ void OnlineMoveValidator::FinalizeDiceRollAfterRerollTimerComplete(int dice, boo
 
 void OnlineMoveValidator::SendDiceRollToServer(int dice) {
     MultiplayerStatus::diceDataSendPending = false;
-    _socketHandler->SendDiceRollData({.index = _turnHandler->GetCurrentServerIndex(), .dice = dice});
+    _socketHandler->SendDiceRollData({.index = _turnHandler->GetCurrentServerIndex(),
+                                      .dice = dice,
+                                      .actionIndex = _turnHandler->GetPlayedActionIndex()});
 }
 
 // Moves
@@ -236,7 +238,8 @@ PawnMovedData OnlineMoveValidator::PreparePawnMoveDataForServerSending() const {
     return {.pawnIndex = int(_currentPlayer->allPawns.indexOf(_currentPawn)),
             .dice = Turn()->Dice(),
             .pawnBoardIndex = _currentPawn->CurrentBoardIndex,
-            .index = _turnHandler->GetCurrentServerIndex()};
+            .index = _turnHandler->GetCurrentServerIndex(),
+            .actionIndex = _turnHandler->GetPlayedActionIndex()};
 }
 
 void OnlineMoveValidator::OnNetworkPawnMoved(const PawnMovedData& move) {

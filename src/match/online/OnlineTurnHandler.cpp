@@ -87,7 +87,8 @@ void OnlineTurnHandler::TryStartingFrozenGame() {
 
 void OnlineTurnHandler::AdoptTurn(const auto& turn) {
     _turnData->index = _turnData->nextIndex = SeatOf(turn.index).turnIndex;
-    _playedActionIndex = MultiplayerStatus::ActionIndex = turn.actionIndex;
+    // The server's counter stays as it was last sent: a late turn from the queue is not where the server is.
+    _playedActionIndex = turn.actionIndex;
     _currentServerIndex = turn.index;
     _turnData->dices.clear();
     _turnData->reRollDice.clear();

@@ -28,6 +28,8 @@ public:
     int GetCurrentServerIndex() const { return _currentServerIndex; }
     /// Whether the board shows the turn with this action counter; the server may be further on.
     bool IsPlaying(int actionIndex) const { return _playedActionIndex == actionIndex; }
+    /// The action counter of the turn that the board shows, which the player's own reports carry.
+    int GetPlayedActionIndex() const { return _playedActionIndex.value_or(MultiplayerStatus::ActionIndex); }
     /// Throws when the server names a seat that the match does not have.
     APlayer& SeatOf(int serverIndex) const;
     void NotifyTurnStart() { emit TurnStartEvent(); }

@@ -16,6 +16,9 @@ struct TurnStartData {
     /// The turn's value, then the value of each paid reroll.
     QList<int> reRollDice;
     JSON_RECORD(index, dice, actionIndex, time, maxTime, reRollDice)
+
+    /// A turn whose die could not show its value cannot be played.
+    bool IsReadable() const { return dice >= 1 && dice <= 6; }
 };
 
 /// The message that starts a turn.

@@ -408,7 +408,12 @@ void SocketHandler::HandleNoRoom(const QString& message) {
 // Turns
 
 void SocketHandler::ListenToTurns(SocketIoClient& socket) {
+    // A refused turn start changes nothing: its action counter would stamp the reports of the turn being played.
     const auto queueTurnStart = [this](NewTurnStartData message) {
+        if (!message.turnData.IsReadable()) {
+            Log::Warning("Ignored an unreadable \"on_turn_started\" message: no die shows its value");
+            return;
+        }
         MultiplayerStatus::ActionIndex = message.turnData.actionIndex = message.currentActionIndex;
         Log::Info(QStringLiteral("action index is : %1").arg(message.currentActionIndex));
         _queue.Add(message.turnData);
@@ -486,19 +491,20 @@ void SocketHandler::HandleServerSilence() {
                                      "Retry", "Exit");
 }
 
-void SocketHandler::SendDiceRollData(DiceRollData roll) {
-    roll.actionIndex = MultiplayerStatus::ActionIndex;
-    if (MultiplayerStatus::IsInRoom())
-        Send(SendEventConstant::ON_DICE_ROLLED, roll);
+bool SocketHandler::SendDiceRollData(const DiceRollData& roll) {
+    if (!MultiplayerStatus::IsInRoom())
+        return false;
+    Send(SendEventConstant::ON_DICE_ROLLED, roll);
+    return true;
 }
 
-void SocketHandler::SendPawnMovedData(PawnMovedData move) {
+bool SocketHandler::SendPawnMovedData(const PawnMovedData& move) {
     if (!MultiplayerStatus::IsInRoom())
-        return;
-    move.actionIndex = MultiplayerStatus::ActionIndex;
+        return false;
     Log::Info("sent pawn move data ");
     emit onPawnMoveSendToServer(move);
     Send(SendEventConstant::ON_PAWN_MOVED, move);
+    return true;
 }
 
 void SocketHandler::SendBotDiceRoll(DiceRollData roll) {
@@ -589,6 +595,7 @@ void SocketHandler::HandleSnapshot(const std::optional<GameData>& snapshot) {
     }
     if (snapshot->room)
         MultiplayerStatus::CurrentRoomPlayerCount = static_cast<int>(snapshot->room->players.size());
+    MultiplayerStatus::ActionIndex = snapshot->actionIndex;
     emit reconnectionSuccessEvent(*snapshot);
 }
 

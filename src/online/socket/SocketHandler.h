@@ -46,9 +46,10 @@ public:
     void FinishRunningEvent() { _queue.Release(); }
     void WaitForCurrentActionToComplete() { _queue.Hold(); }
     void InitializeQueueEvents() { _queue.TryNext(); }
-    /// The reports are stamped with the action counter; the player's own are dropped outside a room.
-    void SendDiceRollData(DiceRollData roll);
-    void SendPawnMovedData(PawnMovedData move);
+    /// The player's own reports carry the action counter of the turn in which they were made. They go out only in a
+    /// room, and say whether they went.
+    bool SendDiceRollData(const DiceRollData& roll);
+    bool SendPawnMovedData(const PawnMovedData& move);
     void SendBotDiceRoll(DiceRollData roll);
     void SendBotPawnMove(PawnMovedData move, int distinctChoices);
     void DeductGem(int amount);
