@@ -91,14 +91,18 @@ TEST_F(OnlineTurns, TheServersMovesAreTrustedButPlayedOnlyOnce) {
     EXPECT_THAT(Indices(1), ElementsAre(5, 53)) << "nonsense";
 }
 
-TEST_F(OnlineTurns, ASnapshotDuringAWalkOpensTheChoiceAgainWithTheServersTime) {
+/// Seconds from the tap on a pawn to a snapshot that shows the choice still open: before the move has been reported,
+/// or after, when the snapshot crosses the report on its way.
+class SnapshotAfterATap : public OnlineTurns, public testing::WithParamInterface<double> {};
+
+TEST_P(SnapshotAfterATap, TheTappedPawnWalksAgainWithTheServersTimeAndIsReportedOnce) {
     Join({{10, 20}});
     StartTurn(own, 4);
     Advance(0.5);
     Tap("die");
     ASSERT_TRUE(AdvanceUntil([] { return State() == InteractPawn; }, 3));
     Tap("pawn_0_0");
-    Advance(0.3);
+    Advance(GetParam());
 
     GameData snapshot(2);
     snapshot.playerData[own].pawnPos = {10, 20};
@@ -111,12 +115,14 @@ TEST_F(OnlineTurns, ASnapshotDuringAWalkOpensTheChoiceAgainWithTheServersTime) {
     emit Server()->reconnectionSuccessEvent(snapshot);
     EXPECT_FLOAT_EQ(OnlineTurnHandler::Current()->GetTurnData()->time, 8);
 
-    Advance(1);
-    Tap("pawn_0_1");
+    Advance(3);
+    Tap("pawn_0_1"); // Too late: the pawn that was chosen is on its way again.
     Advance(2);
-    EXPECT_THAT(Indices(0), ElementsAre(10, 24));
-    EXPECT_THAT(reportedPawns, ElementsAre(1));
+    EXPECT_THAT(Indices(0), ElementsAre(14, 20));
+    EXPECT_THAT(reportedPawns, ElementsAre(0));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnlineTurns, SnapshotAfterATap, testing::Values(0.3, 0.7));
 
 TEST_F(OnlineTurns, ARollThatTheTurnFinishOvertakesMovesNothing) {
     Join({{10, -1}});

@@ -483,4 +483,68 @@ TEST_F(OnlineMatch, AnUnreadableTurnStartChangesNothing) {
     EXPECT_EQ(server.Received({{"event", "on_pawn_moved"}}).first()["data"]["actionIndex"].toInt(), 1);
 }
 
+/// How the connection goes just after a pawn has been tapped.
+struct Cut {
+    const char* name;
+    Game game;
+    bool network; ///< The phone loses its network for 3 s; otherwise the server drops its socket.
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+class CutAfterATap : public OnlineMatch, public testing::WithParamInterface<Cut> {};
+
+TEST_P(CutAfterATap, TheServerPlaysThePawnThatWasTapped) {
+    Start(GetParam().game, {{33, 5}, {10}}, {3});
+    phone.UntilTrue("the phone may roll",
+                    [](const ScreenContents& screen) { return screen.Has("turnSeat_0") && screen.CanTap("die"); });
+    phone.Tap("die");
+    phone.UntilTrue("the phone may choose", [](const ScreenContents& screen) {
+        return screen.CanTap("pawn_0_0") && screen.CanTap("pawn_0_1");
+    });
+    phone.Command("tap pawn_0_0");
+    if (GetParam().network) {
+        phone.SetNetwork(false);
+        phone.Wait(3);
+        phone.SetNetwork(true);
+    } else {
+        server.Control("drop");
+    }
+
+    phone.UntilTrue("the server has played the move", [&](const ScreenContents&) {
+        return server.Control("rooms")[0]["playerData"][0]["pawnPos"][0].toInt() == 36;
+    });
+    phone.Wait(3);
+    EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>{33}) << "reported once";
+    EXPECT_EQ(server.Control("rooms")[0]["playerData"][0]["pawnPos"][1].toInt(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineMatch, CutAfterATap,
+                         testing::Values(Cut{"ClassicDroppedSocket", Game::Classic, false},
+                                         Cut{"ClassicNetworkOff", Game::Classic, true},
+                                         Cut{"LudoDroppedSocket", Game::Ludo, false}));
+
+TEST_F(OnlineMatch, ATurnResumedAfterARestartIsReportedWhenThePlayerRollsAMomentLater) {
+    Start(Game::Classic, {{33, 5}, {10}}, {3});
+    phone.UntilTrue("the phone may roll",
+                    [](const ScreenContents& screen) { return screen.Has("turnSeat_0") && screen.CanTap("die"); });
+    phone.Kill();
+    phone.Start();
+    phone.UntilText("alertText", "Do you wish to continue the last game?");
+    phone.Tap("alertYes");
+    phone.Wait(3);
+    phone.Tap("die");
+    phone.Tap("pawn_0_0");
+
+    phone.UntilTrue("the server has played the move", [&](const ScreenContents&) {
+        return server.Control("rooms")[0]["playerData"][0]["pawnPos"][0].toInt() == 36;
+    });
+    EXPECT_EQ(server.Received({{"event", "on_dice_rolled"}}).size(), 1);
+    EXPECT_EQ(MovesSent("on_pawn_moved"), QList<int>{33});
+    // Once when the scene has loaded and once when the seats are placed; the match it resumed is not frozen.
+    EXPECT_EQ(server.Received({{"event", "reconnect_to_game"}}).size(), 2);
+}
+
 } // namespace

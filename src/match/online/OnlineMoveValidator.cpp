@@ -16,6 +16,7 @@ namespace {
 const QString autoMoveCall = "AutoMovePawn";
 const QString rerollWindowCall = "FinalizeDiceRollAfterRerollTimerComplete";
 const QString moveReportCall = "SendPawnMovedData";
+const QString replayCall = "ReplayOwnAction";
 
 constexpr double moveReportDelay = 0.5;
 constexpr float rerollTimeShare = 0.4f; ///< Of the turn must be left for a reroll to be offered.
@@ -54,6 +55,12 @@ void OnlineMoveValidator::OnCreate() {
         return;
     connect(_socketHandler, &SocketHandler::diceRolledEvent, this, &OnlineMoveValidator::OnNetworkDiceRolled);
     connect(_socketHandler, &SocketHandler::pawnMoveEvent, this, &OnlineMoveValidator::OnNetworkPawnMoved);
+    connect(_socketHandler, &SocketHandler::reconnectionSuccessEvent, this, &OnlineMoveValidator::NoteSnapshot);
+    // What went out on a connection that has dropped may not have got there.
+    connect(_socketHandler, &SocketHandler::disconnectEvent, this, [this] {
+        if (_ownAction)
+            _ownAction->rollSent = _ownAction->moveSent = false;
+    });
 }
 
 void OnlineMoveValidator::OnDestroy() {
@@ -92,6 +99,7 @@ Callback<> OnlineMoveValidator::Step(std::function<void()> step) {
 
 void OnlineMoveValidator::AbandonTurn() {
     _action.reset();
+    _replayingRoll = false;
     MultiplayerStatus::diceDataSendPending = false;
     GameWait::CancleWait(this, autoMoveCall);
     GameWait::CancleWait(this, moveReportCall);
@@ -106,6 +114,8 @@ void OnlineMoveValidator::CloseRerollWindow() {
 // Rolls
 
 void OnlineMoveValidator::OnInteractedWithDice(APlayer* player) {
+    if (!_replayingRoll)
+        _ownAction = OwnAction{.actionIndex = _turnHandler->GetPlayedActionIndex(), .rolled = true};
     _currentPlayer = player;
     GameWait::CancleWait(this, rerollWindowCall);
     player->DisableAllInteractablePawns();
@@ -146,6 +156,17 @@ void OnlineMoveValidator::OnDiceRollComplete(int dice) {
 
     emit OnDiceRerollAvaialble(false);
     _currentPlayer = _turnHandler->GetCurrentTurnPlayer();
+    if (std::exchange(_replayingRoll, false)) {
+        // The player has had the reroll window for this roll already.
+        FinalizeDiceRoll(dice, !(_ownAction && _ownAction->rollSent));
+        if (ReplayMove())
+            return;
+        if (MultiplayerStatus::IsAutoMoveEnabled())
+            MoveWhileAway();
+        else
+            MoveIfThereIsNoChoice();
+        return;
+    }
     if (std::exchange(_serverRolled, false)) {
         // Neither undone nor reported again: the server made this roll, and its clock for the move runs.
         FinalizeDiceRoll(dice, false);
@@ -205,9 +226,11 @@ void OnlineMoveValidator::FinalizeDiceRollAfterRerollTimerComplete(int dice, boo
 
 void OnlineMoveValidator::SendDiceRollToServer(int dice) {
     MultiplayerStatus::diceDataSendPending = false;
-    _socketHandler->SendDiceRollData({.index = _turnHandler->GetCurrentServerIndex(),
-                                      .dice = dice,
-                                      .actionIndex = _turnHandler->GetPlayedActionIndex()});
+    const int actionIndex = _turnHandler->GetPlayedActionIndex();
+    const bool sent = _socketHandler->SendDiceRollData(
+        {.index = _turnHandler->GetCurrentServerIndex(), .dice = dice, .actionIndex = actionIndex});
+    if (_ownAction && _ownAction->actionIndex == actionIndex)
+        _ownAction->rollSent = sent;
 }
 
 // Moves
@@ -218,6 +241,15 @@ void OnlineMoveValidator::OnInteractedWithPawn(APawn* aPawn) {
         Log::Info(QStringLiteral("seems network pawn has already moved  , and interactState is %1").arg(int(state)));
         return;
     }
+    const int actionIndex = _turnHandler->GetPlayedActionIndex();
+    if (!_ownAction || _ownAction->actionIndex != actionIndex)
+        _ownAction = OwnAction{.actionIndex = actionIndex}; // The server rolled for the player.
+    _ownAction->pawn = int(aPawn->OwnerPlayer->allPawns.indexOf(aPawn));
+    _ownAction->moveSent = false;
+    ChoosePawn(aPawn, true);
+}
+
+void OnlineMoveValidator::ChoosePawn(APawn* aPawn, bool report) {
     GameWait::CancleWait(this, autoMoveCall);
     CloseRerollWindow();
     if (MultiplayerStatus::diceDataSendPending)
@@ -225,10 +257,13 @@ void OnlineMoveValidator::OnInteractedWithPawn(APawn* aPawn) {
 
     _currentPlayer = aPawn->OwnerPlayer;
     _currentPawn = aPawn;
-    const auto report = [this, move = PreparePawnMoveDataForServerSending()] {
-        _socketHandler->SendPawnMovedData(move);
+    const auto sendReport = [this, move = PreparePawnMoveDataForServerSending()] {
+        const bool sent = _socketHandler->SendPawnMovedData(move);
+        if (_ownAction && _ownAction->actionIndex == move.actionIndex)
+            _ownAction->moveSent = sent;
     };
-    GameWait::Wait(this, moveReportCall, report, moveReportDelay);
+    if (report)
+        GameWait::Wait(this, moveReportCall, sendReport, moveReportDelay);
     BeginAction();
     WalkCurrentPawn();
 }
@@ -240,6 +275,46 @@ PawnMovedData OnlineMoveValidator::PreparePawnMoveDataForServerSending() const {
             .pawnBoardIndex = _currentPawn->CurrentBoardIndex,
             .index = _turnHandler->GetCurrentServerIndex(),
             .actionIndex = _turnHandler->GetPlayedActionIndex()};
+}
+
+// The player's own actions across a rejoin
+
+void OnlineMoveValidator::NoteSnapshot(const GameData& snapshot) {
+    // The turn handler and the board take the snapshot in the same call; what it leaves open is known after it.
+    _shownTurn = ShownTurn{snapshot.actionIndex, snapshot.interactionState};
+    GameWait::Wait(
+        this, replayCall, [this] { ReplayOwnAction(); }, 0);
+}
+
+void OnlineMoveValidator::ReplayOwnAction() {
+    const std::optional<ShownTurn> shown = std::exchange(_shownTurn, std::nullopt);
+    if (!shown || !_ownAction || _action || !_turnHandler)
+        return; // Nothing kept, or the player has already acted again.
+    if (shown->actionIndex != _ownAction->actionIndex || !_turnHandler->IsPlaying(shown->actionIndex) ||
+        !_turnHandler->IsThisMyTurn()) {
+        _ownAction.reset(); // That turn is over.
+        return;
+    }
+    APlayer* seat = _turnHandler->GetCurrentTurnPlayer();
+    if (shown->awaits == EOnlineInteractionState::DiceRoll && _ownAction->rolled && seat &&
+        seat->GetCurrentInteractionState() == EInteractionState::RollDice) {
+        Log::Info("The roll that the server has not had is played again");
+        _replayingRoll = true;
+        seat->InteractWithDice();
+        _replayingRoll = _replayingRoll && _action;
+    } else if (shown->awaits == EOnlineInteractionState::PawnInteract) {
+        ReplayMove();
+    }
+}
+
+bool OnlineMoveValidator::ReplayMove() {
+    APlayer* seat = ChoosingSeat();
+    APawn* pawn = seat && _ownAction && _ownAction->pawn ? seat->allPawns.value(*_ownAction->pawn) : nullptr;
+    if (!pawn || !pawn->IsInteractable(Turn()->Dice()))
+        return false;
+    Log::Info("The move that the server has not had is played again");
+    ChoosePawn(pawn, !_ownAction->moveSent);
+    return true;
 }
 
 void OnlineMoveValidator::OnNetworkPawnMoved(const PawnMovedData& move) {

@@ -72,6 +72,27 @@ private:
 
     /// The player's seat while it waits for a pawn choice; otherwise null.
     APlayer* ChoosingSeat() const;
+    /// Walks the pawn; `report` sends the move 0.5 s later.
+    void ChoosePawn(APawn* aPawn, bool report);
+
+    /// The player's own roll and move of one turn, kept until the server has surely had them: a rejoin's snapshot that
+    /// shows the turn still waiting for one of them has it played again, and reported unless it went out on the
+    /// connection that is still up.
+    struct OwnAction {
+        int actionIndex = 0;
+        bool rolled = false, rollSent = false;
+        std::optional<int> pawn; ///< Its number in the seat.
+        bool moveSent = false;
+    };
+    /// What a snapshot showed: the turn's counter and what it waits for.
+    struct ShownTurn {
+        int actionIndex = 0;
+        EOnlineInteractionState awaits{};
+    };
+    void NoteSnapshot(const GameData& snapshot);
+    void ReplayOwnAction();
+    /// Chooses the pawn of the kept move again, if the choice is open for it.
+    bool ReplayMove();
     void MoveIfThereIsNoChoice();
     void MoveWhileAway();
     void HandleAfkModeEnabled(bool enabled);
@@ -81,6 +102,9 @@ private:
     std::unique_ptr<QObject> _action;
     double _previousAfkTime = 0;
     bool _serverRolled = false;
+    std::optional<OwnAction> _ownAction;
+    std::optional<ShownTurn> _shownTurn;
+    bool _replayingRoll = false;
 };
 
 /// The same at the Ludo board; the capture check already goes by the shared track.

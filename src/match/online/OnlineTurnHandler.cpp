@@ -78,7 +78,7 @@ void OnlineTurnHandler::PopulatePlayersData(const PlayerList& players) {
 }
 
 void OnlineTurnHandler::TryStartingFrozenGame() {
-    if (!FirstTimeStart || GameManager::GameOver())
+    if (!FirstTimeStart || _hasResumedTurn || GameManager::GameOver())
         return;
     if (auto* reconnection = FindComponent<ReconnectionHandler>())
         reconnection->ReconnectToRoom();
@@ -177,6 +177,8 @@ void OnlineTurnHandler::Resume(const GameData& snapshot) {
     if (CurrentTurnPlayer)
         CurrentTurnPlayer->CleanUpTurnState();
     AdoptTurn(snapshot);
+    _hasResumedTurn = _hasResumedTurn || snapshot.interactionState == EOnlineInteractionState::DiceRoll ||
+                      snapshot.interactionState == EOnlineInteractionState::PawnInteract;
     CurrentTurnPlayer = AllPlayers[_turnData->index];
     Log::Info(QStringLiteral("reconnection data received with time remaining : %1").arg(snapshot.time));
 

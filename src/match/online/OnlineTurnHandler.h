@@ -61,6 +61,8 @@ private:
     int _currentServerIndex = -1;
     std::optional<int> _playedActionIndex;
     bool FirstTimeStart = true;
+    /// A snapshot has shown a turn under way: the match is not frozen, though its start is still to be announced.
+    bool _hasResumedTurn = false;
     bool _isReconnecting = false;
 };
 
