@@ -177,6 +177,7 @@ void OnlineTurnHandler::Resume(const GameData& snapshot) {
     if (CurrentTurnPlayer)
         CurrentTurnPlayer->CleanUpTurnState();
     AdoptTurn(snapshot);
+    MultiplayerStatus::ActionIndex = snapshot.actionIndex; // Where the server is now.
     _hasResumedTurn = _hasResumedTurn || snapshot.interactionState == EOnlineInteractionState::DiceRoll ||
                       snapshot.interactionState == EOnlineInteractionState::PawnInteract;
     CurrentTurnPlayer = AllPlayers[_turnData->index];

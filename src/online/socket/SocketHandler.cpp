@@ -595,7 +595,6 @@ void SocketHandler::HandleSnapshot(const std::optional<GameData>& snapshot) {
     }
     if (snapshot->room)
         MultiplayerStatus::CurrentRoomPlayerCount = static_cast<int>(snapshot->room->players.size());
-    MultiplayerStatus::ActionIndex = snapshot->actionIndex;
     emit reconnectionSuccessEvent(*snapshot);
 }
 
