@@ -64,3 +64,29 @@ TEST_F(Deletion, LeavesNothingBehindEvenIfTheLastButtonIsNeverPressed) {
     EXPECT_FALSE(Login::IsPreviouslyLoggedIn());
     EXPECT_EQ(server.NewestAccountId(), "");
 }
+
+TEST_F(Deletion, ARefusalIsFinalWhileAnAnswerThatLeavesItOpenIsChecked) {
+    const QString id = Profile::GetMyProfileData()->id;
+    Type("DELETE MY DATA");
+    // A refused token may mean that the account has gone already, so that is asked until the account shows.
+    for (const int status : {401, 403, 500}) {
+        SCOPED_TRACE(status);
+        server.Control("fail", {{"route", "/api/account/delete"}, {"how", "status"}, {"status", status}});
+        ConfirmAndExpect("deletionFailed");
+        EXPECT_EQ(Login::IsDeletionUnanswered(), status == 401);
+        if (status == 401) {
+            EXPECT_TRUE(AdvanceUntil([] { return !Login::IsDeletionUnanswered(); }, 60));
+        }
+        Tap("deletionFailed");
+    }
+    // Refused, the account stays on the phone when its tokens are then withdrawn, as a second login elsewhere does.
+    server.Control("tokens", {{"revoke", "all"}});
+    Advance(40);
+    EXPECT_EQ(Screen::Find("deletionDone"), nullptr);
+    EXPECT_TRUE(Preferences::HasKey("lastLoginData"));
+    StartServices();
+    EXPECT_TRUE(AdvanceUntil(Login::IsAuthenticated, 30));
+    EXPECT_EQ(Profile::GetMyProfileData()->id, id);
+    EXPECT_EQ(server.NewestAccountId(), id);
+    EXPECT_EQ(RequestsTo("/api/account/delete"), 3);
+}

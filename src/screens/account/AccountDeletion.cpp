@@ -20,6 +20,12 @@ constexpr double timeLimit = 5;
 /// may still carry it out meanwhile.
 constexpr double checkDelays[] = {0, 2, 4, 8, 16};
 
+/// An answer that leaves it open whether the account is gone: none at all, one that cannot be read, or a token refused,
+/// which an earlier copy of the request may have erased the account of. Any other answer refuses the deletion.
+bool LeavesDeletionOpen(const HttpResponse& response) {
+    return !response.Received() || response.IsSuccess() || response.status == 401 || response.status == 404;
+}
+
 /// In this order: a player who is still logged in would be stored again by the next reply.
 void ForgetPlayer() {
     Login::Logout();
@@ -41,10 +47,14 @@ void AccountDeletion::DeleteMyData(Callback<> onSuccess, ErrorCallback onFailure
     request.timeLimit = timeLimit;
     // Before the request goes out: the app may be ended before the answer comes, and the next start must not take
     // the account for one that is still there, nor make a new one in its place.
+    const bool earlierUnanswered = Login::IsDeletionUnanswered();
     Login::SetDeletionUnanswered(true);
     _deleting = true;
     Rest::Send(request, [=](const HttpResponse& response) {
         _deleting = false;
+        // A refusal is final for this request; one sent before it and never answered is still open.
+        if (!LeavesDeletionOpen(response))
+            Login::SetDeletionUnanswered(earlierUnanswered);
         if (!response.Received())
             onFailure(DeviceError(response.reason));
         else if (response.IsSuccess() && response.body == "true")
@@ -76,7 +86,8 @@ void AccountDeletion::CheckAndSendForConfirmation() {
     const auto fail = [this](const RequestError&) {
         OnRequestFinished(false);
         // Without a clear answer the server may have erased the account all the same, or may still do so; a token
-        // refused may mean that an earlier request, given up on, has erased it already.
+        // refused may mean that an earlier request, given up on, has erased it already. After a refusal nothing is
+        // left to settle.
         SettleUnansweredDeletion();
     };
     DeleteMyData({this, [this] { OnRequestFinished(true); }}, {this, fail});
