@@ -322,6 +322,26 @@ TEST_F(Accounts, ADeletionThatTheServerCarriesOutTooLateIsFinishedOnThePhone) {
     EXPECT_FALSE(StoredData().contains(id.toUtf8()));
 }
 
+TEST_F(Accounts, ADeletionThatTheServerRefusesKeepsTheAccountWhenItsTokensAreWithdrawn) {
+    const QString id = TypeTheDeletionPhrase();
+    const QString name = NewestAccount()["name"].toString();
+    server.Control("fail", {{"route", "/api/account/delete"}, {"how", "status"}});
+    phone.Tap("deletionConfirm");
+    phone.Until("deletionFailed", 10);
+    // As a second login elsewhere would.
+    server.Control("tokens", {{"revoke", "all"}});
+    for (int look = 0; look < 10; ++look) {
+        phone.Wait(1);
+        EXPECT_FALSE(phone.Has("deletionDone"));
+    }
+    phone.Kill();
+    EXPECT_TRUE(StoredData().contains(id.toUtf8()));
+    RestartIntoMenu();
+    phone.UntilText("playerName", name);
+    EXPECT_EQ(server.NewestAccountId(), id);
+    EXPECT_EQ(server.Control("accounts").toArray().size(), 1);
+}
+
 TEST_F(Accounts, ADeletionCarriedOutWithoutAClearAnswerIsFinishedOnThePhone) {
     // Carried out twice, the second answer refuses the token of the erased account; cut, the answer is unreadable.
     for (const QString how : {"twice", "cut"}) {
