@@ -159,6 +159,26 @@ TEST_F(Accounts, ThePlayerChangesAvatarAndName) {
     EXPECT_EQ(NewestAccount()["avatar"].toString(), other);
 }
 
+TEST_F(Accounts, ANameChangeAnsweredTooLateShowsTheNewNameAndNoFailure) {
+    // Requests are given up on in true time.
+    phone.Options().speed = 1;
+    phone.Restart();
+    LogInAsGuest(phone);
+    phone.Tap("profileButton");
+    server.Control("fail", {{"route", "/api/profile"}, {"how", "hold"}, {"ms", 15000}});
+    phone.Fill("profileName", "Patience");
+    phone.Command("key Return");
+    QStringList toasts;
+    phone.UntilTrue("the new name shows", [&](const ScreenContents& screen) {
+        if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
+            toasts << toast;
+        return screen.Text("playerName") == "Patience";
+    }, 40);
+    EXPECT_THAT(toasts, testing::ElementsAre("Still checking with the server"));
+    EXPECT_EQ(phone.Text("profileName"), "Patience");
+    EXPECT_EQ(NewestAccount()["name"].toString(), "Patience");
+}
+
 TEST_F(Accounts, SocialLoginsAreLinkedSyncedUnlinkedAndUsedAfterALogout) {
     LogInAsGuest(phone);
     const QString id = server.NewestAccountId();

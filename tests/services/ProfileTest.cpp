@@ -49,6 +49,31 @@ TEST_F(ProfileTest, NameAndAvatarChangeOnlyOnceTheServerHasAgreed) {
     EXPECT_EQ(Await(PlayerAPI::GetPlayerProfile({}, {}))->name, "A+B & सी");
 }
 
+TEST_F(ProfileTest, AChangeWithoutAnAnswerIsToldAsTheServersProfileShowsIt) {
+    QStringList unanswered;
+    QObject::connect(Profile::Events(), &Profile::OnProfileNameChangeFail, noteError);
+    QObject::connect(Profile::Events(), &Profile::OnProfileImageChangeFail, noteError);
+    QObject::connect(Profile::Events(), &Profile::OnProfileNameChangeUnanswered, &receiver, [&] { unanswered << "name"; });
+    QObject::connect(Profile::Events(), &Profile::OnProfileImageChangeUnanswered, &receiver,
+                     [&] { unanswered << "avatar"; });
+
+    // Carried out after the app has given up waiting: the new name comes as from an answer, and no failure.
+    server.Control("fail", {{"route", "/api/profile"}, {"how", "hold"}});
+    Profile::ChangeProfileName("Late Answer");
+    ASSERT_TRUE(AdvanceUntil([&] { return !unanswered.isEmpty(); }, 20));
+    server.Control("release");
+    EXPECT_TRUE(AdvanceUntil([] { return Profile::GetMyProfileData()->name == "Late Answer"; }, 20));
+
+    // Never carried out: the failure comes once the server's profile has gone on without it.
+    const QString avatar = Profile::GetMyProfileData()->avatar;
+    server.Control("fail", {{"route", "/api/profile"}, {"how", "hang"}});
+    Profile::ChangeAvatar(avatar == "avatar-7" ? "avatar-8" : "avatar-7");
+    EXPECT_TRUE(AdvanceUntil([&] { return !errors.isEmpty(); }, 60));
+    EXPECT_EQ(Profile::GetMyProfileData()->avatar, avatar);
+    EXPECT_THAT(unanswered, testing::ElementsAre("name", "avatar"));
+    EXPECT_THAT(errors, testing::ElementsAre("response not received (-1)"));
+}
+
 TEST_F(ProfileTest, CallersShareOneDownloadOfTheOwnProfile) {
     FailNext("/api/profile", "status");
     PlayerAPI::GetPlayerProfile({}, noteError);

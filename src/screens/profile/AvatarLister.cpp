@@ -15,6 +15,10 @@ void AvatarLister::OnCreate() {
     connect(Profile::Events(), &Profile::OnProfileImageChangeFail, this, [] {
         DialougeManager::ShowToastDialog(LocalizationManager::GetCurrentLanguageText("Could not change your avatar"));
     });
+    // The new avatar or the failure follows once the server's profile shows whether the change was made.
+    connect(Profile::Events(), &Profile::OnProfileImageChangeUnanswered, this, [] {
+        DialougeManager::ShowToastDialog(LocalizationManager::GetCurrentLanguageText("Still checking with the server"));
+    });
     GenerateAllAvatars();
     UpdateAvatarUsingProfileData(Profile::GetMyProfileData());
 }

@@ -22,6 +22,10 @@ void LoginUIUpdater::OnStart() {
         connect(logins, &LoginEventHandler::loginSuccessEvent, this, &LoginUIUpdater::UpdateEditProfilePanel);
     connect(Profile::Events(), &Profile::OnPlayerProfileUpdated, this, &LoginUIUpdater::HandleProfileUpdated);
     connect(Profile::Events(), &Profile::OnProfileNameChangeFail, this, &LoginUIUpdater::HandleNameRefused);
+    // The new name or the failure follows once the server's profile shows whether the change was made.
+    connect(Profile::Events(), &Profile::OnProfileNameChangeUnanswered, this, [] {
+        DialougeManager::ShowToastDialog(LocalizationManager::GetCurrentLanguageText("Still checking with the server"));
+    });
     UpdateEditProfilePanel();
 }
 

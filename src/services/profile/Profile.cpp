@@ -25,6 +25,10 @@ void Profile::Init() {
     connect(controller, &ProfileController::OnPlayerProfileUpdated, facade, &Profile::OnPlayerProfileUpdated);
     connect(controller, &ProfileController::OnProfileAvatarChangeFail, facade, &Profile::OnProfileImageChangeFail);
     connect(controller, &ProfileController::OnProfileNameChangeFail, facade, &Profile::OnProfileNameChangeFail);
+    connect(controller, &ProfileController::OnProfileAvatarChangeUnanswered, facade,
+            &Profile::OnProfileImageChangeUnanswered);
+    connect(controller, &ProfileController::OnProfileNameChangeUnanswered, facade,
+            &Profile::OnProfileNameChangeUnanswered);
     connect(controller, &ProfileController::OnProfileFetched, facade, &Profile::OnProfileFetched);
     connect(controller, &ProfileController::OnPresenceAnnounced, facade, &Profile::OnPresenceAnnounced);
     controller->Init();

@@ -70,6 +70,9 @@ signals:
     void OnProfileFetched(const KelvoPlugins::ProfilePtr& profile);
     void OnProfileNameChangeFail(const KelvoPlugins::RequestError& error);
     void OnProfileImageChangeFail(const KelvoPlugins::RequestError& error);
+    /// A change had no answer, and the server is asked whether it was made: the new profile or the failure follows.
+    void OnProfileNameChangeUnanswered();
+    void OnProfileImageChangeUnanswered();
     /// For the presence socket to send.
     void OnPresenceAnnounced(const std::vector<int>& friendIds, KelvoPlugins::EPresenceStatus status);
 

@@ -1,6 +1,7 @@
 #include "services/profile/ProfileController.h"
 
 #include "engine/core/Log.h"
+#include "foundation/net/InternetConnectionTester.h"
 #include "services/login/Login.h"
 #include "services/pictures/ProfileImageProvider.h"
 #include "services/profile/PlayerAPI.h"
@@ -12,6 +13,10 @@ namespace KelvoPlugins::UserProfile::Profile_Package {
 namespace {
 
 using MainGameLogic::Profile_Package::PlayerAPI;
+
+/// Seconds between the reads of the own profile after a change that had no answer: the server may still carry out a
+/// request that the app has given up on.
+constexpr double readAgainDelays[] = {2, 4, 8, 16};
 
 ProfileDataHolder& Holder() {
     return ProfileDataHolder::Instance();
@@ -113,26 +118,57 @@ void ProfileController::UpdatePlayerData(const ProfilePtr& profile) {
 }
 
 void ProfileController::ChangeProfileName(const QString& newName) {
-    const auto fail = [this](const RequestError& error) {
-        ReadAgainUnlessRefused(error);
-        emit OnProfileNameChangeFail(error);
-    };
+    const auto made = [newName](const ProfileFullData& profile) { return profile.name == newName; };
     PlayerAPI::UpdateProfileName(newName, {_account.get(), [newName] { Holder().UpdateName(newName); }},
-                                 {this, fail});
+                                 FollowChange(_nameChange, made, &ProfileController::OnProfileNameChangeUnanswered,
+                                              &ProfileController::OnProfileNameChangeFail));
 }
 
 void ProfileController::ChangeAvatar(const QString& avatar) {
-    const auto fail = [this](const RequestError& error) {
-        ReadAgainUnlessRefused(error);
-        emit OnProfileAvatarChangeFail(error);
-    };
-    PlayerAPI::UpdateAvatar(avatar, {_account.get(), [avatar] { Holder().UpdateAvatar(avatar); }}, {this, fail});
+    const auto made = [avatar](const ProfileFullData& profile) { return profile.avatar == avatar; };
+    PlayerAPI::UpdateAvatar(avatar, {_account.get(), [avatar] { Holder().UpdateAvatar(avatar); }},
+                            FollowChange(_avatarChange, made, &ProfileController::OnProfileAvatarChangeUnanswered,
+                                         &ProfileController::OnProfileAvatarChangeFail));
 }
 
-void ProfileController::ReadAgainUnlessRefused(const RequestError& error) {
-    // Without an answer the server may have made the change all the same.
-    if (error.GetErrorCode() == -1)
-        Login::ReadAccountAgain();
+ErrorCallback ProfileController::FollowChange(Change& change, ShowsChange made,
+                                              void (ProfileController::*unanswered)(),
+                                              void (ProfileController::*failed)(const RequestError&)) {
+    change.nextRead.Cancel();
+    const int round = ++change.round;
+    // Without a network the request does not go out.
+    const bool sent = InternetConnectionTester::IsInternetConnectionAvailable();
+    return {this, [=, this, &change](const RequestError& error) {
+                if (error.GetErrorCode() != -1 || !sent) {
+                    emit(this->*failed)(error);
+                    return;
+                }
+                if (round != change.round)
+                    return;
+                // Without an answer the server may have made the change all the same, or may still make it.
+                emit(this->*unanswered)();
+                LookForChange(change, round, made, [this, failed, error] { emit(this->*failed)(error); }, 0);
+            }};
+}
+
+void ProfileController::LookForChange(Change& change, int round, const ShowsChange& made,
+                                      const std::function<void()>& notMade, size_t read) {
+    QObject* account = _account.get();
+    const auto take = [=, this, &change](const ProfilePtr& profile) {
+        if (round != change.round)
+            return;
+        const ProfilePtr held = Holder().profileFullData();
+        const bool own = profile && held && profile->id == held->id;
+        if (own && made(*profile))
+            Holder().SetProfileData(profile);
+        else if (read + 1 < std::size(readAgainDelays))
+            LookForChange(change, round, made, notMade, read + 1);
+        // By the last read a request that was given up on is no longer carried out; without a read nothing is known.
+        else if (own)
+            notMade();
+    };
+    const auto ask = [account, take] { PlayerAPI::GetPlayerProfile({}, {}).Then({account, take}); };
+    change.nextRead = Clock::After(readAgainDelays[read], {account, ask}, TimeBase::Real);
 }
 
 Future<ProfilePtr> ProfileController::GetProfileFromId_Async(const QString& id,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Clock.h"
 #include "services/login/LoginRecords.h"
 #include "services/profile/Profile.h"
 
@@ -16,7 +17,8 @@ public:
     Future<ProfilePtr> GetMYProfileData_Async(Callback<ProfilePtr> profileFetchedAction, ErrorCallback onError,
                                               bool forceRefresh);
     void UpdatePlayerData(const ProfilePtr& profile);
-    /// The held profile changes only once the server has accepted the change.
+    /// The held profile changes only once the server has accepted the change, or once its profile shows the change
+    /// after a request that had no answer.
     void ChangeProfileName(const QString& newName);
     void ChangeAvatar(const QString& avatar);
 
@@ -43,6 +45,10 @@ signals:
     void OnProfileFetched(const KelvoPlugins::ProfilePtr& profile);
     void OnProfileNameChangeFail(const KelvoPlugins::RequestError& error);
     void OnProfileAvatarChangeFail(const KelvoPlugins::RequestError& error);
+    /// A change had no answer: the server's profile is read until it shows whether the change was made, which then
+    /// comes as the profile or as the failure.
+    void OnProfileNameChangeUnanswered();
+    void OnProfileAvatarChangeUnanswered();
     void OnPresenceAnnounced(const std::vector<int>& friendIds, KelvoPlugins::EPresenceStatus status);
 
 private:
@@ -51,13 +57,26 @@ private:
     void HandleAccountLinked(AccountType type);
     void HandleSync(AccountType type, const PlayerSynAccountData& data);
     void RefreshMyProfile(bool forceRefresh);
-    void ReadAgainUnlessRefused(const RequestError& error);
+    /// A change of the own name or avatar, followed after a request that had no answer.
+    struct Change {
+        TimerHandle nextRead;
+        /// A later change of the same field takes the place of one that is still followed.
+        int round = 0;
+    };
+    using ShowsChange = std::function<bool(const ProfileFullData&)>;
+    /// The failure callback of a change: a refusal is told at once, no answer at all is looked into.
+    ErrorCallback FollowChange(Change& change, ShowsChange made, void (ProfileController::*unanswered)(),
+                               void (ProfileController::*failed)(const RequestError&));
+    void LookForChange(Change& change, int round, const ShowsChange& made, const std::function<void()>& notMade,
+                       size_t read);
 
     /// Receives the replies that change the own profile. It is replaced when the player leaves, so that a late reply
     /// changes nobody else's profile and does not store an erased one again.
     std::unique_ptr<QObject> _account = std::make_unique<QObject>();
     EPresenceStatus _currentPresenceStatus = EPresenceStatus::offline;
     FriendIdsSource _friendIds;
+    Change _nameChange;
+    Change _avatarChange;
 };
 
 } // namespace KelvoPlugins::UserProfile::Profile_Package
