@@ -169,11 +169,14 @@ TEST_F(Accounts, ANameChangeAnsweredTooLateShowsTheNewNameAndNoFailure) {
     phone.Fill("profileName", "Patience");
     phone.Command("key Return");
     QStringList toasts;
-    phone.UntilTrue("the new name shows", [&](const ScreenContents& screen) {
-        if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
-            toasts << toast;
-        return screen.Text("playerName") == "Patience";
-    }, 40);
+    phone.UntilTrue(
+        "the new name shows",
+        [&](const ScreenContents& screen) {
+            if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
+                toasts << toast;
+            return screen.Text("playerName") == "Patience";
+        },
+        40);
     EXPECT_THAT(toasts, testing::ElementsAre("Still checking with the server"));
     EXPECT_EQ(phone.Text("profileName"), "Patience");
     EXPECT_EQ(NewestAccount()["name"].toString(), "Patience");
@@ -235,6 +238,30 @@ TEST_F(Accounts, ACancelledLinkEndsTheWaitAtOnce) {
     phone.UntilGone("loadingPanel", 2);
     phone.UntilText("toast", "fb link failed", 2);
     UntilOffered({"linkFacebook", "linkGoogle"});
+}
+
+TEST_F(Accounts, ALinkAnsweredTooLateShowsTheLinkedStateAndNoFailure) {
+    // Requests are given up on in true time.
+    phone.Options().speed = 1;
+    phone.Restart();
+    LogInAsGuest(phone);
+    phone.Tap("profileButton");
+    UntilOffered({"linkFacebook", "linkGoogle"});
+    server.Control("fail", {{"route", "/api/account/link"}, {"how", "hold"}, {"ms", 15000}});
+    TapAll({"linkFacebook", "testAccountAsha"});
+    QStringList toasts;
+    phone.UntilTrue(
+        "the account shows linked",
+        [&](const ScreenContents& screen) {
+            if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
+                toasts << toast;
+            return screen.Has("syncFacebook") && !screen.Has("loadingPanel");
+        },
+        40);
+    EXPECT_THAT(toasts, testing::ElementsAre("Still checking with the server"));
+    UntilOffered({"syncFacebook", "linkGoogle"});
+    phone.Wait(3);
+    EXPECT_NE(phone.Look().Text("toast"), "fb link failed");
 }
 
 TEST_F(Accounts, LinkingALoginThatAnotherPlayerOwnsOffersToSwitch) {

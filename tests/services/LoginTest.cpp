@@ -184,7 +184,9 @@ TEST_F(LoginTest, ABadReplyIsAFailureAndChangesNothing) {
 
 TEST_F(LoginTest, ACountryLookupThatAnswersSomethingElseNeitherStopsNorSpoilsALogin) {
     const QString page = "<html><body>" + QString(150'000, 'x') + "</body></html>";
-    const auto countrySent = [this] { return server.Received({{"path", "/api/login/guest"}}).last()["body"]["country"]; };
+    const auto countrySent = [this] {
+        return server.Received({{"path", "/api/login/guest"}}).last()["body"]["country"];
+    };
     const QJsonObject lookups[] = {{{"how", "status"}, {"status", 200}, {"body", page}},
                                    {{"how", "status"}, {"status", 200}, {"body", "I"}},
                                    {{"how", "huge"}},
@@ -356,9 +358,11 @@ TEST_F(LoginTest, FailedLinksLeaveTheGuestAsItWas) {
     Login::LinkGoogle();
     TestSignIn::Instance()->Cancel();
     EXPECT_EQ(Heard(), "link failed google: Link failed because got status Canceled (-1)");
+    // An answer that cannot be read may come from a server that linked all the same: told once its profile shows.
     FailNext("/api/account/link", "empty");
     Login::LinkFacebook();
     Choose("Asha");
+    EXPECT_FALSE(AdvanceUntil([this] { return !heard.isEmpty(); }, 25));
     EXPECT_EQ(Heard(), "link failed fb: error while parsing data (-1)");
     FailNext("/api/account/unlink", "status");
     Login::UnlinkGoogle();
@@ -420,12 +424,12 @@ TEST_F(LoginTest, AGuestLoginWithoutAnAnswerIsTriedAgainUntilItGetsThrough) {
 
 TEST_F(LoginTest, ALinkOrUnlinkThatTheServerMadeWithoutAnAnswerIsTakenFromTheProfile) {
     BeAGuest();
-    // The server links, and the answer is lost on the way.
+    // The server links, and the answer is lost on the way: the link is told as made once the profile shows it.
     server.Control("fail", {{"route", "/api/account/link"}, {"how", "cut"}});
     Login::LinkFacebook();
     Choose("Asha");
-    EXPECT_EQ(Heard(), "link failed fb: error while parsing data (-1)");
-    EXPECT_TRUE(AdvanceUntil([] { return Profile::GetMyProfileData()->GetLinkedAccountCount() == 1; }));
+    EXPECT_EQ(Heard(), "linked fb");
+    EXPECT_EQ(Profile::GetMyProfileData()->GetLinkedAccountCount(), 1);
     EXPECT_EQ(Login::GetAuthenticatedType(), AccountType::fb);
 
     Login::LinkGoogle();
@@ -433,8 +437,8 @@ TEST_F(LoginTest, ALinkOrUnlinkThatTheServerMadeWithoutAnAnswerIsTakenFromThePro
     Heard();
     server.Control("fail", {{"route", "/api/account/unlink"}, {"how", "cut"}});
     Login::UnlinkFacebook();
-    EXPECT_EQ(Heard().left(20), "unlink failed fb: er");
-    EXPECT_TRUE(AdvanceUntil([] { return Profile::GetMyProfileData()->GetLinkedAccountCount() == 1; }));
+    EXPECT_EQ(Heard(), "unlinked fb");
+    EXPECT_EQ(Profile::GetMyProfileData()->GetLinkedAccountCount(), 1);
     EXPECT_EQ(Login::GetAuthenticatedType(), AccountType::google);
 
     // A name change that the server made after the app had given up is read in the next few seconds.

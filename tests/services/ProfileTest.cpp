@@ -53,7 +53,8 @@ TEST_F(ProfileTest, AChangeWithoutAnAnswerIsToldAsTheServersProfileShowsIt) {
     QStringList unanswered;
     QObject::connect(Profile::Events(), &Profile::OnProfileNameChangeFail, noteError);
     QObject::connect(Profile::Events(), &Profile::OnProfileImageChangeFail, noteError);
-    QObject::connect(Profile::Events(), &Profile::OnProfileNameChangeUnanswered, &receiver, [&] { unanswered << "name"; });
+    QObject::connect(Profile::Events(), &Profile::OnProfileNameChangeUnanswered, &receiver,
+                     [&] { unanswered << "name"; });
     QObject::connect(Profile::Events(), &Profile::OnProfileImageChangeUnanswered, &receiver,
                      [&] { unanswered << "avatar"; });
 

@@ -2,6 +2,7 @@
 
 #include "foundation/Constant.h"
 #include "foundation/dialogs/DialougeManager.h"
+#include "foundation/localisation/LocalizationManager.h"
 #include "foundation/net/InternetConnectionTester.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/timing/GameWait.h"
@@ -20,14 +21,21 @@ void FbLinkSyncShower::OnStart() {
             emit loadingFailed(QString("%1 %2 failed").arg(ToString(type), operation));
         };
     };
+    // Told also when the wait has run out meanwhile: the attempt was said to be still under way then.
+    const auto reportFailedChange = [this](const QString& operation) {
+        return [this, operation](AccountType type) {
+            emit loadingEnded();
+            DialougeManager::ShowToastDialog(QString("%1 %2 failed").arg(ToString(type), operation));
+        };
+    };
     const Login* login = Login::Events();
     connect(login, &Login::onAuthenticated, this, &FbLinkSyncShower::UpdateLinkSyncStatus);
     connect(login, &Login::onLinkSuccess, this, &FbLinkSyncShower::UpdateLinkSyncStatus);
     connect(login, &Login::onUnlinkSuccess, this, &FbLinkSyncShower::HandleUnlinked);
     connect(login, &Login::onAccountAlreadyLinked, this, &FbLinkSyncShower::OfferAccountSwitch);
-    connect(login, &Login::onlinkFailed, this, reportFailureOf("link"));
+    connect(login, &Login::onlinkFailed, this, reportFailedChange("link"));
     connect(login, &Login::onAuthenticationFailed, this, reportFailureOf("authenticate"));
-    connect(login, &Login::onUnlinkFailed, this, reportFailureOf("unlink"));
+    connect(login, &Login::onUnlinkFailed, this, reportFailedChange("unlink"));
     // The server's profile, read again after an attempt without a certain answer, may show it made after all.
     connect(Profile::Events(), &Profile::OnPlayerProfileUpdated, this,
             [this] { ShowOffers(Login::GetAuthenticatedType()); });
@@ -65,7 +73,9 @@ void FbLinkSyncShower::Logout() {
 }
 
 void FbLinkSyncShower::ShowLoading() {
-    emit loadingStarted("Login Failed", 10);
+    // A link or unlink that has had no answer by then may still be made: the server's profile is read until it shows
+    // whether it was, and that outcome is told.
+    emit loadingStarted(LocalizationManager::GetCurrentLanguageText("Still checking with the server"), 10);
 }
 
 void FbLinkSyncShower::UpdateLinkSyncStatus(AccountType loginType) {

@@ -350,30 +350,41 @@ void LoginController::EnterOfflineState(AccountType reportedType) {
 }
 
 void LoginController::Link(AccountType type, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure) {
-    const auto apply = [type, onSuccess](const PlayerSynAccountData& data) {
+    const auto apply = [this, type, onSuccess](const PlayerSynAccountData& data) {
         DeviceLoginController::ConnectedToAnotherAccount();
         if (StoredType(Key_LastLoginData) == AccountType::device)
             StoreType(Key_LastLoginData, type);
         MarkLinked(type, true);
         SettleLink(type);
+        _unansweredLinks.erase(type);
+        _awaitedLinks.erase(type);
         onSuccess(data);
     };
     if (auto* agent = AgentFor("link", type, onFailure)) {
         NoteUnsettledLink(type, /*linking=*/true);
-        agent->Link(AccessToken(), {_requests.get(), apply}, CheckingAfter(type, onFailure));
+        _unansweredLinks.erase(type);
+        // The profile that shows the link made has been taken already, as a reply's link would have been.
+        const auto made = [onSuccess] { onSuccess({}); };
+        agent->Link(AccessToken(), {_requests.get(), apply}, CheckingAfter(type, onFailure, made),
+                    NoteUnanswered(type));
     }
 }
 
 void LoginController::Unink(AccountType type, Callback<UnlinkData> onSuccess, ErrorCallback onFailure) {
-    const auto apply = [type, onSuccess](const UnlinkData& data) {
+    const auto apply = [this, type, onSuccess](const UnlinkData& data) {
         MarkLinked(type, false);
         StopLoggingInWith(type);
         SettleLink(type);
+        _unansweredLinks.erase(type);
+        _awaitedLinks.erase(type);
         onSuccess(data);
     };
     if (auto* agent = AgentFor("unlink", type, onFailure)) {
         NoteUnsettledLink(type, /*linking=*/false);
-        agent->Unlink(AccessToken(), {_requests.get(), apply}, CheckingAfter(type, onFailure));
+        _unansweredLinks.erase(type);
+        const auto made = [onSuccess] { onSuccess({}); };
+        agent->Unlink(AccessToken(), {_requests.get(), apply}, CheckingAfter(type, onFailure, made),
+                      NoteUnanswered(type));
     }
 }
 
@@ -414,6 +425,8 @@ void LoginController::Logout(LogoutType logoutType) {
         // Without the tokens nothing is left to settle them with.
         LocalData::DeleteData(Key_UnsettledLinks);
         LocalData::DeleteData(Key_DeletionUnanswered);
+        _unansweredLinks.clear();
+        _awaitedLinks.clear();
     }
     emit onLogout(logoutType);
 }
@@ -477,14 +490,34 @@ void LoginController::StopRetrying() {
     NoteLoggingIn();
 }
 
-ErrorCallback LoginController::CheckingAfter(std::optional<AccountType> linkOrUnlink, const ErrorCallback& onFailure) {
-    return {this, [this, linkOrUnlink, onFailure](const RequestError& error) {
+ErrorCallback LoginController::CheckingAfter(std::optional<AccountType> linkOrUnlink, const ErrorCallback& onFailure,
+                                             std::function<void()> onMade) {
+    return {this, [this, linkOrUnlink, onFailure, onMade](const RequestError& error) {
+                if (linkOrUnlink && onMade && _unansweredLinks.contains(*linkOrUnlink)) {
+                    // The server may have carried it out, or may still do so: its profile tells.
+                    _awaitedLinks[*linkOrUnlink] = {onMade, [onFailure, error] { onFailure(error); }};
+                    ReadAccountAgain();
+                    return;
+                }
+                if (linkOrUnlink)
+                    _unansweredLinks.erase(*linkOrUnlink);
                 if (LeavesOutcomeOpen(error))
                     ReadAccountAgain();
                 else if (linkOrUnlink)
                     SettleLink(*linkOrUnlink);
                 onFailure(error);
             }};
+}
+
+Callback<> LoginController::NoteUnanswered(AccountType type) {
+    return {_requests.get(), [this, type] { _unansweredLinks.insert(type); }};
+}
+
+void LoginController::TellAwaitedLink(AccountType type, bool made) {
+    _unansweredLinks.erase(type);
+    // Taken out first: what the caller does may start another.
+    if (auto awaited = _awaitedLinks.extract(type))
+        made ? awaited.mapped().made() : awaited.mapped().notMade();
 }
 
 void LoginController::SetDeletionUnanswered(bool unanswered) {
@@ -538,12 +571,17 @@ void LoginController::ReadAccount() {
         const bool read = profile && held && profile->id == held->id;
         if (read) {
             // The records first, so that those who hear of the profile find them as they are.
-            TakeLinksOf(profile);
+            const std::vector<AccountType> made = TakeLinksOf(profile);
             Holder().SetProfileData(profile);
+            for (const AccountType type : made)
+                TellAwaitedLink(type, true);
         }
         // A request given up on is no longer carried out by now.
-        if (_readsLeft == 0 && read)
+        if (_readsLeft == 0 && read) {
             StoreUnsettledLinks({});
+            while (!_awaitedLinks.empty())
+                TellAwaitedLink(_awaitedLinks.begin()->first, false);
+        }
         if (_readsLeft > 0) {
             const double delay = readAgainDelays[std::size(readAgainDelays) - _readsLeft--];
             _nextRead = Clock::After(delay, {_requests.get(), [this] { ReadAccount(); }}, TimeBase::Real);
@@ -552,7 +590,8 @@ void LoginController::ReadAccount() {
     MainGameLogic::Profile_Package::PlayerAPI::GetPlayerProfile({}, {}).Then({_requests.get(), take});
 }
 
-void LoginController::TakeLinksOf(const ProfilePtr& profile) {
+std::vector<AccountType> LoginController::TakeLinksOf(const ProfilePtr& profile) {
+    std::vector<AccountType> made;
     for (const auto& [type, linking] : UnsettledLinks()) {
         const bool linked = std::ranges::any_of(profile->linkedAccounts, [type](const auto& account) {
             return account.linked && account.source == ToString(type);
@@ -567,7 +606,9 @@ void LoginController::TakeLinksOf(const ProfilePtr& profile) {
             StopLoggingInWith(type, profile);
         }
         SettleLink(type);
+        made.push_back(type);
     }
+    return made;
 }
 
 bool LoginController::IsPreviouslyLoggedIn() const {

@@ -4,6 +4,9 @@
 #include "services/login/LoginTokens.h"
 #include "services/login/agents/ILoginAgent.h"
 
+#include <map>
+#include <set>
+
 namespace KelvoPlugins::LoginSystem {
 
 /// Runs every login, link and logout through the agent of its account type, and applies the outcome to the tokens,
@@ -72,11 +75,18 @@ private:
     /// Raises onLoggingInChanged when IsLoggingIn has changed.
     void NoteLoggingIn();
     void ReadAccount();
-    /// Applies to the stored logins what the server's profile shows of the links and unlinks not yet settled.
-    void TakeLinksOf(const ProfilePtr& profile);
+    /// Applies to the stored logins what the server's profile shows of the links and unlinks not yet settled; answers
+    /// the types of those that it shows made.
+    std::vector<AccountType> TakeLinksOf(const ProfilePtr& profile);
     /// Reads the account again when a change of it has no certain outcome; forgets the link or unlink of that type,
-    /// if any, when the outcome is certain.
-    ErrorCallback CheckingAfter(std::optional<AccountType> linkOrUnlink, const ErrorCallback& onFailure);
+    /// if any, when the outcome is certain. A link or unlink that went out and had no answer at all is told to the
+    /// caller only once the server's profile shows whether it was made: `onMade` or the failure then.
+    ErrorCallback CheckingAfter(std::optional<AccountType> linkOrUnlink, const ErrorCallback& onFailure,
+                                std::function<void()> onMade = {});
+    /// Notes that a link or unlink is failing without an answer.
+    Callback<> NoteUnanswered(AccountType type);
+    /// Tells the caller of a link or unlink without an answer what the server's profile shows of it.
+    void TellAwaitedLink(AccountType type, bool made);
     /// An exchange of the refresh token has failed while a deletion was unanswered.
     void OnExchangeFailedAfterDeletion(const RequestError& error);
     /// Whether the exchange was refused for an account whose deletion is unanswered; notes the account as gone if so.
@@ -104,6 +114,15 @@ private:
     bool _wasLoggingIn = false;
     /// As the connectivity watcher last told.
     bool _online = false;
+    /// The links and unlinks of this run whose request went out and had no answer.
+    std::set<AccountType> _unansweredLinks;
+    /// Those that had no answer at all, with what their callers are told once the server's profile shows them made,
+    /// or shows them not made by its last read.
+    struct AwaitedLink {
+        std::function<void()> made;
+        std::function<void()> notMade;
+    };
+    std::map<AccountType, AwaitedLink> _awaitedLinks;
 };
 
 } // namespace KelvoPlugins::LoginSystem

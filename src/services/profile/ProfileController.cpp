@@ -131,8 +131,7 @@ void ProfileController::ChangeAvatar(const QString& avatar) {
                                          &ProfileController::OnProfileAvatarChangeFail));
 }
 
-ErrorCallback ProfileController::FollowChange(Change& change, ShowsChange made,
-                                              void (ProfileController::*unanswered)(),
+ErrorCallback ProfileController::FollowChange(Change& change, ShowsChange made, void (ProfileController::*unanswered)(),
                                               void (ProfileController::*failed)(const RequestError&)) {
     change.nextRead.Cancel();
     const int round = ++change.round;
@@ -147,7 +146,8 @@ ErrorCallback ProfileController::FollowChange(Change& change, ShowsChange made,
                     return;
                 // Without an answer the server may have made the change all the same, or may still make it.
                 emit(this->*unanswered)();
-                LookForChange(change, round, made, [this, failed, error] { emit(this->*failed)(error); }, 0);
+                const auto notMade = [this, failed, error] { emit(this->*failed)(error); };
+                LookForChange(change, round, made, notMade, 0);
             }};
 }
 

@@ -1,5 +1,6 @@
 #include "services/login/agents/ASocialLoginAgent.h"
 
+#include "platform/net/Reachability.h"
 #include "services/config/Links.h"
 #include "services/login/Country.h"
 #include "services/login/agents/LoginRequest.h"
@@ -14,6 +15,17 @@ bool RequireAccount(const OptionalToken& accessToken, const QString& noTokenText
         return RequireLinks("links not updated yet", onFailure);
     onFailure(DeviceError(noTokenText));
     return false;
+}
+
+/// Tells `onUnanswered` of a failure that leaves open whether the server carried the request out: it went out, and
+/// no answer came, or one that cannot be read.
+std::function<void(const HttpResponse&)> Unanswered(const Callback<>& onUnanswered) {
+    // Without a network the request does not go out.
+    const bool sent = Reachability::IsReachable();
+    return [sent, onUnanswered](const HttpResponse& response) {
+        if (sent && (!response.Received() || response.IsSuccess()))
+            onUnanswered();
+    };
 }
 
 HttpFields SyncQuery(const SyncPropertySet& properties) {
@@ -40,29 +52,43 @@ void ASocialLoginAgent::Authenticate(Callback<DataWithAccessToken> onSuccess, Er
 }
 
 void ASocialLoginAgent::Link(const OptionalToken& accessToken, Callback<PlayerSynAccountData> onSuccess,
-                             ErrorCallback onFailure) {
+                             ErrorCallback onFailure, Callback<> onUnanswered) {
     if (!RequireAccount(accessToken, _texts.link, onFailure) || !_link.Join(onSuccess, onFailure))
         return;
-    const auto send = [this, accessToken](const QString& credential, const QString& country) {
+    const auto send = [this, accessToken, onUnanswered](const QString& credential, const QString& country) {
         const auto request = Rest::RequestWithToken(accessToken->token, HttpMethod::Post,
                                                     Links::suffix_account_link + ToString(GetAccountType()),
                                                     {{Fields::country, country}, {Fields::token, credential}});
-        Rest::Fetch<PlayerSynAccountData>(request, _texts.link, _link.OnSuccess(), _link.OnFailure());
+        const auto read = [this, failed = Unanswered(onUnanswered)](const HttpResponse& response) {
+            if (!response.IsSuccess()) {
+                failed(response);
+                _link.OnFailure()(Rest::ErrorOf(response, _texts.link));
+            } else if (auto reply = Json::Read<PlayerSynAccountData>(response.body)) {
+                _link.OnSuccess()(std::move(*reply));
+            } else {
+                failed(response);
+                _link.OnFailure()(Rest::ParseError());
+            }
+        };
+        Http::Send(request, {this, read});
     };
     WithCredentialAndCountry(Purpose::Link, {this, send}, _link.OnFailure());
 }
 
 void ASocialLoginAgent::Unlink(const OptionalToken& accessToken, Callback<UnlinkData> onSuccess,
-                               ErrorCallback onFailure) {
+                               ErrorCallback onFailure, Callback<> onUnanswered) {
     if (!RequireAccount(accessToken, "access token invalid", onFailure) || !_unlink.Join(onSuccess, onFailure))
         return;
-    const auto read = [this](const HttpResponse& response) {
-        if (!response.IsSuccess())
+    const auto read = [this, failed = Unanswered(onUnanswered)](const HttpResponse& response) {
+        if (!response.IsSuccess()) {
+            failed(response);
             _unlink.OnFailure()(UnlinkError(response));
-        else if (const auto reply = Json::Read<UnlinkData>(response.body))
+        } else if (const auto reply = Json::Read<UnlinkData>(response.body)) {
             _unlink.OnSuccess()(*reply);
-        else
+        } else {
+            failed(response);
             _unlink.OnFailure()(Rest::ParseError());
+        }
     };
     const QString path = Links::suffix_account_unlink + ToString(GetAccountType());
     Http::Send(Rest::RequestWithToken(accessToken->token, HttpMethod::Post, path), {this, read});

@@ -13,9 +13,10 @@ namespace KelvoPlugins::LoginSystem::LoginAgents {
 class ASocialLoginAgent : public QObject, public ILoginAgent {
 public:
     void Authenticate(Callback<DataWithAccessToken> onSuccess, ErrorCallback onFailure) final;
-    void Link(const OptionalToken& accessToken, Callback<PlayerSynAccountData> onSuccess,
-              ErrorCallback onFailure) final;
-    void Unlink(const OptionalToken& accessToken, Callback<UnlinkData> onSuccess, ErrorCallback onFailure) final;
+    void Link(const OptionalToken& accessToken, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure,
+              Callback<> onUnanswered) final;
+    void Unlink(const OptionalToken& accessToken, Callback<UnlinkData> onSuccess, ErrorCallback onFailure,
+                Callback<> onUnanswered) final;
     void Sync(const OptionalToken& accessToken, Callback<PlayerSynAccountData> onSuccess, ErrorCallback onFailure,
               const SyncPropertySet& properties) final;
 

@@ -8,8 +8,12 @@ namespace KelvoPlugins::LoginSystem::LoginAgents {
 class AppleLoginController : public ILoginAgent {
 public:
     void Authenticate(Callback<DataWithAccessToken> onSuccess, ErrorCallback) override { onSuccess({}); }
-    void Link(const OptionalToken&, Callback<PlayerSynAccountData> onSuccess, ErrorCallback) override { onSuccess({}); }
-    void Unlink(const OptionalToken&, Callback<UnlinkData> onSuccess, ErrorCallback) override { onSuccess({}); }
+    void Link(const OptionalToken&, Callback<PlayerSynAccountData> onSuccess, ErrorCallback, Callback<>) override {
+        onSuccess({});
+    }
+    void Unlink(const OptionalToken&, Callback<UnlinkData> onSuccess, ErrorCallback, Callback<>) override {
+        onSuccess({});
+    }
     void Sync(const OptionalToken&, Callback<PlayerSynAccountData> onSuccess, ErrorCallback,
               const SyncPropertySet&) override {
         onSuccess({});
