@@ -74,6 +74,20 @@ protected:
         return false;
     }
 
+    /// The toasts shown, each once, until the condition holds; a late answer may take half a minute to be settled.
+    QStringList ToastsUntil(const QString& what, const std::function<bool(const ScreenContents&)>& condition) {
+        QStringList toasts;
+        phone.UntilTrue(
+            what,
+            [&](const ScreenContents& screen) {
+                if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
+                    toasts << toast;
+                return condition(screen);
+            },
+            40);
+        return toasts;
+    }
+
     QJsonObject NewestAccount() const { return server.Control("accounts").toArray().last().toObject(); }
 
     LocalServer server;
@@ -168,15 +182,9 @@ TEST_F(Accounts, ANameChangeAnsweredTooLateShowsTheNewNameAndNoFailure) {
     server.Control("fail", {{"route", "/api/profile"}, {"how", "hold"}, {"ms", 15000}});
     phone.Fill("profileName", "Patience");
     phone.Command("key Return");
-    QStringList toasts;
-    phone.UntilTrue(
-        "the new name shows",
-        [&](const ScreenContents& screen) {
-            if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
-                toasts << toast;
-            return screen.Text("playerName") == "Patience";
-        },
-        40);
+    const QStringList toasts = ToastsUntil("the new name shows", [](const ScreenContents& screen) {
+        return screen.Text("playerName") == "Patience";
+    });
     EXPECT_THAT(toasts, testing::ElementsAre("Still checking with the server"));
     EXPECT_EQ(phone.Text("profileName"), "Patience");
     EXPECT_EQ(NewestAccount()["name"].toString(), "Patience");
@@ -249,15 +257,9 @@ TEST_F(Accounts, ALinkAnsweredTooLateShowsTheLinkedStateAndNoFailure) {
     UntilOffered({"linkFacebook", "linkGoogle"});
     server.Control("fail", {{"route", "/api/account/link"}, {"how", "hold"}, {"ms", 15000}});
     TapAll({"linkFacebook", "testAccountAsha"});
-    QStringList toasts;
-    phone.UntilTrue(
-        "the account shows linked",
-        [&](const ScreenContents& screen) {
-            if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
-                toasts << toast;
-            return screen.Has("syncFacebook") && !screen.Has("loadingPanel");
-        },
-        40);
+    const QStringList toasts = ToastsUntil("the account shows linked", [](const ScreenContents& screen) {
+        return screen.Has("syncFacebook") && !screen.Has("loadingPanel");
+    });
     EXPECT_THAT(toasts, testing::ElementsAre("Still checking with the server"));
     UntilOffered({"syncFacebook", "linkGoogle"});
     phone.Wait(3);
