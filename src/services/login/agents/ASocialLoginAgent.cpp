@@ -59,14 +59,14 @@ void ASocialLoginAgent::Link(const OptionalToken& accessToken, Callback<PlayerSy
         const auto request = Rest::RequestWithToken(accessToken->token, HttpMethod::Post,
                                                     Links::suffix_account_link + ToString(GetAccountType()),
                                                     {{Fields::country, country}, {Fields::token, credential}});
-        const auto read = [this, failed = Unanswered(onUnanswered)](const HttpResponse& response) {
+        const auto read = [this, tellIfOpen = Unanswered(onUnanswered)](const HttpResponse& response) {
             if (!response.IsSuccess()) {
-                failed(response);
+                tellIfOpen(response);
                 _link.OnFailure()(Rest::ErrorOf(response, _texts.link));
             } else if (auto reply = Json::Read<PlayerSynAccountData>(response.body)) {
                 _link.OnSuccess()(std::move(*reply));
             } else {
-                failed(response);
+                tellIfOpen(response);
                 _link.OnFailure()(Rest::ParseError());
             }
         };
@@ -79,14 +79,14 @@ void ASocialLoginAgent::Unlink(const OptionalToken& accessToken, Callback<Unlink
                                ErrorCallback onFailure, Callback<> onUnanswered) {
     if (!RequireAccount(accessToken, "access token invalid", onFailure) || !_unlink.Join(onSuccess, onFailure))
         return;
-    const auto read = [this, failed = Unanswered(onUnanswered)](const HttpResponse& response) {
+    const auto read = [this, tellIfOpen = Unanswered(onUnanswered)](const HttpResponse& response) {
         if (!response.IsSuccess()) {
-            failed(response);
+            tellIfOpen(response);
             _unlink.OnFailure()(UnlinkError(response));
         } else if (const auto reply = Json::Read<UnlinkData>(response.body)) {
             _unlink.OnSuccess()(*reply);
         } else {
-            failed(response);
+            tellIfOpen(response);
             _unlink.OnFailure()(Rest::ParseError());
         }
     };
