@@ -8,6 +8,7 @@
 
 using namespace KelvoPlugins;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
         record(RewardedAdReward::Events(), &RewardedAdReward::onRewardedAdRewardAvailable, "video due");
         record(RewardedAdReward::Events(), &RewardedAdReward::onRewardedAdClaimSuccess, "video claimed");
         record(RewardedAdReward::Events(), &RewardedAdReward::onRewardedAdClaimFailed, "video refused");
+        record(RewardedAdReward::Events(), &RewardedAdReward::onRewardedAdClaimUnanswered, "video unanswered");
     }
 
     void FetchWithStreak(int streak) {
@@ -62,6 +64,9 @@ protected:
         emit RemoteConfigManager::GetInstance()->onAdRuleUpdated(
             std::make_shared<CompleteAdRuleData>(CompleteAdRuleData{.dailyRewardAdLimit = limit}));
     }
+
+    /// What the claims have told, without the rewards that have become due.
+    QStringList Outcomes() const { return events.filter(QRegularExpression("^(?!.* due$)")); }
 
     QObject listener;
     QStringList events;
@@ -158,20 +163,49 @@ TEST_F(RewardsTest, AVideoPaidWithoutAnAnswerCountsDownToTheServersNextVideo) {
     EXPECT_LE(pause, 300);
 }
 
-TEST_F(RewardsTest, AClaimCarriedOutAfterTheAppGaveUpIsSeenOnceItHasLanded) {
+TEST_F(RewardsTest, AClaimWithoutAnAnswerIsToldOnlyOnceTheServerShowsWhetherItWasPaid) {
     LogInAsGuest();
-    server.Control("fail", {{"route", "/api/rewards/free"}, {"how", "hold"}});
-    std::optional<bool> paid;
-    Rewards::RewardController::Instance()->ClaimFreeCoins({&listener, [&](bool coins) { paid = coins; }});
-    ASSERT_TRUE(AdvanceUntil([&] { return paid.has_value(); }, 20));
-    EXPECT_FALSE(*paid);
-    Settle();
-    EXPECT_TRUE(FreeCoinsDue());
+    DeliverVideoLimit(5);
+    const char* routes[] = {"/api/rewards/free", "/api/rewards/daily", "/api/rewards/ad"};
+    const auto tell = [this](const QString& what) { return Callback<>(&listener, [this, what] { events << what; }); };
+    const auto claimEach = [&](const char* how) {
+        MakeEverythingClaimable();
+        for (const char* route : routes)
+            server.Control("fail", {{"route", route}, {"how", how}});
+        events.clear();
+        Rewards::RewardController::Instance()->ClaimFreeCoins(
+            {&listener, [this](bool paid) { events << (paid ? "coins paid" : "coins refused"); }},
+            tell("coins unanswered"));
+        DailyReward::ClaimReward({&listener, [this] { events << "day paid"; }},
+                                 {&listener, [this] { events << "day refused"; }}, tell("day unanswered"));
+        RewardedAdReward::ClaimReward();
+        // Nothing is told while the server may still carry the claims out.
+        EXPECT_TRUE(AdvanceUntil([this] { return Outcomes().size() == 3; }, 20));
+        EXPECT_THAT(Outcomes(), UnorderedElementsAre("coins unanswered", "day unanswered", "video unanswered"));
+        events.clear();
+    };
+    const auto told = [this](int count) {
+        EXPECT_TRUE(
+            AdvanceUntil([&] { return Outcomes().size() >= count; }, Rewards::RewardController::lateRequestWait + 10));
+        Settle();
+        return Outcomes();
+    };
 
+    // Held past the app's time limit, then carried out: each is told as paid, and the balance is the server's.
+    claimEach("hold");
     server.Control("release");
-    EXPECT_TRUE(AdvanceUntil([this] { return !FreeCoinsDue() && Coins() == 3000; },
-                             Rewards::RewardController::lateRequestWait + 5));
-    EXPECT_EQ(ServerCoins(), 3000);
+    EXPECT_THAT(told(4), UnorderedElementsAre("coins paid", "day claimed", "day paid", "video claimed"));
+    EXPECT_EQ(ServerCoins(), 2500 + 500 + 200 + 150);
+    EXPECT_EQ(Coins(), ServerCoins());
+    EXPECT_FALSE(FreeCoinsDue());
+
+    // Never carried out: each is told as refused once a late request would have landed, and stays due.
+    claimEach("hang");
+    EXPECT_THAT(told(3), UnorderedElementsAre("coins refused", "day refused", "video refused"));
+    EXPECT_EQ(ServerCoins(), 2500);
+    EXPECT_TRUE(FreeCoinsDue());
+    EXPECT_TRUE(DailyReward::IsDailyRewardAvailable());
+    EXPECT_TRUE(RewardedAdReward::IsRewardedAdRewardAvailable());
 }
 
 TEST_F(RewardsTest, AStateOrDaysThatFailedToArriveAreAskedForAgain) {

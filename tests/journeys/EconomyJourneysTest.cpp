@@ -3,6 +3,8 @@
 
 namespace {
 
+using testing::Each;
+
 class Economy : public testing::Test {
 protected:
     void OpenTab(const QString& tab) {
@@ -26,6 +28,20 @@ protected:
     }
 
     /// The label arrives at the amount and stays there, and the server agrees.
+    /// The texts of the toasts shown until the item appears, each once.
+    QStringList ToastsUntil(const QString& name) {
+        QStringList toasts;
+        phone.UntilTrue(
+            name,
+            [&](const ScreenContents& screen) {
+                if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
+                    toasts << toast;
+                return screen.Has(name);
+            },
+            40);
+        return toasts;
+    }
+
     void ExpectCoins(int coins) {
         phone.UntilText("coinBalance", QString::number(coins));
         phone.Wait(3);
@@ -319,22 +335,27 @@ TEST_F(Economy, AVideoWhoseCoinsAreBeingClaimedShowsAWaitAndOffersNoSecondVideo)
     EXPECT_EQ(server.Received({{"path", "/api/rewards/ad"}}).size(), 1);
 }
 
-TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentEndAsTheServerHasThem) {
+TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentAreShownAsPaidOnceTheServerShowsThem) {
     LogInAsGuest(phone);
     server.Control("rewards", {{"dailyPaused", false}});
     RestartInMenu();
     server.Control("fail", {{"route", "/api/rewards/daily"}, {"how", "cut"}});
     phone.Tap("dailyDay_1");
-    phone.UntilText("toast", "Failed to collect reward");
-    phone.UntilTrue("the first day is collected and the second is not due", [](const ScreenContents& screen) {
-        const ScreenContents::Item* first = screen.Find("dailyDay_1");
-        return first && first->checked && screen.Has("dailyDay_2") && !screen.Has("dailyDue_2");
-    });
+    EXPECT_THAT(ToastsUntil("rewardCollect"), Each(QString("Still checking with the server")));
+    phone.Tap("rewardCollect");
     ExpectCoins(2700);
-    phone.Tap("dailyPanelClose");
+    phone.UntilGone("dailyPanel");
 
     OpenTab("shopTab");
     server.Control("fail", {{"route", "/api/rewards/free"}, {"how", "cut"}});
+    phone.Tap("freeCoins");
+    EXPECT_THAT(ToastsUntil("rewardCollect"), Each(QString("Still checking with the server")));
+    phone.Tap("rewardCollect");
+    phone.UntilTrue("the free coins count down, unmarked", [](const ScreenContents& screen) {
+        return QRegularExpression("^0[34]:..:..$").match(screen.Text("freeCoins")).hasMatch() &&
+               !screen.Has("freeCoinsMark") && !screen.Has("shopTabBadge");
+    });
+    ExpectCoins(3200);
     phone.Tap("freeCoins");
     phone.UntilText("toast", "Can't collect reward now");
     {
@@ -347,17 +368,14 @@ TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentEndAsTheServerHasThem) {
             EXPECT_FALSE(toast.intersects(screen.Find(title)->bounds)) << title;
         }
     }
-    phone.UntilTrue("the free coins count down, unmarked", [](const ScreenContents& screen) {
-        return QRegularExpression("^0[34]:..:..$").match(screen.Text("freeCoins")).hasMatch() &&
-               !screen.Has("freeCoinsMark") && !screen.Has("shopTabBadge");
-    });
-    ExpectCoins(3200);
 
     phone.Wait(3); // Until the first video is loaded.
     server.Control("fail", {{"route", "/api/rewards/ad"}, {"how", "cut"}});
     phone.Tap("watchVideo");
     phone.Until("testVideoEarned");
     phone.Tap("testAdClose");
+    EXPECT_THAT(ToastsUntil("rewardCollect"), Each(QString("Still checking with the server")));
+    phone.Tap("rewardCollect");
     phone.UntilTrue("the next video is counted down to, as after a claim that was answered",
                     [](const ScreenContents& screen) {
                         return screen.Has("watchVideo") && !screen.IsEnabled("watchVideo") &&
@@ -369,6 +387,25 @@ TEST_F(Economy, RewardsWhoseRepliesAreCutAfterPaymentEndAsTheServerHasThem) {
     EXPECT_FALSE(phone.Has("dailyMark"));
     for (const char* route : {"/api/rewards/daily", "/api/rewards/free", "/api/rewards/ad"})
         EXPECT_EQ(server.Received({{"path", route}}).size(), 1) << route;
+}
+
+// On the true clock, on which the server carries the claim out after the app has stopped waiting for its answer.
+TEST_F(Economy, FreeCoinsWhoseReplyIsHeldPastTheAppsPatienceAreShownAsPaidOnce) {
+    LogInAsGuest(phone);
+    phone.Options().speed = 1;
+    RestartInMenu();
+    OpenTab("shopTab");
+    server.Control("fail", {{"route", "/api/rewards/free"}, {"how", "hold"}, {"ms", 15000}});
+    phone.Tap("freeCoins");
+    phone.Wait(2);
+    phone.TapNow("freeCoins");
+    phone.UntilText("toast", "Still checking with the server", 20);
+    phone.TapNow("freeCoins");
+    EXPECT_THAT(ToastsUntil("rewardCollect"), Each(QString("Still checking with the server")));
+    phone.Tap("rewardCollect");
+    ExpectCoins(3000);
+    EXPECT_THAT(phone.Text("freeCoins").toStdString(), testing::MatchesRegex("0[34]:..:.."));
+    EXPECT_EQ(server.Received({{"path", "/api/rewards/free"}}).size(), 1);
 }
 
 TEST_F(Economy, AFreeCoinsStateThatFailsToLoadOffersRetry) {

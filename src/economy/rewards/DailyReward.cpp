@@ -26,7 +26,8 @@ void DailyReward::Initialize() {
     connect(controller, &DailyRewardController::onDaysFailedChanged, self, &DailyReward::onDaysFailedChanged);
 }
 
-void DailyReward::ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed) {
+void DailyReward::ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed,
+                              Callback<> onStillChecking) {
     DailyRewardController* controller = Events()->_controller.get();
     if (!controller)
         return onFailed(DeviceError("Daily rewards not initialized yet"));
@@ -34,7 +35,7 @@ void DailyReward::ClaimReward(Callback<Models::DailyRewardClaimResponse> onSucce
         emit Events()->onDailyRewardClaimed();
         onSuccess(reply);
     };
-    controller->ClaimReward({Events(), claimed}, onFailed);
+    controller->ClaimReward({Events(), claimed}, onFailed, onStillChecking);
 }
 
 bool DailyReward::IsDailyRewardAvailable() {

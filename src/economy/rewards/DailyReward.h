@@ -14,7 +14,10 @@ public:
     static DailyReward* Events();
     static void Initialize();
 
-    static void ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess = {}, ErrorCallback onFailed = {});
+    /// Without an answer from the server it first tells `onStillChecking`, and then succeeds or fails once the server
+    /// has shown whether the day was paid.
+    static void ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess = {}, ErrorCallback onFailed = {},
+                            Callback<> onStillChecking = {});
     static bool IsDailyRewardAvailable();
     /// Empty until they have arrived.
     static const Rewards::DailyRewards& GetDailyRewardItems();

@@ -46,7 +46,8 @@ void DailyRewardController::TakeDays(const DailyRewards& days) {
         emit onDailyRewardNotAvailable();
 }
 
-void DailyRewardController::ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed) {
+void DailyRewardController::ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed,
+                                        Callback<> onStillChecking) {
     RewardController* rewards = RewardController::Instance();
     const auto keep = [rewards, onSuccess](const Models::DailyRewardClaimResponse& reply) {
         if (Models::RewardResponseDto* state = rewards->GetAvailableRewards())
@@ -58,7 +59,21 @@ void DailyRewardController::ClaimReward(Callback<Models::DailyRewardClaimRespons
         rewards->ReadAgainAfterClaim();
         onFailed(error);
     };
-    RewardsApi::ClaimDailyReward({rewards->Account(), keep}, {rewards->Account(), fail});
+    const auto settle = [rewards, onSuccess, onFailed, onStillChecking] {
+        onStillChecking();
+        const auto isPaid = [](const Models::RewardResponseDto& state) {
+            return RewardController::SecondsUntil(state.daily.next) > 0;
+        };
+        const auto tell = [rewards, onSuccess, onFailed](bool paid) {
+            const Models::RewardResponseDto* state = rewards->GetAvailableRewards();
+            if (paid && state)
+                onSuccess({.message = {}, .data = state->daily});
+            else
+                onFailed(DeviceError("daily reward was not claimed"));
+        };
+        rewards->SettleUnansweredClaim(isPaid, {rewards->Account(), tell});
+    };
+    RewardsApi::ClaimDailyReward({rewards->Account(), keep}, {rewards->Account(), fail}, {rewards->Account(), settle});
 }
 
 std::optional<Models::DailyRewardClaimStreakDto> DailyRewardController::GetDailyRewardStreakData() const {

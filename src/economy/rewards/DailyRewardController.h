@@ -13,8 +13,10 @@ class DailyRewardController : public QObject {
 public:
     DailyRewardController();
 
-    /// Also fetches the reward state again, which brings the next day.
-    void ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed);
+    /// Also fetches the reward state again, which brings the next day. Without an answer from the server it first
+    /// tells `onStillChecking`, and then succeeds or fails once the state read again shows whether the day was paid.
+    void ClaimReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed,
+                     Callback<> onStillChecking = {});
     bool IsDailyRewardAvailable() const;
     /// Empty until they have arrived.
     const DailyRewards& GetDailyRewardedItems() const { return _dailyRewards; }

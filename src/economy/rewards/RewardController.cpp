@@ -44,6 +44,7 @@ void RewardController::FetchRewards(Callback<Models::RewardResponseDto> onSucces
         if (fetch > _unsureAfter)
             _rewardsUnsure = false;
         _fetchedReward = state;
+        _arrivingFetch = fetch;
         emit onRewardsFetched(state);
         emit onFetchingChanged();
         onSuccess(state);
@@ -56,7 +57,7 @@ void RewardController::FetchRewards(Callback<Models::RewardResponseDto> onSucces
     RewardsApi::FetchAvailableRewards({Account(), keep}, {Account(), fail});
 }
 
-void RewardController::ClaimFreeCoins(Callback<bool> onDone) {
+void RewardController::ClaimFreeCoins(Callback<bool> onDone, Callback<> onStillChecking) {
     const auto keep = [this, onDone](bool claimed, const QString& text) {
         const auto reply = claimed ? Json::Read<Models::FreeRewardClaimResponse>(text) : std::nullopt;
         if (reply && _fetchedReward)
@@ -65,17 +66,48 @@ void RewardController::ClaimFreeCoins(Callback<bool> onDone) {
             ReadAgainAfterClaim();
         onDone(reply.has_value());
     };
-    RewardsApi::ClaimFreeCoins({Account(), keep});
+    const auto settle = [this, onDone, onStillChecking] {
+        onStillChecking();
+        const auto isPaid = [](const Models::RewardResponseDto& state) { return SecondsUntil(state.free.next) > 0; };
+        SettleUnansweredClaim(isPaid, onDone);
+    };
+    RewardsApi::ClaimFreeCoins({Account(), keep}, {Account(), settle});
 }
 
-void RewardController::ReadAgainAfterClaim() {
+void RewardController::SettleUnansweredClaim(ClaimCheck isCarriedOut, Callback<bool> onSettled) {
+    auto* watch = new QObject(_account.get());
+    const int firstReading = _latestFetch;
+    // Fetches numbered above this one are late enough to show a claim as not carried out.
+    const auto lateReading = std::make_shared<std::optional<int>>();
+    const auto watching = std::make_shared<QMetaObject::Connection>();
+    const auto settle = [this, watch, watching, firstReading, lateReading, isCarriedOut,
+                         onSettled](const Models::RewardResponseDto& state) {
+        if (_arrivingFetch <= firstReading)
+            return;
+        const bool carriedOut = isCarriedOut(state);
+        if (!carriedOut && (!*lateReading || _arrivingFetch <= **lateReading))
+            return;
+        disconnect(*watching);
+        watch->deleteLater();
+        onSettled(carriedOut);
+        // Balances read while the claim was under way may not have it, and those that arrive while a fetch is under
+        // way would not end what the success credits on the device: a fetch from now on does both.
+        if (carriedOut)
+            InventoryController::Events()->FetchPlayersInventory();
+    };
+    *watching = connect(this, &RewardController::onRewardsFetched, watch, settle);
+    ReadAgainAfterClaim({watch, [this, lateReading] { *lateReading = _latestFetch; }});
+}
+
+void RewardController::ReadAgainAfterClaim(Callback<> beforeLateReading) {
     Log::Info("a claim failed: reading the rewards and balances again");
     MarkUnsure();
     ReadAgainIfUnsure();
     // A request held past the app's time limit may still be carried out after the first reading.
     Clock::After(lateRequestWait,
                  {Account(),
-                  [this] {
+                  [this, beforeLateReading] {
+                      beforeLateReading();
                       MarkUnsure();
                       ReadAgainIfUnsure();
                   }},

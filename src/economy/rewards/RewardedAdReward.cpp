@@ -48,7 +48,7 @@ void RewardedAdReward::ClaimReward() {
     if (!self->_controller)
         return fail(DeviceError("rewarded ad not available"));
     const auto claimed = [self](const Models::RewardAdsViewClaimedResponse&) { emit self->onRewardedAdClaimSuccess(); };
-    self->_controller->ClaimReward({self, claimed}, fail);
+    self->_controller->ClaimReward({self, claimed}, fail, {self, &RewardedAdReward::onRewardedAdClaimUnanswered});
 }
 
 } // namespace KelvoPlugins

@@ -26,6 +26,8 @@ signals:
     void OnAdWatchLimitReached();
     void onRewardedAdClaimSuccess();
     void onRewardedAdClaimFailed(const KelvoPlugins::RequestError& error);
+    /// The claim got no answer: success or failure follows once the server has shown whether the video was paid.
+    void onRewardedAdClaimUnanswered();
     /// For whoever wants to know that a video has closed; the video's own callbacks tell the claimer.
     void OnRewarededVideoClosed();
 

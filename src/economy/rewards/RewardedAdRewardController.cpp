@@ -61,7 +61,7 @@ bool RewardedAdRewardController::IsRewardedAdViewUnderLimit() {
 }
 
 void RewardedAdRewardController::ClaimReward(Callback<Models::RewardAdsViewClaimedResponse> onRewardedAdRewardClaimed,
-                                             ErrorCallback onRewardedAdRewardClaimFailed) {
+                                             ErrorCallback onRewardedAdRewardClaimFailed, Callback<> onStillChecking) {
     if (!IsRewardedAdAvailable()) {
         onRewardedAdRewardClaimFailed(DeviceError("rewarded ad not available"));
         return;
@@ -76,8 +76,24 @@ void RewardedAdRewardController::ClaimReward(Callback<Models::RewardAdsViewClaim
         RewardController::Instance()->ReadAgainAfterClaim();
         onRewardedAdRewardClaimFailed(error);
     };
-    RewardsApi::ClaimRewardedAdReward({RewardController::Instance()->Account(), keep},
-                                      {RewardController::Instance()->Account(), fail});
+    const auto settle = [this, onRewardedAdRewardClaimed, onRewardedAdRewardClaimFailed, onStillChecking] {
+        onStillChecking();
+        const auto isPaid = [](const Models::RewardResponseDto& state) {
+            return RewardController::SecondsUntil(state.ad.next) > 0;
+        };
+        const auto tell = [this, onRewardedAdRewardClaimed, onRewardedAdRewardClaimFailed](bool paid) {
+            const Models::RewardResponseDto* state = RewardController::Instance()->GetAvailableRewards();
+            if (paid && state) {
+                onRewardedAdRewardClaimed({.message = {}, .data = state->ad});
+                AnnounceAvailability();
+            } else {
+                onRewardedAdRewardClaimFailed(DeviceError("rewarded ad was not claimed"));
+            }
+        };
+        RewardController::Instance()->SettleUnansweredClaim(isPaid, {this, tell});
+    };
+    const QObject* account = RewardController::Instance()->Account();
+    RewardsApi::ClaimRewardedAdReward({account, keep}, {account, fail}, {account, settle});
 }
 
 } // namespace KelvoPlugins::Rewards::RewardedAds

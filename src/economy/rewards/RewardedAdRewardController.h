@@ -15,9 +15,11 @@ class RewardedAdRewardController : public QObject {
 public:
     RewardedAdRewardController();
 
-    /// The claim fails at once, without a request, while no video would be paid for.
+    /// The claim fails at once, without a request, while no video would be paid for. Without an answer from the
+    /// server it first tells `onStillChecking`, and then succeeds or fails once the state read again shows whether the
+    /// video was paid.
     void ClaimReward(Callback<Models::RewardAdsViewClaimedResponse> onRewardedAdRewardClaimed,
-                     ErrorCallback onRewardedAdRewardClaimFailed);
+                     ErrorCallback onRewardedAdRewardClaimFailed, Callback<> onStillChecking = {});
     bool IsRewardedAdAvailable();
     bool IsRewardedAdViewUnderLimit();
     Models::RewardedAdRewardAmount GetRewardedAmount() const { return _rewardedAdRewardAmount; }

@@ -9,11 +9,18 @@ namespace {
 
 template <class T>
 void Exchange(HttpMethod method, const QString& path, const QString& noResponseText, Callback<T> onSuccess,
-              ErrorCallback onFailed) {
-    if (Links::IsLinksUpdated())
-        Rest::Fetch<T>(Rest::Request(method, path), noResponseText, onSuccess, onFailed);
-    else
-        onFailed(DeviceError("Links not updated"));
+              ErrorCallback onFailed, Callback<> onStillChecking = {}) {
+    if (!Links::IsLinksUpdated())
+        return onFailed(DeviceError("Links not updated"));
+    Rest::Send(Rest::Request(method, path), [=](const HttpResponse& response) {
+        auto reply = response.IsSuccess() ? Json::Read<T>(response.body) : std::nullopt;
+        if (reply)
+            onSuccess(std::move(*reply));
+        else if (onStillChecking && RewardsApi::IsUnanswered(response, false))
+            onStillChecking();
+        else
+            onFailed(response.IsSuccess() ? Rest::ParseError() : Rest::ErrorOf(response, noResponseText));
+    });
 }
 
 } // namespace
@@ -29,32 +36,42 @@ void RewardsApi::FetchDailyRewardItemsFromServer(Callback<DailyRewards> onSucces
     Exchange(HttpMethod::Get, Links::suffix_daily_rewards_list, "Error Getting Daily Rewards", onSuccess, onFailed);
 }
 
-void RewardsApi::ClaimDailyReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed) {
+void RewardsApi::ClaimDailyReward(Callback<Models::DailyRewardClaimResponse> onSuccess, ErrorCallback onFailed,
+                                  Callback<> onStillChecking) {
     if (Login::IsAuthenticated())
-        Exchange(HttpMethod::Post, Links::suffix_reward_claim_daily, "Error claiming Daily Reward", onSuccess,
-                 onFailed);
+        Exchange(HttpMethod::Post, Links::suffix_reward_claim_daily, "Error claiming Daily Reward", onSuccess, onFailed,
+                 onStillChecking);
     else
         onFailed(DeviceError("player is not authenticated yet"));
 }
 
-void RewardsApi::ClaimRewardedAdReward(Callback<Models::RewardAdsViewClaimedResponse> onSuccess,
-                                       ErrorCallback onFailed) {
-    Exchange(HttpMethod::Post, Links::suffix_claim_ad_rewards, "Error claiming Ad Reward", onSuccess, onFailed);
+void RewardsApi::ClaimRewardedAdReward(Callback<Models::RewardAdsViewClaimedResponse> onSuccess, ErrorCallback onFailed,
+                                       Callback<> onStillChecking) {
+    Exchange(HttpMethod::Post, Links::suffix_claim_ad_rewards, "Error claiming Ad Reward", onSuccess, onFailed,
+             onStillChecking);
 }
 
-void RewardsApi::ClaimFreeCoins(Callback<bool, QString> responseValue) {
+void RewardsApi::ClaimFreeCoins(Callback<bool, QString> responseValue, Callback<> onStillChecking) {
     if (!Login::IsAuthenticated() || !Links::IsLinksUpdated()) {
         responseValue(false, {});
         return;
     }
-    Rest::Send(Rest::Request(HttpMethod::Post, Links::claim_free), [responseValue](const HttpResponse& response) {
+    Rest::Send(Rest::Request(HttpMethod::Post, Links::claim_free), [=](const HttpResponse& response) {
         const bool claimed = ResponseIsValid(response);
-        responseValue(claimed, claimed ? response.Text() : QString());
+        const bool readable = claimed && Json::Read<Models::FreeRewardClaimResponse>(response.body).has_value();
+        if (onStillChecking && IsUnanswered(response, readable))
+            onStillChecking();
+        else
+            responseValue(claimed, claimed ? response.Text() : QString());
     });
 }
 
 bool RewardsApi::ResponseIsValid(const HttpResponse& response) {
     return Rest::IsSuccess(response);
+}
+
+bool RewardsApi::IsUnanswered(const HttpResponse& response, bool readable) {
+    return !response.Received() || (response.IsSuccess() && !readable);
 }
 
 } // namespace KelvoPlugins::Rewards

@@ -43,6 +43,8 @@ void DailyRewardUIItem::ItemFailedToClaim(const KelvoPlugins::RequestError& /*er
 
 void DailyRewardUIItem::ClaimItem() {
     _isClaiming = true;
-    DailyReward::ClaimReward({this, [this] { _isClaiming = false; }}, {this, &DailyRewardUIItem::ItemFailedToClaim});
+    // Without an answer the day may still have been paid: the cell waits for the server to show which.
+    DailyReward::ClaimReward({this, [this] { _isClaiming = false; }}, {this, &DailyRewardUIItem::ItemFailedToClaim},
+                             {this, [] { DialougeManager::ShowToastDialog("Still checking with the server"); }});
     TelemetryInit::CrashLog(QStringLiteral("Trying to collect daily reward of day,%1").arg(Day()));
 }

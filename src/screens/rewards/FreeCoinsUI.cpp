@@ -133,7 +133,10 @@ void FreeCoinsUI::CollectReward() {
     } else if (isRewardAvailable) {
         _isClaiming = true;
         emit changed();
-        RewardController::Instance()->ClaimFreeCoins({this, &FreeCoinsUI::HandleClaim});
+        // Without an answer the claim may still have been paid: the card waits for the server to show which.
+        RewardController::Instance()->ClaimFreeCoins(
+            {this, &FreeCoinsUI::HandleClaim},
+            {this, [] { DialougeManager::ShowToastDialog("Still checking with the server"); }});
     } else {
         DialougeManager::ShowToastDialog("Can't collect reward now");
     }

@@ -36,6 +36,11 @@ void RewardedAdClaimer::OnStart() {
     const RewardedAdReward* reward = RewardedAdReward::Events();
     connect(reward, &RewardedAdReward::onRewardedAdClaimSuccess, this, &RewardedAdClaimer::HandleClaimSuccess);
     connect(reward, &RewardedAdReward::onRewardedAdClaimFailed, this, &RewardedAdClaimer::HandleClaimFailure);
+    // The button keeps waiting, so that the same video is not watched again before the server has shown its coins.
+    connect(reward, &RewardedAdReward::onRewardedAdClaimUnanswered, this, [this] {
+        if (_isClaiming)
+            DialougeManager::ShowToastDialog("Still checking with the server");
+    });
     connect(Rewards::RewardController::Instance(), &Rewards::RewardController::onRewardsCleared, this,
             [this] { SetClaiming(false); });
     connect(RewardedAdTimer::Events(), &RewardedAdTimer::onRewardedAdTimerChanged, _timerUI, &TimerUI::SetTimer);
