@@ -104,6 +104,10 @@ TEST_F(TwoPlayers, AnAcceptanceThatTheServerHoldsPastTheAppsPatienceEndsWithBoth
     ben.TapNow("accept_" + ana.id);
     ben.Wait(1);
     EXPECT_FALSE(ben.Has("card"));
+    // Nor once the app has stopped waiting for the answer, while it reads the lists again.
+    ben.UntilText("toast", "Still checking with the server", 20);
+    ben.Wait(0.5);
+    ben.TapNow("accept_" + ana.id);
 
     ben.Until("friendListEmpty", 60);
     ben.UntilGone("friendsTabBadge");
@@ -114,6 +118,26 @@ TEST_F(TwoPlayers, AnAcceptanceThatTheServerHoldsPastTheAppsPatienceEndsWithBoth
     ana.UntilText("presence_" + ben.id, "Online", 60);
     ben.UntilText("presence_" + ana.id, "Online");
     EXPECT_EQ(server.Received({{"path", "/api/requests/" + ana.id + "/accept"}}).size(), 1);
+}
+
+TEST_F(TwoPlayers, ARequestThatTheServerHoldsPastTheAppsPatienceIsShownAsSentAndNotAsFailed) {
+    ana.OpenCardOf(ben);
+    server.Control("fail", {{"route", "/api/requests/" + ben.id}, {"how", "hold"}, {"ms", 15000}});
+    ana.Tap("cardAdd");
+    ana.TapNow("cardAdd");
+    ana.UntilText("toast", "Still checking with the server", 20);
+    QStringList toasts;
+    ana.UntilTrue(
+        "the request shows as sent",
+        [&](const ScreenContents& screen) {
+            if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
+                toasts << toast;
+            return screen.Has("cardCancel");
+        },
+        60);
+    EXPECT_THAT(toasts, testing::Each(QString("Still checking with the server")));
+    ben.UntilText("friendsTabBadge", "1");
+    EXPECT_EQ(server.Received({{"path", "/api/requests/" + ben.id}}).size(), 1);
 }
 
 TEST_F(TwoPlayers, ReceivedRequestsThatFailedAtTheLoginAreOfferedAgainAndShowAfterARetry) {

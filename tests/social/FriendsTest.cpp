@@ -101,14 +101,59 @@ TEST_F(FriendsTest, AnActionThatTheServerHadDoneAlreadyEndsWithTheServersLists) 
     }
 }
 
-TEST_F(FriendsTest, AnAcceptanceThatGotNoAnswerIsSeenOnceTheServerHasCarriedItOut) {
-    Other("1002", "send");
-    ASSERT_TRUE(Becomes("1002", EFriendType::RequestReceived));
-    server.Control("fail", {{"route", "/api/requests/1002/accept"}, {"how", "hold"}});
-    EXPECT_EQ(Do(Friends::AcceptFriendRequest, "1002"), "-1");
+TEST_F(FriendsTest, AnActionWithoutAnAnswerEndsAsTheListsReadAgainShowIt) {
+    struct Case {
+        QString id;
+        std::function<void()> before;
+        Friends::Action action;
+        QString route;
+        const char* how;
+        const char* outcome;
+        EFriendType after;
+    };
+    const auto theyAsk = [this](const QString& id) {
+        Other(id, "send");
+        ASSERT_TRUE(Becomes(id, EFriendType::RequestReceived));
+    };
+    // Held past the app's time limit and then carried out, or never carried out at all.
+    const Case cases[] = {
+        {"1002", [] {}, Friends::SendFriendRequest, "/api/requests/1002", "hold", "ok", EFriendType::RequestSent},
+        {"1003", [&] { theyAsk("1003"); }, Friends::AcceptFriendRequest, "/api/requests/1003/accept", "hold", "ok",
+         EFriendType::Normal},
+        {"1004", [&] { theyAsk("1004"); }, Friends::RejectFriendRequest, "/api/requests/1004/reject", "hold", "ok",
+         EFriendType::NotFriend},
+        {"1005", [&] { Befriend("1005"); }, Friends::MarkFavourite, "/api/friends/1005/fav", "hold", "ok",
+         EFriendType::Favorite},
+        {"1006", [&] { Befriend("1006"); }, Friends::RemoveFriend, "/api/friends/1006", "hold", "ok",
+         EFriendType::NotFriend},
+        {"1007", [&] { Befriend("1007"); }, Friends::RemoveFriend, "/api/friends/1007", "hang", "-1",
+         EFriendType::Normal},
+    };
+    for (const Case& action : cases) {
+        action.before();
+        FailNext(action.route, action.how);
+    }
+    QStringList unanswered;
+    QObject::connect(Friends::Events(), &Friends::OnActionUnanswered, &receiver,
+                     [&](const QString& id) { unanswered << id; });
+    QMap<QString, QStringList> outcomes;
+    for (const Case& action : cases) {
+        action.action(action.id, {&receiver, [&outcomes, id = action.id] { outcomes[id] << "ok"; }},
+                      {&receiver, [&outcomes, id = action.id](const RequestError& error) {
+                           outcomes[id] << QString::number(error.GetErrorCode());
+                       }});
+    }
+    ASSERT_TRUE(WaitUntil([&] { return unanswered.size() == std::ssize(cases); }, 20));
+    // Nothing is told while the server may still carry the actions out.
+    EXPECT_TRUE(outcomes.isEmpty());
+
     server.Control("release");
-    EXPECT_TRUE(Becomes("1002", EFriendType::Normal));
-    EXPECT_TRUE(WaitUntil([] { return Friends::GetReceivedRequests()->empty(); }));
+    EXPECT_TRUE(WaitUntil([&] { return outcomes.size() == std::ssize(cases); }, 40));
+    for (const Case& action : cases) {
+        SCOPED_TRACE(action.id.toStdString());
+        EXPECT_EQ(outcomes[action.id].join(","), action.outcome);
+        EXPECT_EQ(Friends::GetFriendTypeFromID(action.id), action.after);
+    }
 }
 
 TEST_F(FriendsTest, ARefusedUnfavouriteTellsItsListenersBeforeItsCaller) {

@@ -20,6 +20,11 @@ void FriendListView::OnCreate() {
     using Tester = InternetConnectionTester;
     connect(Tester::Events(), &Tester::onInternetAvailable, this, &FriendListView::OnInternetChanged);
     connect(Tester::Events(), &Tester::onInternetNotAvailable, this, &FriendListView::OnInternetChanged);
+    // The row keeps waiting: the answer follows once the server has shown what it did.
+    connect(Friends::Events(), &Friends::OnActionUnanswered, this, [this](const QString& id) {
+        if (_inProgress && id == PlayerId())
+            DialougeManager::ShowToastDialog("Still checking with the server");
+    });
 }
 
 void FriendListView::SetData(const QVariant& entry) {
@@ -28,13 +33,19 @@ void FriendListView::SetData(const QVariant& entry) {
         return;
     if (friendDto != _friendDto) {
         _friendDto->disconnect(this);
+        // Lists read again while an action waits for the server bring the same player in a new entry.
+        if (!IsSamePlayer(friendDto))
+            _inProgress = false;
         _friendDto = friendDto;
-        _inProgress = false;
         connect(_friendDto.get(), &FriendDto::OnPresenceUpdated, this, &FriendListView::OnPresenceUpdated);
     }
     AssignFriendDto(_friendDto);
     UpdateFriendsButton(_friendDto->FriendType);
     OnPresenceUpdated(_friendDto->presenceStatus);
+}
+
+bool FriendListView::IsSamePlayer(const FriendPtr& entry) const {
+    return entry->profile->id == _friendDto->profile->id;
 }
 
 void FriendListView::AssignFriendDto(const FriendPtr& friendDto) {
@@ -121,7 +132,7 @@ void FriendListView::Perform(Friends::Action action, EFriendType relationAfter) 
     // A recycled row may show somebody else by the time the answer comes.
     const auto onSuccess = [this, asked = _friendDto, relationAfter](const FriendPtr& entry) {
         entry->FriendType = relationAfter;
-        if (asked != _friendDto)
+        if (!IsSamePlayer(asked))
             return;
         UpdateUIView(entry->profile, &entry->profile->stats, relationAfter);
         OnInternetChanged();
@@ -131,7 +142,7 @@ void FriendListView::Perform(Friends::Action action, EFriendType relationAfter) 
         // Refused as already done, or as no longer possible: the lists are read again and show how things stand.
         if (!Friends::IsSettledRefusal(error))
             DialougeManager::ShowToastDialog("Something went wrong");
-        if (asked == _friendDto)
+        if (IsSamePlayer(asked))
             OnInternetChanged();
     };
     action(PlayerId(), {this, onSuccess}, {this, onError});

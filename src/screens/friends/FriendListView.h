@@ -50,6 +50,8 @@ protected:
     void OnEnable() override { OnInternetChanged(); }
 
 private:
+    /// The entry is of the player whom the row shows.
+    bool IsSamePlayer(const KelvoPlugins::FriendPtr& entry) const;
     void Perform(KelvoPlugins::Friends::Action action, KelvoPlugins::EFriendType relationAfter);
 
     KelvoPlugins::FriendPtr _friendDto = std::make_shared<KelvoPlugins::FriendDto>();

@@ -35,6 +35,11 @@ void ProfileView::RegisterEvents() {
     connect(Friends::Events(), &Friends::onAllFriendsUpdated, this, followLists);
     connect(Friends::Events(), &Friends::onSentfriendsUpdated, this, followLists);
     connect(Friends::Events(), &Friends::onReceivedfriendsUpdated, this, followLists);
+    // The button keeps waiting: the answer follows once the server has shown what it did.
+    connect(Friends::Events(), &Friends::OnActionUnanswered, this, [this](const QString& id) {
+        if (InProgress() && id == PlayerId())
+            DialougeManager::ShowToastDialog("Still checking with the server");
+    });
 }
 
 void ProfileView::UnRegisterEvents() {

@@ -16,10 +16,34 @@ constexpr double presenceResendDelay = 3;
 /// app gave up is carried out later.
 constexpr double rereadDelays[] = {0, 3, 8, 20};
 
-/// No answer came, or the server says that the relation is already so or no longer allows it: the device's lists
-/// may not be the server's.
-bool ListsMayDiffer(const RequestError& error) {
-    return error.GetErrorCode() == -1 || Friends::IsSettledRefusal(error);
+// What the lists show once each action has been carried out.
+bool IsFriend(EFriendType relation) {
+    return relation == EFriendType::Normal || relation == EFriendType::Favorite;
+}
+// A request that the other player accepts at once makes them a friend.
+bool IsAsked(EFriendType relation) {
+    return relation == EFriendType::RequestSent || IsFriend(relation);
+}
+bool IsNoFriend(EFriendType relation) {
+    return !IsFriend(relation);
+}
+bool IsBlocked(EFriendType relation) {
+    return relation == EFriendType::Blocked;
+}
+bool IsNotBlocked(EFriendType relation) {
+    return relation != EFriendType::Blocked;
+}
+bool IsNotAsked(EFriendType relation) {
+    return relation != EFriendType::RequestSent;
+}
+bool IsNotAsking(EFriendType relation) {
+    return relation != EFriendType::RequestReceived;
+}
+bool IsFavourite(EFriendType relation) {
+    return relation == EFriendType::Favorite;
+}
+bool IsNormal(EFriendType relation) {
+    return relation == EFriendType::Normal;
 }
 
 void ResendPresence() {
@@ -56,6 +80,7 @@ void FriendController::OnLogOut(LogoutType type) {
     ApiSocketHandler::Instance()->CleanupSocketConnection();
     // The next login reads every list anyway.
     _rereads.reset();
+    _unsettled.clear();
     if (type == LogoutType::reloginNotAllowed)
         F_data.ClearAllList();
 }
@@ -80,74 +105,115 @@ FriendPtr FriendController::ConvertToFriendProfile(const ProfilePtr& profile) {
 
 void FriendController::SendFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
     ActAndAdd(FriendAPI::SendFriendRequest, id, std::bind_front(&FriendData::HandleNewFriendRequestSent, &F_data),
-              onSuccess, Announcing(&FriendEvent::OnFriendRequestSendFailed, onError));
+              IsAsked, onSuccess, Announcing(&FriendEvent::OnFriendRequestSendFailed, onError));
 }
 
 void FriendController::AcceptFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
-    ActAndAdd(FriendAPI::AcceptFriendRequest, id, std::bind_front(&FriendController::AddFriend, this), onSuccess,
-              Announcing(&FriendEvent::OnFriendAcceptFailed, onError));
+    ActAndAdd(FriendAPI::AcceptFriendRequest, id, std::bind_front(&FriendController::AddFriend, this), IsFriend,
+              onSuccess, Announcing(&FriendEvent::OnFriendAcceptFailed, onError));
 }
 
 void FriendController::BlockUser(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
-    ActAndAdd(FriendAPI::BlockFriend, id, std::bind_front(&FriendData::HandleUserBlocked, &F_data), onSuccess,
-              Announcing(&FriendEvent::OnUserBlockFailed, onError));
+    ActAndAdd(FriendAPI::BlockFriend, id, std::bind_front(&FriendData::HandleUserBlocked, &F_data), IsBlocked,
+              onSuccess, Announcing(&FriendEvent::OnUserBlockFailed, onError));
 }
 
 void FriendController::UnblockUser(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
-    ActAndMove(FriendAPI::UnblockUser, id, &FriendData::HandleUserUnblocked, "unblock failed", onSuccess,
+    ActAndMove(FriendAPI::UnblockUser, id, &FriendData::HandleUserUnblocked, IsNotBlocked, "unblock failed", onSuccess,
                Announcing(&FriendEvent::OnUnblockFailed, onError));
 }
 
 void FriendController::CancelFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
-    ActAndMove(FriendAPI::CancelFriendRequest, id, &FriendData::HandleFriendRequestCancelled, "cancel failed",
-               onSuccess, Announcing(&FriendEvent::OnRequestCancelFailed, onError));
+    ActAndMove(FriendAPI::CancelFriendRequest, id, &FriendData::HandleFriendRequestCancelled, IsNotAsked,
+               "cancel failed", onSuccess, Announcing(&FriendEvent::OnRequestCancelFailed, onError));
 }
 
 void FriendController::RejectFriendRequest(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
-    ActAndMove(FriendAPI::RejectFriendRequest, id, &FriendData::HandleUserRejected, "reject failed", onSuccess,
-               Announcing(&FriendEvent::OnFriendRejectFailed, onError));
+    ActAndMove(FriendAPI::RejectFriendRequest, id, &FriendData::HandleUserRejected, IsNotAsking, "reject failed",
+               onSuccess, Announcing(&FriendEvent::OnFriendRejectFailed, onError));
 }
 
 void FriendController::RemoveFriend(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
-    ActAndMove(FriendAPI::RemoveFriend, id, &FriendData::HandleFriendRemoved, "remove failed", onSuccess,
+    ActAndMove(FriendAPI::RemoveFriend, id, &FriendData::HandleFriendRemoved, IsNoFriend, "remove failed", onSuccess,
                Announcing(&FriendEvent::OnFriendRemoveFailed, onError));
 }
 
 void FriendController::MarkFavourite(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
-    ActAndMove(FriendAPI::MarkFriendAsFavourite, id, &FriendData::HandleUserMarkedFavourite, "mark fav failed",
-               onSuccess, Announcing(&FriendEvent::OnMarkFavouriteFailed, onError));
+    ActAndMove(FriendAPI::MarkFriendAsFavourite, id, &FriendData::HandleUserMarkedFavourite, IsFavourite,
+               "mark fav failed", onSuccess, Announcing(&FriendEvent::OnMarkFavouriteFailed, onError));
 }
 
 void FriendController::MarkUnFavourite(const QString& id, EntryCallback onSuccess, ErrorCallback onError) {
-    ActAndMove(FriendAPI::MarkFriendAsUnfavourite, id, &FriendData::HandleUserMarkedUnFavourite, "mark unfav failed",
-               onSuccess, Announcing(&FriendEvent::OnUnMarkFavouriteFailed, onError, EventFirst::Yes));
+    ActAndMove(FriendAPI::MarkFriendAsUnfavourite, id, &FriendData::HandleUserMarkedUnFavourite, IsNormal,
+               "mark unfav failed", onSuccess,
+               Announcing(&FriendEvent::OnUnMarkFavouriteFailed, onError, EventFirst::Yes));
 }
 
 void FriendController::ActAndAdd(Request request, const QString& id, std::function<void(const FriendPtr&)> add,
-                                 EntryCallback onSuccess, ErrorCallback onError) {
+                                 Done done, EntryCallback onSuccess, ErrorCallback onError) {
     const auto addAndReport = [add, onSuccess](const FriendPtr& entry) {
         add(entry);
         onSuccess(entry);
     };
-    request(id, {F_data.Account(), [=, this] { FetchEntry(id, addAndReport, onError); }}, onError);
+    // The server has carried the request out: the lists read again show how.
+    const ErrorCallback failAndReadAgain{this, [this, onError](const RequestError& error) {
+                                             ReadListsAgain();
+                                             onError(error);
+                                         }};
+    const auto reportListed = [this, id, onSuccess, onError] {
+        if (const FriendPtr entry = EntryOf(id))
+            onSuccess(entry);
+        else
+            onError(DeviceError("profile fetch failed"));
+    };
+    request(id, {F_data.Account(), [=, this] { FetchEntry(id, addAndReport, failAndReadAgain); }},
+            Unsettled(id, done, reportListed, onError));
 }
 
 // Member pointers go through std::invoke here: GCC 12 miscompiles (member.*pointer)() under -fsanitize=vptr.
 void FriendController::ActAndMove(Request request, const QString& id, FriendPtr (FriendData::*move)(const QString&),
-                                  const QString& noEntryText, EntryCallback onSuccess, ErrorCallback onError) {
+                                  Done done, const QString& noEntryText, EntryCallback onSuccess,
+                                  ErrorCallback onError) {
     const auto moveAndReport = [=, this] {
-        if (const FriendPtr entry = std::invoke(move, F_data, id))
+        if (const FriendPtr entry = std::invoke(move, F_data, id)) {
+            onSuccess(entry);
+        } else {
+            ReadListsAgain();
+            onError(DeviceError(noEntryText));
+        }
+    };
+    // The entry that the action was about, which the lists read again have replaced or dropped.
+    const auto reportListed = [this, id, before = EntryOf(id), noEntryText, onSuccess, onError] {
+        if (const FriendPtr entry = before ? before : EntryOf(id))
             onSuccess(entry);
         else
             onError(DeviceError(noEntryText));
     };
-    request(id, {F_data.Account(), moveAndReport}, onError);
+    request(id, {F_data.Account(), moveAndReport}, Unsettled(id, done, reportListed, onError));
+}
+
+ErrorCallback FriendController::Unsettled(const QString& id, Done done, std::function<void()> onDone,
+                                          ErrorCallback onError) {
+    return {this, [=, this](const RequestError& error) {
+                // Refused as already so, or as no longer possible: the lists read again show how things stand.
+                if (Friends::IsSettledRefusal(error))
+                    ReadListsAgain();
+                // A request that got an answer has a status; one without may still be carried out.
+                if (error.GetErrorCode() != -1)
+                    return onError(error);
+                _unsettled.push_back({.id = id,
+                                      .done = done,
+                                      .onDone = onDone,
+                                      .onNotDone = [onError, error] { onError(error); },
+                                      .readsAfter = _readings,
+                                      .lastRead = {}});
+                ReadListsAgain();
+                emit F_event.OnActionUnanswered(id);
+            }};
 }
 
 ErrorCallback FriendController::Announcing(FailureEvent event, ErrorCallback onError, EventFirst eventFirst) {
     return {this, [this, event, onError, eventFirst](const RequestError& error) {
-                if (ListsMayDiffer(error))
-                    ReadListsAgain();
                 if (eventFirst == EventFirst::Yes)
                     emit std::invoke(event, F_event);
                 onError(error);
@@ -159,15 +225,55 @@ ErrorCallback FriendController::Announcing(FailureEvent event, ErrorCallback onE
 void FriendController::ReadListsAgain() {
     _rereads = std::make_unique<QObject>();
     for (const double delay : rereadDelays) {
-        // A friend whom the server has added meanwhile is told the player's presence, as after an acceptance.
-        Clock::After(delay, {_rereads.get(), [this] {
-                                 F_data.FetchAllFriendLists({this, [this] {
-                                                                 UpdateAllFriendsPresence();
-                                                                 ResendPresence();
-                                                             }});
-                             }},
+        const bool last = delay == std::end(rereadDelays)[-1];
+        Clock::After(delay,
+                     {_rereads.get(),
+                      [this, last] {
+                          const int reading = ++_readings;
+                          if (last) {
+                              for (UnsettledAction& action : _unsettled)
+                                  action.lastRead = action.lastRead.value_or(reading);
+                          }
+                          // A friend whom the server has added meanwhile is told the player's presence, as
+                          // after an acceptance.
+                          F_data.FetchAllFriendLists({this, [this, reading] {
+                                                          UpdateAllFriendsPresence();
+                                                          ResendPresence();
+                                                          SettleActions(reading);
+                                                      }});
+                      }},
                      TimeBase::Real);
     }
+}
+
+void FriendController::SettleActions(int reading) {
+    // Lists of which some failed to arrive show nothing done; the last reading ends the wait all the same.
+    const bool complete = !F_data.FetchFailed();
+    std::vector<std::function<void()>> outcomes;
+    std::erase_if(_unsettled, [&](const UnsettledAction& action) {
+        if (reading <= action.readsAfter)
+            return false;
+        if (complete && action.done(F_data.GetFriendTypeFromID(action.id)))
+            outcomes.push_back(action.onDone);
+        else if (action.lastRead && reading >= *action.lastRead)
+            outcomes.push_back(action.onNotDone);
+        else
+            return false;
+        return true;
+    });
+    // An outcome may start another action.
+    for (const std::function<void()>& outcome : outcomes)
+        outcome();
+}
+
+FriendPtr FriendController::EntryOf(const QString& id) const {
+    for (const OptionalFriends* list :
+         {&F_data.NormalFriends(), &F_data.FavouriteFriends(), &F_data.SentRequestPlayers(),
+          &F_data.ReceivedRequestPlayers(), &F_data.BlockedPlayers()}) {
+        if (FriendPtr entry = FriendData::GetUserWithId(*list, id))
+            return entry;
+    }
+    return nullptr;
 }
 
 void FriendController::FetchEntry(const QString& id, std::function<void(const FriendPtr&)> onEntry,

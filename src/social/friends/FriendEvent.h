@@ -27,6 +27,9 @@ signals:
     void OnUnblockFailed();
     void OnMarkFavouriteFailed();
     void OnUnMarkFavouriteFailed();
+    /// An action on this player got no answer in time. The lists are read again, and the action succeeds or fails
+    /// once they show whether the server carried it out.
+    void OnActionUnanswered(const QString& id);
     /// One of the lists could not be fetched with the others; it stays as it was.
     void OnFriendsFetchFailed();
     /// Nothing reports this: a sent request shows in the sent list.
