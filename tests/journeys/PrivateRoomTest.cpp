@@ -534,3 +534,29 @@ TEST_F(PrivateRoom, APlayerWhomTheServerTakesOutOfTheRoomIsBackAtItsEntry) {
 }
 
 } // namespace
+
+TEST_F(PrivateRoom, AGuestWhoseNetworkBlinksIsSeatedAgainInItsColourAndTheHostCanStart) {
+    const QString code = CreateRoom();
+    guest.Tap("friendsMode");
+    Join(code);
+    host.Tap("roomColor_0");
+    guest.Until("takenMark_0");
+    guest.Tap("roomColor_2");
+    host.Until("startRoom");
+    host.Shot("/tmp/rooms-blink-before.png");
+
+    guest.SetNetwork(false);
+    host.UntilGone("lobbySeat1Name");
+    guest.Wait(5);
+    guest.SetNetwork(true);
+    host.Until("lobbySeat1Name");
+    host.Until("startRoom");
+    EXPECT_TRUE(host.Has("takenMark_2"));
+    guest.UntilText("lobbyStatus", "Waiting for host to begin");
+    EXPECT_TRUE(guest.Has("takenMark_0"));
+    host.Shot("/tmp/rooms-blink-after.png");
+
+    host.Tap("startRoom");
+    host.UntilScene(4);
+    guest.UntilScene(4);
+}
