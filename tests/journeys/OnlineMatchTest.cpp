@@ -96,6 +96,20 @@ TEST_F(OnlineMatch, ALadderAndACaptureLeadToTheWinOverAComputerSeat) {
     EXPECT_EQ(MovesSent("on_bot_moved_pawn"), QList<int>({10})) << "The other pawn would meet a snake";
 }
 
+TEST_F(OnlineMatch, AWinThatTheServerAnnouncesAgainIsPaidOnce) {
+    Start(Game::Classic, {{lastCell, 69}, {95, 10}}, {2, 4, 3, 5});
+    PlayToWin();
+    const QJsonObject gameplay{{"socket", "gameplay"}, {"event", "on_game_complete"}};
+    server.Control("repeat", gameplay);
+    phone.Wait(2);
+    phone.Tap("resultHome");
+    ReachMenu(phone);
+    server.Control("repeat", gameplay);
+    phone.Wait(3);
+    const int coins = server.Control("accounts").toArray().last()["balances"]["coin"].toInt();
+    EXPECT_EQ(phone.Text("coinBalance"), QString::number(coins));
+}
+
 TEST_F(OnlineMatch, ANewGuestsFirstMatchSeatsThemUnderTheirOwnNameAndPicture) {
     const QString name = phone.Text("playerName"), picture = phone.Text("playerAvatar");
     ASSERT_FALSE(name.isEmpty() || picture.isEmpty());

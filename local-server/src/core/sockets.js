@@ -22,6 +22,12 @@ export class Sockets {
     controls.add('push', ({ event, data, ...filter }) => {
       this.#matching(filter).forEach((socket) => socket.emit(event, data));
     });
+    // Sends a socket the last message of that name again, as a server that repeats itself would.
+    controls.add('repeat', ({ event, ...filter }) => {
+      this.#matching(filter).forEach((socket) => {
+        if (socket.data.lastSent?.has(event)) socket.emit(event, ...socket.data.lastSent.get(event));
+      });
+    });
     controls.add('silence', ({ on = true, ...filter }) => {
       this.#silences = on ? [...this.#silences, filter] : [];
     });
@@ -50,6 +56,12 @@ export class Sockets {
       this.#controls.record({ ...addressOf(socket), event, data });
       if (!isSilent()) next();
     });
+    socket.data.lastSent = new Map();
+    const emit = socket.emit.bind(socket);
+    socket.emit = (event, ...data) => {
+      socket.data.lastSent.set(event, data);
+      return emit(event, ...data);
+    };
     // Heartbeats do not pass through `write`, so a silent or muted connection stays open.
     const write = socket.conn.write.bind(socket.conn);
     socket.conn.write = (...packet) => (isMuted() ? socket.conn : write(...packet));

@@ -381,6 +381,7 @@ void SocketHandler::HandleGameStarted(const RoomInfo& room) {
         return;
     Currency::ReduceCurrencyAmount(CurrencyConstants::COINS_KEY,
                                    room.isPublic ? MultiplayerStatus::BetAmount : Constant::PrivateBetAmount);
+    _bookedRoom.clear(); // A rematch in the same room has a result of its own.
     MultiplayerStatus::SetCurrentRoomInfo(std::make_shared<RoomInfo>(room));
     Profile::UpdateMyCurrentPresence(EPresenceStatus::Playing);
     emit gameStartEvent(room);
@@ -593,8 +594,11 @@ void SocketHandler::HandleSnapshot(const std::optional<GameData>& snapshot) {
         emit gameCompleteEvent({}, {});
         return;
     }
-    if (snapshot->room)
+    if (snapshot->room) {
         MultiplayerStatus::CurrentRoomPlayerCount = static_cast<int>(snapshot->room->players.size());
+        if (snapshot->room->roomName == _bookedRoom) // A match runs there again, whose start was missed.
+            _bookedRoom.clear();
+    }
     emit reconnectionSuccessEvent(*snapshot);
 }
 
@@ -604,6 +608,12 @@ void SocketHandler::CheckForGameOver() {
 }
 
 void SocketHandler::HandleGameComplete(const GameCompleteDataNew& result) {
+    // The server may send a result again, as after a rejoin; its coins were paid with the first.
+    if (!result.room.roomName.isEmpty() && result.room.roomName == _bookedRoom) {
+        Log::Info("the result of room " + _bookedRoom + " has come again");
+        return;
+    }
+    _bookedRoom = result.room.roomName;
     const GameFinishReward& reward = result.gameFinishReward;
     if (!reward.players.isEmpty()) {
         const bool won = reward.players.first() == ProfileInfoHolder::GetPlayerId();

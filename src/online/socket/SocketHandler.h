@@ -161,6 +161,8 @@ private:
     double _createdAt = 0; ///< The retries keep their beat from here.
     int roomNotFoundCount = 0;
     int totalChecks = 0;
+    /// The room whose result has been booked, until a match starts there again.
+    QString _bookedRoom;
     /// The games for which a new account has already asked for computer opponents.
     QSet<int> _firstOnlineGamesPlayed;
 };
