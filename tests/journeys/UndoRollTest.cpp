@@ -58,6 +58,30 @@ TEST_F(UndoRoll, EachUndoCostsMoreAndOnlyTheLastValueIsPlayed) {
     phone.UntilText("toast", "Max reroll limit reached");
 }
 
+TEST_F(UndoRoll, AnUndoThatTheServerDoesNotChargeForIsNotMadeAndItsPriceStays) {
+    StartWith(20);
+    SetPlayer({{"gem", 1}});
+    phone.Tap("die");
+    phone.UntilText("undoPrice", "2");
+    phone.Until("undoWindow");
+    phone.TapNow("undoRoll");
+    phone.Until("fundsAlert");
+    phone.Shot("/tmp/undo-refused.png");
+    EXPECT_EQ(phone.Text("undoPrice"), "2");
+    phone.Tap("fundsAlertClose");
+
+    // The roll is the server's: its pawn moves by 1, and nothing was paid.
+    const auto moves = [&] { return server.Received({{"event", "on_pawn_moved"}}); };
+    PlayUntil(phone, [&](const ScreenContents&) { return !moves().isEmpty(); }, 30);
+    EXPECT_EQ(moves().first()["data"]["dice"].toInt(), 1);
+    EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), 1);
+    phone.Tap("pause");
+    phone.Tap("exitMatch");
+    phone.Tap("exitYes");
+    ReachMenu(phone);
+    phone.UntilText("gemBalance", "1");
+}
+
 TEST_F(UndoRoll, PricesThatCannotBeSoAreRefusedAndTheServersOwnArePaid) {
     StartWith(20, {{"betArray", QJsonArray{100, 1000}}, {"RerollPrice", QJsonArray{-5, 0, 3}}, {"turnTime", 15000}});
     phone.Tap("die");

@@ -59,6 +59,8 @@ void DiceReroll::OnStart() {
     if (!validator)
         return;
     connect(validator, &OnlineMoveValidator::OnDiceRerollAvaialble, this, &DiceReroll::HandleDiceRerollActive);
+    if (const SocketHandler* socket = SocketHandler::GetInstance())
+        connect(socket, &SocketHandler::reconnectionSuccessEvent, this, &DiceReroll::CheckRerollWasTaken);
     EnableReRoll();
 }
 
@@ -122,9 +124,24 @@ void DiceReroll::TryReRollingDice() {
     if (!_rerollAvaialble || !turns->IsThisMyTurn() || !turns->IsInteractionAvailable() ||
         !MultiplayerStatus::IsInRoom())
         return;
-    turns->GetTurnData()->SetDice(OnlineMoveValidator::Current()->ExpectedRerollDice);
+    const int dice = OnlineMoveValidator::Current()->ExpectedRerollDice;
+    _unconfirmedReroll = Reroll{MultiplayerStatus::ActionIndex, dice, price, GetDiceRerollCount()};
+    turns->GetTurnData()->SetDice(dice);
     turns->GetCurrentTurnPlayer()->UpdatePlayerState(EInteractionState::RollDice);
     turns->GetCurrentTurnPlayer()->InteractWithDice();
     UseReRoll();
     HandleDiceRerollActive(false);
+}
+
+void DiceReroll::CheckRerollWasTaken(const GameData& snapshot) {
+    const auto reroll = std::exchange(_unconfirmedReroll, std::nullopt);
+    if (!reroll || snapshot.actionIndex != reroll->actionIndex ||
+        snapshot.interactionState != EOnlineInteractionState::DiceRoll || snapshot.dice == reroll->dice)
+        return;
+    // Not bought: the roll is the server's again, the price stays, and the gems are what the server holds.
+    Log::Info(QStringLiteral("the server did not take %1 gems for a reroll").arg(reroll->price));
+    SetDiceRerollCount(reroll->countBefore);
+    KelvoPlugins::Currency::RequestBalance();
+    emit changed();
+    emit OnNotEnoughGem(reroll->price);
 }

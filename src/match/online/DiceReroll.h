@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneComponent.h"
 #include "match/online/IRerollAllowance.h"
+#include "online/protocol/GameData.h"
 
 /// Lets the player of an online match pay gems to roll again, for a moment after their own roll.
 class DiceReroll : public SceneComponent, public IRerollAllowance {
@@ -20,6 +21,7 @@ public:
     static int GetGemRequiredForDiceReRoll();
     /// Also while the server has sent no prices.
     bool IsMaxReRollCountReached() const override;
+    /// Pays for one; the server's die follows only if it takes the gems.
     static void UseReRoll();
 
     void EnableReRoll();
@@ -42,7 +44,17 @@ private:
     bool RefuseAtLimit() const;
     float Fill() const;
     void HandleDiceRerollActive(bool available);
+    /// The server says nothing when it refuses the gems: its snapshot then still shows the die before the reroll.
+    void CheckRerollWasTaken(const GameData& snapshot);
 
+    /// The latest reroll, until the server shows whether it took it.
+    struct Reroll {
+        int actionIndex = 0;
+        int dice = 0;
+        int price = 0;
+        int countBefore = 0;
+    };
+    std::optional<Reroll> _unconfirmedReroll;
     float _currentRollTime = 0;
     bool _rerollAvaialble = false;
     bool _switchedOff = false;
