@@ -72,7 +72,8 @@ TEST_F(UndoRoll, AnUndoThatTheServerDoesNotChargeForIsNotMadeAndItsPriceStays) {
 
     // The roll is the server's: its pawn moves by 1, and nothing was paid.
     const auto moves = [&] { return server.Received({{"event", "on_pawn_moved"}}); };
-    PlayUntil(phone, [&](const ScreenContents&) { return !moves().isEmpty(); }, 30);
+    PlayUntil(
+        phone, [&](const ScreenContents&) { return !moves().isEmpty(); }, 30);
     EXPECT_EQ(moves().first()["data"]["dice"].toInt(), 1);
     EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), 1);
     phone.Tap("pause");
@@ -89,8 +90,9 @@ TEST_F(UndoRoll, PricesThatCannotBeSoAreRefusedAndTheServersOwnArePaid) {
     phone.Until("undoWindow");
     phone.Shot("/tmp/undo-server-prices.png");
     phone.TapNow("undoRoll");
-    phone.UntilTrue("the undo is paid",
-                    [&](const ScreenContents&) { return !server.Received({{"event", "deduct_gem"}}).isEmpty(); });
+    phone.UntilTrue("the undo is paid", [&](const ScreenContents&) {
+        return !server.Received({{"event", "deduct_gem"}}).isEmpty();
+    });
     EXPECT_EQ(server.Received({{"event", "deduct_gem"}}).first()["data"].toInt(), 2);
     EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), 18);
     phone.Tap("pause");
