@@ -560,3 +560,62 @@ TEST_F(PrivateRoom, AGuestWhoseNetworkBlinksIsSeatedAgainInItsColourAndTheHostCa
     host.UntilScene(4);
     guest.UntilScene(4);
 }
+
+TEST_F(PrivateRoom, LobbyAnswersThatGoMissingAreAskedForAgain) {
+    const QJsonObject hostAnswers{{"socket", "gameplay"}, {"player", ids[0]}};
+    const QJsonObject guestAnswers{{"socket", "gameplay"}, {"player", ids[1]}};
+    const QJsonObject answersAgain{{"on", false}};
+    const auto roomsHolding = [&](const QString& id) {
+        int rooms = 0;
+        for (const QJsonValue& room : server.Control("rooms").toArray())
+            rooms += room["room"]["players"].toArray().contains(id) ? 1 : 0;
+        return rooms;
+    };
+
+    server.Control("mute", hostAnswers);
+    host.Tap("friendsMode");
+    host.Tap("createRoom");
+    host.UntilText("lobbyStatus", "Still checking with the server");
+    host.Shot("/tmp/rooms-create-unanswered.png");
+    server.Control("mute", answersAgain);
+    host.Until("lobbySeat0Name");
+    const QString code = host.Text("roomCode").remove(' ');
+    EXPECT_EQ(roomsHolding(ids[0]), 1);
+    host.Shot("/tmp/rooms-create-answered.png");
+
+    server.Control("mute", guestAnswers);
+    guest.Tap("friendsMode");
+    Join(code);
+    guest.UntilText("toast", "Still checking with the server");
+    server.Control("mute", answersAgain);
+    guest.UntilText("lobbyStatus", "Waiting for host to begin");
+    host.Until("lobbySeat1Name");
+
+    server.Control("mute", hostAnswers);
+    host.Tap("lobbySeat1Kick");
+    host.Tap("alertYes");
+    guest.UntilText("alertText", "You have been kicked from the room");
+    host.UntilText("lobbyStatus", "Still checking with the server");
+    server.Control("mute", answersAgain);
+    host.UntilGone("lobbySeat1Name");
+    EXPECT_EQ(roomsHolding(ids[1]), 0);
+}
+
+TEST_F(PrivateRoom, ARoomThatComesAfterThePlayerHasGoneBackIsLeft) {
+    server.Control("withhold", {{"socket", "gameplay"}, {"player", ids[0]}});
+    host.Tap("friendsMode");
+    for (int time = 0; time < 2; ++time) { // Twice, as a player who tries again does.
+        host.Tap("createRoom");
+        host.Tap("lobbyBack");
+    }
+    host.UntilReady("createRoom");
+    server.Control("withhold", {{"on", false}});
+    host.UntilTrue("the host is in no room", [&](const ScreenContents&) {
+        for (const QJsonValue& room : server.Control("rooms").toArray()) {
+            if (room["room"]["players"].toArray().contains(ids[0]))
+                return false;
+        }
+        return true;
+    });
+    EXPECT_FALSE(host.Has("lobby"));
+}

@@ -8,6 +8,7 @@ export class Sockets {
   #servers = new Map();
   #silences = [];
   #mutes = [];
+  #withholds = [];
 
   constructor(http, tokens, controls, events) {
     this.#http = http;
@@ -33,6 +34,11 @@ export class Sockets {
     });
     controls.add('mute', ({ on = true, ...filter }) => {
       this.#mutes = on ? [...this.#mutes, filter] : [];
+    });
+    // What the server sends waits until the end of all holds, and then goes out in order: answers that come late.
+    controls.add('withhold', ({ on = true, ...filter }) => {
+      this.#withholds = on ? [...this.#withholds, filter] : [];
+      if (!on) this.#matching({}).forEach((socket) => socket.data.sendWithheld());
     });
   }
 
@@ -62,9 +68,16 @@ export class Sockets {
       socket.data.lastSent.set(event, data);
       return emit(event, ...data);
     };
-    // Heartbeats do not pass through `write`, so a silent or muted connection stays open.
+    // Heartbeats do not pass through `write`, so a silent, muted or withheld connection stays open.
     const write = socket.conn.write.bind(socket.conn);
-    socket.conn.write = (...packet) => (isMuted() ? socket.conn : write(...packet));
+    const withheld = [];
+    socket.data.sendWithheld = () => withheld.splice(0).forEach((packet) => write(...packet));
+    socket.conn.write = (...packet) => {
+      if (isMuted()) return socket.conn;
+      if (this.#withholds.some((filter) => matches(socket, filter))) withheld.push(packet);
+      else write(...packet);
+      return socket.conn;
+    };
   }
 
   #matching(filter) {

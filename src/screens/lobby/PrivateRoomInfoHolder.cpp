@@ -68,7 +68,10 @@ void PrivateRoomInfoHolder::Kick() {
     if (!CanKick())
         return;
     // The id is taken now: the card may show someone else by the time of the answer.
-    const auto kick = [id = _profileId] { SocketHandler::GetInstance()->KickUserFromLobby(id); };
+    const auto kick = [this, id = _profileId] {
+        SocketHandler::GetInstance()->KickUserFromLobby(id);
+        emit kickSent(id);
+    };
     DialougeManager::ShowAlertDialog("Kick User", "Are you sure you want to kick the user ?", true, true, {},
                                      {this, kick});
 }

@@ -34,6 +34,8 @@ public:
 
 signals:
     void changed();
+    /// The host has confirmed that this player is to go.
+    void kickSent(const QString& playerId);
 
 protected:
     void OnDestroy() override { _profileInfo.clear(); }

@@ -21,6 +21,10 @@ namespace {
 
 /// The code shows a moment after the room has come.
 constexpr double roomCodeDelay = 0.2;
+/// As long as the app waits for any answer of a server.
+constexpr double answerTime = 10;
+const QString answerWait = QStringLiteral("CheckAgain");
+const QString stillChecking = QStringLiteral("Still checking with the server");
 
 PlayerData& SetUp() {
     return *PlayerDetailsManager::PlayerData();
@@ -42,6 +46,66 @@ void PrivateRoomLobby::OnStart() {
     connect(socket, &SocketHandler::gameStartEvent, this, &PrivateRoomLobby::OnGameStarting);
     connect(socket, &SocketHandler::successRoomEvent, this, &PrivateRoomLobby::OpenLobbyPanel);
     connect(socket, &SocketHandler::roomLeftEvent, this, &PrivateRoomLobby::OnRoomLeft);
+    // A refusal is an answer too, which the screens tell.
+    connect(socket, &SocketHandler::roomNotFoundEvent, this, &PrivateRoomLobby::StopAwaiting);
+    connect(socket, &SocketHandler::OnUserKickedEvent, this, &PrivateRoomLobby::StopAwaiting);
+}
+
+void PrivateRoomLobby::Await(Request request, const QString& subject) {
+    _request = request;
+    _subject = subject;
+    Invoke(
+        answerWait, [this] { CheckAgain(); }, answerTime);
+    emit changed();
+}
+
+void PrivateRoomLobby::StopAwaiting() {
+    if (_request == Request::None)
+        return;
+    _request = Request::None;
+    CancelInvoke(answerWait);
+    emit changed();
+}
+
+void PrivateRoomLobby::CheckAgain() {
+    const Request request = _request;
+    Invoke(
+        answerWait, [this] { CheckAgain(); }, answerTime);
+    if (request == Request::Code) {
+        DialougeManager::ShowToastDialog(stillChecking);
+    } else {
+        _waitingKey = stillChecking;
+        _canStart = false;
+        emit changed();
+    }
+    if (!GameManager::LoggedInToGameplayServer())
+        return; // Asked again once connected.
+    const EGameName game = SetUp().gameName;
+    const auto room = MultiplayerStatus::CurrentRoomInfo();
+    switch (request) {
+    case Request::Code:
+        SocketHandler::GetInstance()->SendRoomForValidation(_subject, game);
+        break;
+    case Request::Room:
+        // A room that was asked for again replaces the one whose answer went missing; the server never keeps both.
+        if (_subject.isEmpty())
+            GamePlayServerLoginSystem::CreatePrivateRoom(game);
+        else
+            Join(_subject, game);
+        break;
+    case Request::Kick:
+        // A member who asks to join again is sent the room as it stands.
+        if (room)
+            Join(room->roomName, room->gameName);
+        break;
+    case Request::None:
+        break;
+    }
+}
+
+void PrivateRoomLobby::OnKick(const QString& playerId) {
+    if (IsOpen())
+        Await(Request::Kick, playerId);
 }
 
 namespace {
@@ -62,12 +126,15 @@ void PrivateRoomLobby::CreatePrivateRoom() {
     SetUp().gameMode = EGameMode::Online;
     OpenCreateLobby();
     GamePlayServerLoginSystem::CreatePrivateRoom(SetUp().gameName);
+    Await(Request::Room);
 }
 
 void PrivateRoomLobby::JoinPrivateRoom() {
     const QString code = QString(_typedCode).remove(' '); // The lobby shows it in groups.
-    if (MayEnter() && IsConnectedElseSaySo() && !code.isEmpty())
-        SocketHandler::GetInstance()->SendRoomForValidation(code, SetUp().gameName);
+    if (IsCheckingCode() || code.isEmpty() || !MayEnter() || !IsConnectedElseSaySo())
+        return;
+    SocketHandler::GetInstance()->SendRoomForValidation(code, SetUp().gameName);
+    Await(Request::Code, code);
 }
 
 void PrivateRoomLobby::JoinPrivateRoom(const QString& roomName) {
@@ -81,7 +148,13 @@ void PrivateRoomLobby::JoinPrivateRoom(const QString& roomName) {
 
 void PrivateRoomLobby::OpenLobbyPanel(EGameName gameName, const QString& roomName) {
     emit joinAnswered();
+    if (_request == Request::Code)
+        StopAwaiting();
     if (!Serves(gameName))
+        return;
+    // A check answered twice, or a link to the room that the lobby shows or is joining.
+    const auto shown = MultiplayerStatus::CurrentRoomInfo();
+    if (IsOpen() && (shown ? shown->roomName == roomName : _request == Request::Room && _subject == roomName))
         return;
     Log::Info(
         QStringLiteral("room validated , game name is : %1  and room name is  :%2").arg(EnumName(gameName), roomName));
@@ -94,12 +167,23 @@ void PrivateRoomLobby::OpenLobbyPanel(EGameName gameName, const QString& roomNam
     setProperty("typedCode", roomName);
     OpenCreateLobby();
     Join(roomName, gameName);
+    Await(Request::Room, roomName);
     OnRoomNamed(roomName);
 }
 
 void PrivateRoomLobby::OnRoomUpdate(const RoomInfo& record) {
     if (record.gameName != SetUp().gameName || !Serves(record.gameName))
         return;
+    // Each room that was asked for before may still come, and each is left.
+    if (_leftUnanswered && !IsOpen() && _request == Request::None && !record.gameStarted &&
+        record.players.contains(MultiplayerStatus::PlayerID)) {
+        Log::Info("left room " + record.roomName + " before it came");
+        const QScopedValueRollback leaving(_leaving, true);
+        SocketHandler::GetInstance()->LeaveRoom();
+        return;
+    }
+    if (_request == Request::Room || (_request == Request::Kick && !record.players.contains(_subject)))
+        StopAwaiting();
     const auto room = std::make_shared<RoomInfo>(record);
     const int players = int(room->players.size());
     MultiplayerStatus::SetCurrentRoomInfo(room);
@@ -136,6 +220,7 @@ void PrivateRoomLobby::ProceedToRoom() {
 
 void PrivateRoomLobby::OpenCreateLobby() {
     ++_lobbyShown;
+    _leftUnanswered = false; // The server takes the player out of any other room first.
     _roomCode.clear();
     _waitingKey = "Waiting for other players";
     _canStart = _starting = _canInvite = false;
@@ -167,6 +252,8 @@ QString PrivateRoomLobby::FormatRoomName(const QString& name) {
 
 void PrivateRoomLobby::RedrawSeats(const QStringList& players, bool isHost) {
     const auto cards = GetComponentsInChildren<PrivateRoomInfoHolder>(roomLobbyAnimator->Item(), Inactive::Include);
+    for (PrivateRoomInfoHolder* card : cards)
+        connect(card, &PrivateRoomInfoHolder::kickSent, this, &PrivateRoomLobby::OnKick, Qt::UniqueConnection);
     const qsizetype count = players.size();
     for (qsizetype card = 0; card < cards.size(); ++card) {
         if (card >= count) {
@@ -179,6 +266,7 @@ void PrivateRoomLobby::RedrawSeats(const QStringList& players, bool isHost) {
 }
 
 void PrivateRoomLobby::OnGameStarting() {
+    StopAwaiting();
     if (_invitableFriendListGenerator)
         _invitableFriendListGenerator->CloseInviteFriendsList();
     _canStart = _canInvite = false;
@@ -188,6 +276,8 @@ void PrivateRoomLobby::OnGameStarting() {
 }
 
 void PrivateRoomLobby::LeaveRoom() {
+    _leftUnanswered = _request == Request::Room;
+    StopAwaiting();
     {
         const QScopedValueRollback leaving(_leaving, true);
         SocketHandler::GetInstance()->LeaveRoom();
@@ -200,6 +290,7 @@ void PrivateRoomLobby::OnRoomLeft() {
     // back, which has closed the lobby by the next frame.
     if (_leaving || !IsOpen())
         return;
+    StopAwaiting();
     Invoke(
         "CloseRemovedLobby",
         [this, shown = _lobbyShown] {

@@ -24,6 +24,8 @@ class PrivateRoomLobby : public SceneComponent {
     Q_PROPERTY(bool isLudo MEMBER _isLudo NOTIFY changed)
     /// The room has arrived and has a free seat.
     Q_PROPERTY(bool canInvite MEMBER _canInvite NOTIFY changed)
+    /// A typed code has gone to the server, which has not answered yet.
+    Q_PROPERTY(bool checkingCode READ IsCheckingCode NOTIFY changed)
     Q_PROPERTY(NewSystem::InviteSystem::InvitableFriendListGenerator* inviteList MEMBER _invitableFriendListGenerator)
 public:
     static QString FormatRoomName(const QString& name);
@@ -43,6 +45,7 @@ public:
 
     void OpenLobbyPanel(EGameName gameName, const QString& roomName);
     bool IsOpen() const { return roomLobbyAnimator->IsOpen(); }
+    bool IsCheckingCode() const { return _request == Request::Code; }
     /// The lobby window, which reports each opening and closing.
     TweenPanelAnimator* LobbyWindow() const { return roomLobbyAnimator; }
 
@@ -69,6 +72,15 @@ protected:
     virtual void OnRoomNamed(const QString& roomName) { Q_UNUSED(roomName) }
 
 private:
+    /// What the server has been asked and has not answered yet.
+    enum class Request { None, Code, Room, Kick };
+
+    /// Gives the server the app's time to answer, after which it is asked again.
+    void Await(Request request, const QString& subject = {});
+    void StopAwaiting();
+    /// No answer in time: the server is asked how things stand, which it answers as it would have the request.
+    void CheckAgain();
+    void OnKick(const QString& playerId);
     void OnRoomUpdate(const RoomInfo& record);
     void RedrawSeats(const QStringList& players, bool isHost);
     void OnGameStarting();
@@ -91,6 +103,11 @@ private:
     /// Counts the lobby's openings and closings, so that a late code is shown only where it belongs.
     int _lobbyShown = 0;
     bool _leaving = false;
+    Request _request = Request::None;
+    /// The code being checked, the room being joined (none for a new one), or the player being kicked.
+    QString _subject;
+    /// The player went back while the server was still to answer with a room: any that comes is left.
+    bool _leftUnanswered = false;
 };
 
 } // namespace Networking

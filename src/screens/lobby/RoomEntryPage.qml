@@ -76,6 +76,7 @@ Page {
                     width: 560
                     key: "Join room"
                     icon: "key"
+                    busy: page.room.checkingCode
                     onClicked: page.room.JoinPrivateRoom()
                 }
             }
