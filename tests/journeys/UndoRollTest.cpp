@@ -26,6 +26,16 @@ protected:
         ReachMatch(phone);
     }
 
+    /// The server holds that many gems, and so does the menu once the player has left the match.
+    void ExpectGemsAfterLeaving(int gems) {
+        EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), gems);
+        phone.Tap("pause");
+        phone.Tap("exitMatch");
+        phone.Tap("exitYes");
+        ReachMenu(phone);
+        phone.UntilText("gemBalance", QString::number(gems));
+    }
+
     QJsonValue SetPlayer(QJsonObject changes) const {
         changes.insert("id", server.NewestAccountId());
         return server.Control("player", changes);
@@ -75,12 +85,7 @@ TEST_F(UndoRoll, AnUndoThatTheServerDoesNotChargeForIsNotMadeAndItsPriceStays) {
     PlayUntil(
         phone, [&](const ScreenContents&) { return !moves().isEmpty(); }, 30);
     EXPECT_EQ(moves().first()["data"]["dice"].toInt(), 1);
-    EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), 1);
-    phone.Tap("pause");
-    phone.Tap("exitMatch");
-    phone.Tap("exitYes");
-    ReachMenu(phone);
-    phone.UntilText("gemBalance", "1");
+    ExpectGemsAfterLeaving(1);
 }
 
 TEST_F(UndoRoll, PricesThatCannotBeSoAreRefusedAndTheServersOwnArePaid) {
@@ -94,12 +99,7 @@ TEST_F(UndoRoll, PricesThatCannotBeSoAreRefusedAndTheServersOwnArePaid) {
         return !server.Received({{"event", "deduct_gem"}}).isEmpty();
     });
     EXPECT_EQ(server.Received({{"event", "deduct_gem"}}).first()["data"].toInt(), 2);
-    EXPECT_EQ(SetPlayer({})["balances"]["gem"].toInt(), 18);
-    phone.Tap("pause");
-    phone.Tap("exitMatch");
-    phone.Tap("exitYes");
-    ReachMenu(phone);
-    phone.UntilText("gemBalance", "18");
+    ExpectGemsAfterLeaving(18);
 }
 
 TEST_F(UndoRoll, CanBeSwitchedOffAndOnButNotBoughtWithoutGems) {
