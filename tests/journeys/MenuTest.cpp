@@ -290,3 +290,17 @@ TEST(MenuOnline, AToastShownOverAPageStaysOffTheSettingsThatOpenOverIt) {
     }
     EXPECT_THAT(ControlsUnderTheToast(screen, controls), testing::IsEmpty());
 }
+
+TEST(MenuOnline, TheUpdatePromptWaitsUntilTheMenuIsNoLongerCovered) {
+    LocalServer server;
+    server.Control("version", {{"current", 41}});
+    Phone phone{{.server = server.Url()}};
+    phone.Tap("guestLogin");
+    bool promptedUnderTheCover = false;
+    phone.UntilTrue("the update is offered", [&](const ScreenContents& screen) {
+        const bool prompts = screen.Text("alertText") == "A new version of the game is available , do you wish to update ?";
+        promptedUnderTheCover = promptedUnderTheCover || (prompts && screen.Has("transition"));
+        return prompts;
+    });
+    EXPECT_FALSE(promptedUnderTheCover) << "the prompt showed through the fading cover";
+}

@@ -1,8 +1,10 @@
 #include "screens/notices/UpdateChecker.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObjects.h"
 #include "foundation/Constant.h"
 #include "foundation/dialogs/DialougeManager.h"
+#include "foundation/scenes/TransitionUI.h"
 #include "foundation/timing/GameWait.h"
 #include "platform/device/Device.h"
 #include "services/config/AllJsonController.h"
@@ -44,6 +46,19 @@ void UpdateChecker::CheckForUpdate() {
     // Not over the login screen: the menu asks again when it loads.
     if (SceneManager::ActiveIndex() < Constant::MAIN_MENU_SCENE)
         return;
+    // Nor through the cover of the scene change while it fades: the prompt comes once the menu can be seen.
+    const TransitionUI* cover = FindComponent<TransitionUI>(Inactive::Include);
+    if (cover && cover->IsCovering()) {
+        if (std::exchange(_waitingFor, cover) != cover)
+            connect(
+                cover, &TransitionUI::uncovered, this,
+                [this] {
+                    _waitingFor.clear();
+                    CheckForUpdate();
+                },
+                Qt::SingleShotConnection);
+        return;
+    }
     if (_hardUpdateAvailable)
         Prompt("Good News ! A new version of the game is available", false, {this, OpenStorePageAndQuit});
     else if (_softUpdateAvailable)

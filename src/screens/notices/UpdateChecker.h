@@ -2,6 +2,10 @@
 
 #include "engine/scene/SceneComponent.h"
 
+#include <QPointer>
+
+class TransitionUI;
+
 namespace MaintainanceHandler {
 
 /// Prompts for an update whenever the main menu loads or the profile changes, once this version is known to be old.
@@ -22,6 +26,8 @@ private:
 
     bool _softUpdateAvailable = false;
     bool _hardUpdateAvailable = false;
+    /// The cover of a scene change that the prompt waits for.
+    QPointer<const TransitionUI> _waitingFor;
 };
 
 } // namespace MaintainanceHandler
