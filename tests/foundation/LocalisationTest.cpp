@@ -148,3 +148,33 @@ TEST(Localisation, ANameInASentenceKeepsItsDirectionControlsToItself) {
         EXPECT_LT(line.cursorToX(words + 1), line.cursorToX(sentence.size() - 1)) << qPrintable(name);
     }
 }
+
+TEST(Localisation, AnEmojiInANameDrawsInColourAndFitsItsLineAsOtherNamesDo) {
+    StartLanguages();
+    // The smiley is one that other fonts of the system draw without colour.
+    const QString names[] = {QStringLiteral("\U0001F3B2\U0001F3B2\U0001F3B2 Wally"), QStringLiteral("\U0001F600 Sam")};
+    LoadTestScene(QStringLiteral(R"(import Pexaro.Foundation
+        Column {
+            Label { objectName: "dice"; width: 300; height: 60; text: "%1" }
+            Label { objectName: "smiley"; width: 300; height: 60; text: "%2" }
+            Label { objectName: "plain"; width: 300; height: 60; text: "Wallace Wally" }
+        })")
+                      .arg(names[0], names[1])
+                      .toUtf8());
+    Advance(0.1);
+    for (const auto& [name, label] : {std::pair(names[0], Named("dice")), std::pair(names[1], Named("smiley"))}) {
+        QTextLayout layout(name, label->property("font").value<QFont>());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            families.append(run.rawFont().familyName());
+        families.sort();
+        EXPECT_EQ(families, QStringList({LocalizationManager::emojiFont, LocalizationManager::defaultFont}))
+            << qPrintable(name);
+        // The emoji's taller glyphs neither push the line up nor cut the name short.
+        EXPECT_EQ(label->property("contentHeight").toReal(), Named("plain")->property("contentHeight").toReal());
+        EXPECT_FALSE(label->property("truncated").toBool());
+    }
+}

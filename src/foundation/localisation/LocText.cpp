@@ -99,8 +99,10 @@ int LocText::TakeSizeMarker(QString& text, int unmarkedSize) const {
 }
 
 void LocText::Show(const QString& text, const QString& family, int size) {
-    // Names come in any script, whatever the language, so every font of the app stands behind the first.
-    QStringList families{family, LocalizationManager::defaultFont, "Noto Sans", "Noto Sans Devanagari"};
+    // Names come in any script, whatever the language, so every font of the app stands behind the first; the colour
+    // emoji come last, so that they draw only what no text font has.
+    QStringList families{family, LocalizationManager::defaultFont, "Noto Sans", "Noto Sans Devanagari",
+                         LocalizationManager::emojiFont};
     families.removeAll(QString());
     families.removeDuplicates();
     QFont font;

@@ -27,6 +27,8 @@ class LocalizationManager : public SceneComponent {
 public:
     static inline const QString KEY_CURRENT_LANGUAGE_INDEX = "current language";
     static inline const QString defaultFont = "Quicksand";
+    /// The colour emoji that players put in names and chat, read from the system's copy rather than compiled in.
+    static inline const QString emojiFont = "Noto Color Emoji";
 
     static QList<LanguageProperties> AppLanguages();
     explicit LocalizationManager(QList<LanguageProperties> languages = AppLanguages());
