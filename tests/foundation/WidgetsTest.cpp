@@ -13,6 +13,7 @@
 #include "foundation/widgets/NumberCounter.h"
 #include "foundation/widgets/Swipe.h"
 #include "foundation/widgets/TextAnimator.h"
+#include "foundation/widgets/TextLimitFormatter.h"
 #include "foundation/widgets/WaitingTimer.h"
 #include "platform/device/DesktopHandset.h"
 #include "platform/device/Device.h"
@@ -301,4 +302,20 @@ TEST(Widgets, ADisabledControlSwallowsATapInsteadOfPassingItToWhatLiesUnderIt) {
     Named("button")->setProperty("enabled", true);
     Screen::Tap(Screen::Bounds(Named("button")).bottomRight() + QPointF(20, 20));
     EXPECT_EQ(under->property("taps").toInt(), 1) << "a tap beside a control still reaches what lies under it";
+}
+
+TEST(TextLimitFormatter, ANameIsShortenedToFiveCharactersAndAnEmojiIsOneOfThem) {
+    const std::pair<QString, QString> cases[] = {
+        {"Rollingdice", "Rolli..."},
+        {"Wally", "Wally"},
+        {"", ""},
+        {QStringLiteral("\U0001F3B2\U0001F3B2\U0001F3B2 Wally"), QStringLiteral("\U0001F3B2\U0001F3B2\U0001F3B2 W...")},
+        {QStringLiteral("Wall\U0001F3B2y"), QStringLiteral("Wall\U0001F3B2...")},
+        {QStringLiteral("\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2"),
+         QStringLiteral("\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2")},
+        // A thumb with its skin tone is one character.
+        {QStringLiteral("Hey \U0001F44D\U0001F3FD!"), QStringLiteral("Hey \U0001F44D\U0001F3FD...")},
+    };
+    for (const auto& [name, shortened] : cases)
+        EXPECT_EQ(TextLimitFormatter::FormatThisText(name), shortened) << qPrintable(name);
 }
