@@ -12,6 +12,7 @@ Dialog {
     titleKey: "Daily reward"
     // Its messages (a day that cannot be collected yet, a claim that failed) show above the ribbon, not on it.
     frameOffset: 130
+    dimsScreen: controller.backdrop
 
     DailyRewardUIController {
         id: controller

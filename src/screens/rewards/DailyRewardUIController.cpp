@@ -57,8 +57,10 @@ void DailyRewardUIController::OnDailyRewardAvailable(const Models::DailyRewardDt
         return;
     // Over nothing else: a window that is open has its turn first.
     TweenPanelManager::InTurn({this, [this] {
-                                   if (DailyReward::IsDailyRewardAvailable() && !anim->IsOpen())
+                                   if (DailyReward::IsDailyRewardAvailable() && !anim->IsOpen()) {
+                                       ShowBackdrop(false);
                                        anim->Open();
+                                   }
                                }});
 }
 
@@ -131,8 +133,14 @@ void DailyRewardUIController::Open() {
     } else {
         // The day may have become due since the board was filled.
         OnItemFetched(DailyReward::GetDailyRewardItems());
+        ShowBackdrop(true);
         anim->Open();
     }
+}
+
+void DailyRewardUIController::ShowBackdrop(bool shown) {
+    if (std::exchange(_backdrop, shown) != shown)
+        emit backdropChanged();
 }
 
 DailyRewardUIItem* DailyRewardUIController::CellOf(int day) const {

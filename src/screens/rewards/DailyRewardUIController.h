@@ -16,6 +16,8 @@ class DailyRewardUIController : public SceneComponent {
     Q_PROPERTY(bool daysFailed READ HaveDaysFailed NOTIFY daysFailedChanged)
     /// The reward state, which brings the days, is being fetched.
     Q_PROPERTY(bool fetching READ IsFetching NOTIFY fetchingChanged)
+    /// The screen is dimmed behind the board when the player opens it, not when it opens by itself.
+    Q_PROPERTY(bool backdrop MEMBER _backdrop NOTIFY backdropChanged)
 public:
     /// Leads to the shop's free coins when no day can be collected.
     Q_INVOKABLE void Open();
@@ -28,6 +30,7 @@ signals:
     void markedChanged();
     void daysFailedChanged();
     void fetchingChanged();
+    void backdropChanged();
 
 protected:
     void OnCreate() override;
@@ -41,6 +44,7 @@ private:
     void OnFreeCoinNotAvailable(float secondsLeft);
     void ForgetDays();
     void UpdateMark();
+    void ShowBackdrop(bool shown);
     DailyRewardUIItem* CellOf(int day) const;
     static bool HaveDaysFailed();
     static bool IsFetching();
@@ -48,6 +52,7 @@ private:
     QPointer<TweenPanelAnimator> anim;
     QList<DailyRewardUIItem*> dailyRewardUIItems;
     bool _marked = false;
+    bool _backdrop = true;
     /// The due day for which the board opened by itself: a new reading of the same state does not open it again.
     QString _openedFor;
 };
