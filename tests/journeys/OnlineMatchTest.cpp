@@ -562,3 +562,26 @@ TEST_F(OnlineMatch, ATurnResumedAfterARestartIsReportedWhenThePlayerRollsAMoment
 }
 
 } // namespace
+
+TEST_F(OnlineMatch, TheDailyBoardWaitsForTheRematchSearchAndThenLeavesTheScreenUndimmed) {
+    Start(Game::Classic, {{lastCell, 95}, {10}}, {5});
+    PlayToWin();
+    server.Control("rewards", {{"dailyPaused", false}});
+    server.Control("timing", {{"fillWait", never}});
+    phone.Tap("resultRestart");
+    bool boardOverTheSearch = false;
+    phone.UntilTrue("the search for the rematch is shown", [&](const ScreenContents& screen) {
+        boardOverTheSearch = boardOverTheSearch || screen.Has("dailyPanel");
+        return screen.Has("matchmaking");
+    });
+    for (int look = 0; look < 30 && !boardOverTheSearch; ++look) {
+        phone.Wait(0.1);
+        boardOverTheSearch = phone.Has("dailyPanel");
+    }
+    EXPECT_FALSE(boardOverTheSearch) << "the daily board opened over the search";
+
+    phone.Tap("cancelMatch");
+    phone.UntilReady("dailyDay_1");
+    // Opened by itself, it leaves what lies beside it as it was.
+    EXPECT_TRUE(phone.Look().CanTap("onlineSetupBack"));
+}

@@ -2,6 +2,7 @@
 
 #include "economy/ads/AdContext.h"
 #include "economy/ads/AdScript.h"
+#include "foundation/panels/TweenPanelManager.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/scenes/TransitionUI.h"
 #include "match/online/RematchHandler.h"
@@ -16,6 +17,9 @@ void WireOnline() {
 
     TransitionUI::hasGameToResume = [] { return Networking::StoredRoom::Record().has_value(); };
     TransitionUI::isRematchPending = [] { return RematchHandler::isRematchAvailable(); };
+    TweenPanelManager::isMatchComing = [] {
+        return RematchHandler::isRematchAvailable() || RematchHandler::IsStartingSearch();
+    };
 
     // Both ends are made by the boot scene.
     const auto connectSocket = [] {

@@ -21,6 +21,7 @@ class TweenPanelAnimator : public SceneComponent {
     Q_PROPERTY(bool majorWindow MEMBER majorWindow)
     Q_PROPERTY(bool recordState MEMBER RecordState)
     Q_PROPERTY(bool originPopupPos MEMBER originPopupPos)
+    Q_PROPERTY(bool holdsWindows MEMBER holdsWindows)
     Q_PROPERTY(bool isOpen READ IsOpen WRITE SetIsOpen NOTIFY stateChanged)
     Q_PROPERTY(bool isAnimating READ isAnimating NOTIFY stateChanged)
     Q_PROPERTY(bool isClosing READ isClosing NOTIFY stateChanged)
@@ -55,6 +56,9 @@ public:
     /// Opening makes this panel the current window.
     bool RecordState = true;
     bool originPopupPos = true;
+    /// While it is shown, windows that open by themselves wait, as they do for a popup: it is a search or a room,
+    /// whose match would start behind them.
+    bool holdsWindows = false;
 
 signals:
     void openComplete();

@@ -22,15 +22,27 @@ bool TweenPanelManager::IsPopupShown() {
     return false;
 }
 
+bool TweenPanelManager::IsHeld() {
+    if (IsPopupShown() || (isMatchComing && isMatchComing()))
+        return true;
+    return std::ranges::any_of(FindComponents<TweenPanelAnimator>(),
+                               [](const TweenPanelAnimator* panel) { return panel->holdsWindows && panel->IsShown(); });
+}
+
 void TweenPanelManager::InTurn(Callback<> action) {
     TweenPanelManager* manager = ExistingInstance();
-    if (!manager || !IsPopupShown())
+    if (!manager || !IsHeld())
         return action();
     manager->_waiting.push_back(std::move(action));
 }
 
+void TweenPanelManager::CheckWaiting() {
+    if (TweenPanelManager* manager = ExistingInstance())
+        manager->PanelClosed();
+}
+
 void TweenPanelManager::PanelClosed() {
-    while (!_waiting.empty() && !IsPopupShown()) {
+    while (!_waiting.empty() && !IsHeld()) {
         const Callback<> next = _waiting.front();
         _waiting.erase(_waiting.begin());
         next();

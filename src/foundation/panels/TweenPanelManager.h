@@ -3,6 +3,8 @@
 #include "foundation/objects/SingletonBehaviour.h"
 #include "foundation/panels/TweenPanelAnimator.h"
 
+#include <functional>
+
 /// Knows every panel, and which one was opened last.
 class TweenPanelManager : public SingletonBehaviour<TweenPanelManager> {
     Q_OBJECT
@@ -13,12 +15,20 @@ public:
 
     /// Whether a window that pops up over the screen (a dialog, a popup, an alert; not a toast) is shown.
     static bool IsPopupShown();
-    /// Runs `action` once no such window is shown: at once, or when the last of them has closed. Windows that open
-    /// by themselves wait their turn this way, so that they come one at a time. Actions that wait together run one
-    /// after another, each once the window of the one before has closed.
+    /// Whether a match is on its way while no panel shows it, as when the menu prepares a rematch; plugged in at
+    /// start-up.
+    static inline std::function<bool()> isMatchComing;
+    /// Whether windows that open by themselves must wait: a popup is shown, or a search, a room or a coming match
+    /// would go on behind them.
+    static bool IsHeld();
+    /// Runs `action` once nothing holds it: at once, or when the last popup has closed and the search, the room or
+    /// the coming match is over. Windows that open by themselves wait their turn this way, so that they come one at
+    /// a time. Actions that wait together run one after another, each once the window of the one before has closed.
     static void InTurn(Callback<> action);
     /// A panel has finished closing.
     void PanelClosed();
+    /// Something else that held the waiting actions has ended.
+    static void CheckWaiting();
 
     void RegisterPanels(TweenPanelAnimator* panel);
     void UnRegisterPanels(TweenPanelAnimator* panel);

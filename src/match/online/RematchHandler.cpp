@@ -2,6 +2,7 @@
 
 #include "economy/ads/AdsShower.h"
 #include "foundation/match/CurrentGame.h"
+#include "foundation/panels/TweenPanelManager.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/timing/GameWait.h"
 #include "online/ProfileInfoHolder.h"
@@ -97,6 +98,8 @@ void RematchHandler::StartRematch() {
 
 void RematchHandler::StartPublicRematch(const RematchInfo& info) {
     Log::Info("public rematch");
+    // Windows that open by themselves wait on until the search has opened, or has been refused.
+    _startingSearch = this;
     SetPending(false);
     emit onlineWindowRequested(info.gameName);
     const auto join = [this, info] {
@@ -105,11 +108,16 @@ void RematchHandler::StartPublicRematch(const RematchInfo& info) {
         Log::Info(QStringLiteral("trying to rematch with bet amount %1").arg(info.betAmount));
         PublicRoomHandler::JoinPublicRoom();
         emit searchRequested();
+        _startingSearch.clear();
+        TweenPanelManager::CheckWaiting();
     };
     GameWait::SimpleWait(this, join, 1);
 }
 
 void RematchHandler::SetPending(bool pending) {
-    if (std::exchange(_isRematchAvailable, pending) != pending)
-        emit pendingChanged();
+    if (std::exchange(_isRematchAvailable, pending) == pending)
+        return;
+    emit pendingChanged();
+    if (!pending)
+        TweenPanelManager::CheckWaiting();
 }

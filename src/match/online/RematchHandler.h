@@ -3,6 +3,8 @@
 #include "engine/scene/SceneComponent.h"
 #include "foundation/match/MatchEnums.h"
 
+#include <QPointer>
+
 /// Plays an online game again: a game scene's handler remembers the finished room, and the main menu's joins anew.
 class RematchHandler : public SceneComponent {
     Q_OBJECT
@@ -10,6 +12,8 @@ class RematchHandler : public SceneComponent {
     Q_PROPERTY(bool pending READ isRematchAvailable NOTIFY pendingChanged)
 public:
     static bool isRematchAvailable() { return _isRematchAvailable; }
+    /// A public rematch has opened the online window and is about to search.
+    static bool IsStartingSearch() { return !_startingSearch.isNull(); }
 
     /// Goes to the main menu with the rematch pending.
     Q_INVOKABLE void PrepareRematch();
@@ -45,5 +49,6 @@ private:
 
     static inline std::optional<RematchInfo> _rematchInfo;
     static inline bool _isRematchAvailable = false;
+    static inline QPointer<RematchHandler> _startingSearch;
     int _totalRematchRetry = 0;
 };

@@ -20,6 +20,8 @@ Page {
     objectName: "lobby"
     closable: !room.starting
     closesItself: false
+    // Windows that would open by themselves over the room wait for it, or its game would start behind them.
+    animator.holdsWindows: true
     onDismissed: room.LeaveRoom()
     Component.onCompleted: room.inviteList = invites.list
 

@@ -12,6 +12,8 @@ Page {
     objectName: "matchmaking"
     titleKey: matchmaker.seatCount + " Players"
     closable: false
+    // Windows that would open by themselves over the search wait for it, or its match would start behind them.
+    animator.holdsWindows: true
 
     // Joins the server's game starts from the start of the menu, also before the panel is first opened.
     Matchmaker {
