@@ -11,8 +11,12 @@
 #include "support/ServicesTest.h"
 #include "support/TestScene.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -105,7 +109,7 @@ TEST_F(Invitations, InvitationsAreShownOneAtATimeAndEachClosesAfterTenSeconds) {
     EXPECT_TRUE(opener->IsShowing());
     EXPECT_EQ(opener->InvitesWaiting(), 1);
     EXPECT_EQ(opener->property("informationText").toString(),
-              QStringLiteral("\u2068Rosal...\u2069 has invited you to <br>Ludo Room"));
+              QStringLiteral("\u200e\u2068Rosal...\u2069 has invited you to <br>Ludo Room"));
     EXPECT_EQ(opener->TimerText(), "<size=60>9s");
     Advance(4);
     EXPECT_EQ(opener->TimerText(), "<size=60>5s");
@@ -127,9 +131,28 @@ TEST_F(Invitations, ANameIsShownLetterForLetter) {
     emit SocketHandler::GetInstance()->OnInviteEvent({"1", "12ab", "111", "<b>x", EGameName::SnakeAdventure});
     Advance(0.5);
     EXPECT_EQ(opener->property("informationText").toString(),
-              LocalizationManager::IsolateName(RichText::Literal(QStringLiteral("<b>x"))) +
-                  " has invited you to <br>Adventure Room");
+              LocalizationManager::InLanguageDirection(
+                  LocalizationManager::IsolateName(RichText::Literal(QStringLiteral("<b>x"))) +
+                  " has invited you to <br>Adventure Room"));
     EXPECT_TRUE(opener->property("senderImage").toUrl().isEmpty());
+}
+
+TEST_F(Invitations, AnInvitationFromARightToLeftNameStillReadsFromTheNameToTheRoom) {
+    const QString name = QStringLiteral("\u0645\u062d\u0645\u062f \u0639\u0644\u064a");
+    emit SocketHandler::GetInstance()->OnInviteEvent({"1", "100051", "111", name, EGameName::Ludo});
+    Advance(0.1);
+    // Laid out as the dialog's rich-text label lays it out.
+    QTextDocument document;
+    document.setHtml(RichText::ToHtml(opener->property("informationText").toString(), 40, {}));
+    document.setTextWidth(4000);
+    document.documentLayout()->documentSize();
+    const QTextBlock block = document.firstBlock();
+    const QTextLine line = block.layout()->lineAt(0);
+    const qsizetype invited = block.text().indexOf("has invited");
+    const qsizetype shownName = block.text().indexOf(name.left(4));
+    ASSERT_GE(shownName, 0);
+    EXPECT_GT(line.cursorToX(invited), line.cursorToX(shownName + 2)) << "the sentence runs from right to left";
+    EXPECT_LT(line.cursorToX(invited), line.cursorToX(block.text().indexOf(" to")));
 }
 
 TEST_F(Invitations, AClientThatGoesLeavesThePlayerNeitherConnectedNorInARoom) {

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 LocText* LocTextOf(const QQuickItem* label) {
@@ -110,6 +111,11 @@ QString LocalizationManager::IsolateName(const QString& name) {
     }
     return QChar(firstStrongIsolate) + inside + QString(open, QChar(popDirectionalIsolate)) +
            QChar(popDirectionalIsolate);
+}
+
+QString LocalizationManager::InLanguageDirection(const QString& sentence) {
+    constexpr char16_t leftToRightMark = 0x200E, rightToLeftMark = 0x200F;
+    return QChar(QGuiApplication::layoutDirection() == Qt::RightToLeft ? rightToLeftMark : leftToRightMark) + sentence;
 }
 
 QString LocalizationManager::LocalizeBySplittingText(const QString& key, int val) {

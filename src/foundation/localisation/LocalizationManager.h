@@ -43,6 +43,9 @@ public:
     /// A name from outside, to be set into a sentence: its own direction, and any direction controls it holds, stay
     /// inside it and cannot turn the sentence round.
     static QString IsolateName(const QString& name);
+    /// A sentence that begins with such a name, set to run in the direction of the app's language: a rich-text label
+    /// would take the direction of the name's first letter for the whole of it.
+    static QString InLanguageDirection(const QString& sentence);
     /// The text with `val` in place of every "x".
     static QString LocalizeBySplittingText(const QString& key, int val);
     static bool IsNormalFont();

@@ -71,10 +71,10 @@ void InviteDialogueOpener::ShowInvite(const RoomInviteData& invite) {
     const QString name =
         LocalizationManager::IsolateName(RichText::Literal(TextLimitFormatter::FormatThisText(invite.senderName)));
     const QString invited = LocalizationManager::GetCurrentLanguageText("has invited you to");
-    _informationText = LocalizationManager::IsNormalFont()
-                           ? name + " " + invited + " <br>" + RoomLabel(invite.gameName)
-                           : name + " <font=" + LocalizationManager::GetCurrentFontName() + ">" + invited +
-                                 " </font> <br>" + RoomLabel(invite.gameName);
+    _informationText = LocalizationManager::InLanguageDirection(
+        LocalizationManager::IsNormalFont() ? name + " " + invited + " <br>" + RoomLabel(invite.gameName)
+                                            : name + " <font=" + LocalizationManager::GetCurrentFontName() + ">" +
+                                                  invited + " </font> <br>" + RoomLabel(invite.gameName));
     emit shownChanged();
 
     StartCountdown();
