@@ -304,3 +304,16 @@ TEST(MenuOnline, TheUpdatePromptWaitsUntilTheMenuIsNoLongerCovered) {
     });
     EXPECT_FALSE(promptedUnderTheCover) << "the prompt showed through the fading cover";
 }
+
+TEST(MenuOnline, RankingsThatCouldNotBeFetchedOfferARetryThatFetchesThem) {
+    LocalServer server;
+    server.Control("fail", {{"route", "/api/leaderboard"}, {"how", "status"}, {"times", 20}});
+    Phone phone{{.server = server.Url()}};
+    LogInAsGuest(phone);
+    phone.Tap("rankingsTab");
+    phone.UntilReady("rankingsFailedRetry");
+    server.Control("fail", {{"route", "/api/leaderboard"}, {"times", 0}});
+    phone.Tap("rankingsFailedRetry");
+    phone.Until("medal_3");
+    EXPECT_FALSE(phone.Has("rankingsFailed"));
+}

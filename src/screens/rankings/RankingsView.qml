@@ -90,8 +90,9 @@ Item {
                 anchors.bottomMargin: dock.visible ? page.height - anchors.topMargin - wholeRows : 0
                 dark: true
                 loading: lister.loading && count === 0
-                emptyKey: lister.failed ? "Something went wrong" : lister.friendsOnly ? "No friends yet" : "Nobody is ranked yet"
-                emptyIcon: lister.failed ? "warning" : lister.friendsOnly ? "friends" : "trophy"
+                emptyKey: lister.friendsOnly ? "No friends yet" : "Nobody is ranked yet"
+                emptyIcon: lister.friendsOnly ? "friends" : "trophy"
+                failed: lister.failed
                 model: lister.rows
                 onOwnRowInSightChanged: lister.CellViewVisibilityChanged(lister.ownRank - 1, ownRowInSight)
 
@@ -118,6 +119,14 @@ Item {
                         id: cell
                     }
                 }
+            }
+
+            LoadFailure {
+                objectName: "rankingsFailed"
+                anchors.centerIn: list
+                visible: lister.failed && list.count === 0 && !list.loading
+                dark: true
+                onRetry: lister.RefreshLeaderboard()
             }
 
             RankingRow {
