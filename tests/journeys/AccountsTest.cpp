@@ -266,6 +266,17 @@ TEST_F(Accounts, ALinkAnsweredTooLateShowsTheLinkedStateAndNoFailure) {
     EXPECT_NE(phone.Look().Text("toast"), "fb link failed");
 }
 
+TEST_F(Accounts, TheToastOfALinkThatTimesOutLeavesTheProfilesFiguresInSight) {
+    LogInAsGuest(phone);
+    server.Control("fail", {{"route", "/api/account/link"}, {"how", "hang"}});
+    TapAll({"profileButton", "linkFacebook", "testAccountAsha"});
+    phone.Until("toastCard", 60);
+    phone.Wait(0.5);
+    EXPECT_EQ(phone.Text("toast"), "Login Failed");
+    const QStringList figures{"ownGamesPlayed", "ownGamesWon", "ownWinRatio", "linkFacebook", "linkGoogle"};
+    EXPECT_THAT(ControlsUnderTheToast(phone.Look(), figures), testing::IsEmpty());
+}
+
 TEST_F(Accounts, LinkingALoginThatAnotherPlayerOwnsOffersToSwitch) {
     server.Post("/api/login/fb", {{"token", "test-fb-carmen"}});
     LogInAsGuest(phone);

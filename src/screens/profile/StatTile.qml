@@ -8,6 +8,9 @@ Well {
 
     height: 170
 
+    // Its figure is what the player came to read.
+    KeepClearOfToasts {}
+
     Label {
         id: figure
         x: 12
