@@ -2,6 +2,7 @@
 #include "support/LocalServer.h"
 
 #include <QDir>
+#include <QImage>
 
 namespace {
 
@@ -582,6 +583,21 @@ TEST_F(OnlineMatch, TheDailyBoardWaitsForTheRematchSearchAndThenLeavesTheScreenU
 
     phone.Tap("cancelMatch");
     phone.UntilReady("dailyDay_1");
-    // Opened by itself, it leaves what lies beside it as it was.
-    EXPECT_TRUE(phone.Look().CanTap("onlineSetupBack"));
+    // Opened by itself, it leaves the screen beside it as bright as it is without it.
+    const auto brightnessAtTheTop = [&] {
+        const QString file = QDir::temp().filePath("daily-board-beside.png");
+        phone.Shot(file);
+        const QImage shot(file);
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < shot.height() / 12; ++y) {
+            for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x, ++count)
+                sum += qGray(shot.pixel(x, y));
+        }
+        return sum / std::max(count, 1);
+    };
+    const double withTheBoard = brightnessAtTheTop();
+    phone.Tap("dailyPanelClose");
+    phone.UntilGone("dailyPanel");
+    EXPECT_GT(withTheBoard, 0.95 * brightnessAtTheTop()) << "the board dimmed the screen";
 }

@@ -16,8 +16,9 @@ Item {
     property bool closesItself: true
     // Dims the screen further, for a window that opens over another one, whose frame would show through.
     property alias deepScrim: scrim.deep
-    // Clear it for a window that opens by itself and leaves the screen under it as it is.
-    property alias dimsScreen: scrim.visible
+    // Clear it for a window that opens by itself and leaves the screen under it as it is; what lies beside the window
+    // still waits for it to close.
+    property alias dimsScreen: scrim.dims
     // Moves the window down from the middle of the screen, to leave room above it.
     property real frameOffset
     readonly property alias animator: panel.animator
