@@ -271,10 +271,13 @@ TEST_F(Accounts, TheToastOfALinkThatTimesOutLeavesTheProfilesFiguresInSight) {
     server.Control("fail", {{"route", "/api/account/link"}, {"how", "hang"}});
     TapAll({"profileButton", "linkFacebook", "testAccountAsha"});
     phone.Until("toastCard", 60);
-    phone.Wait(0.5);
-    EXPECT_EQ(phone.Text("toast"), "Login Failed");
+    // The failure is told twice, once by the login and once by the link, each at rest in its own place.
     const QStringList figures{"ownGamesPlayed", "ownGamesWon", "ownWinRatio", "linkFacebook", "linkGoogle"};
-    EXPECT_THAT(ControlsUnderTheToast(phone.Look(), figures), testing::IsEmpty());
+    for (int look = 0; look < 12; ++look) {
+        phone.Wait(0.5);
+        const ScreenContents screen = phone.Look();
+        EXPECT_THAT(ControlsUnderTheToast(screen, figures), testing::IsEmpty()) << screen.Text("toast").toStdString();
+    }
 }
 
 TEST_F(Accounts, LinkingALoginThatAnotherPlayerOwnsOffersToSwitch) {
