@@ -74,20 +74,6 @@ protected:
         return false;
     }
 
-    /// The toasts shown, each once, until the condition holds; a late answer may take half a minute to be settled.
-    QStringList ToastsUntil(const QString& what, const std::function<bool(const ScreenContents&)>& condition) {
-        QStringList toasts;
-        phone.UntilTrue(
-            what,
-            [&](const ScreenContents& screen) {
-                if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
-                    toasts << toast;
-                return condition(screen);
-            },
-            40);
-        return toasts;
-    }
-
     QJsonObject NewestAccount() const { return server.Control("accounts").toArray().last().toObject(); }
 
     LocalServer server;
@@ -182,7 +168,7 @@ TEST_F(Accounts, ANameChangeAnsweredTooLateShowsTheNewNameAndNoFailure) {
     server.Control("fail", {{"route", "/api/profile"}, {"how", "hold"}, {"ms", 15000}});
     phone.Fill("profileName", "Patience");
     phone.Command("key Return");
-    const QStringList toasts = ToastsUntil("the new name shows", [](const ScreenContents& screen) {
+    const QStringList toasts = ToastsUntil(phone, "the new name shows", [](const ScreenContents& screen) {
         return screen.Text("playerName") == "Patience";
     });
     EXPECT_THAT(toasts, testing::ElementsAre("Still checking with the server"));
@@ -257,7 +243,7 @@ TEST_F(Accounts, ALinkAnsweredTooLateShowsTheLinkedStateAndNoFailure) {
     UntilOffered({"linkFacebook", "linkGoogle"});
     server.Control("fail", {{"route", "/api/account/link"}, {"how", "hold"}, {"ms", 15000}});
     TapAll({"linkFacebook", "testAccountAsha"});
-    const QStringList toasts = ToastsUntil("the account shows linked", [](const ScreenContents& screen) {
+    const QStringList toasts = ToastsUntil(phone, "the account shows linked", [](const ScreenContents& screen) {
         return screen.Has("syncFacebook") && !screen.Has("loadingPanel");
     });
     EXPECT_THAT(toasts, testing::ElementsAre("Still checking with the server"));
@@ -283,9 +269,8 @@ TEST_F(Accounts, TheToastOfALinkThatTimesOutLeavesTheProfilesFiguresInSight) {
 TEST_F(Accounts, LinkingALoginThatAnotherPlayerOwnsOffersToSwitch) {
     server.Post("/api/login/fb", {{"token", "test-fb-carmen"}});
     LogInAsGuest(phone);
-    phone.UntilTrue("the gameplay server is reached", [](const ScreenContents& screen) {
-        return !screen.Has("connectButton");
-    });
+    phone.UntilTrue("the gameplay server is reached",
+                    [](const ScreenContents& screen) { return !screen.Has("connectButton"); });
     const QString guestPicture = phone.Text("playerAvatar");
     TapAll({"profileButton", "linkFacebook", "testAccountCarmen", "alertYes"});
     // The connection is replaced for the other account, and nothing claims that it was lost.
@@ -362,9 +347,8 @@ TEST_F(Accounts, AGuestLoginThatTheServerAnswersTooLateEndsWithTheServersAccount
     server.Control("fail", {{"route", "/api/login/guest"}, {"how", "delay"}, {"ms", 15000}});
     phone.Tap("guestLogin");
     phone.UntilText("playerName", "Logging in");
-    phone.UntilTrue("the server has made the account", [&](const ScreenContents&) {
-        return !server.NewestAccountId().isEmpty();
-    });
+    phone.UntilTrue("the server has made the account",
+                    [&](const ScreenContents&) { return !server.NewestAccountId().isEmpty(); });
     phone.UntilText("playerName", NewestAccount()["name"].toString());
     phone.UntilTrue("the balances are known", [](const ScreenContents& screen) {
         return screen.Has("coinBalance") && screen.Text("coinBalance") != "–";

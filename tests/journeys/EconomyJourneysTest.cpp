@@ -27,21 +27,12 @@ protected:
             phone.Command(QString("tap %1 %2").arg(middle.x()).arg(middle.y()));
     }
 
-    /// The label arrives at the amount and stays there, and the server agrees.
     /// The texts of the toasts shown until the item appears, each once.
     QStringList ToastsUntil(const QString& name) {
-        QStringList toasts;
-        phone.UntilTrue(
-            name,
-            [&](const ScreenContents& screen) {
-                if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
-                    toasts << toast;
-                return screen.Has(name);
-            },
-            40);
-        return toasts;
+        return ::ToastsUntil(phone, name, [name](const ScreenContents& screen) { return screen.Has(name); });
     }
 
+    /// The label arrives at the amount and stays there, and the server agrees.
     void ExpectCoins(int coins) {
         phone.UntilText("coinBalance", QString::number(coins));
         phone.Wait(3);

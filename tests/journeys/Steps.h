@@ -24,6 +24,21 @@ inline void LogInAsGuest(Phone& phone) {
     ReachMenu(phone);
 }
 
+/// The texts of the toasts shown until the condition holds, each once; a late answer may take half a minute to settle.
+inline QStringList ToastsUntil(Phone& phone, const QString& what,
+                               const std::function<bool(const ScreenContents&)>& condition) {
+    QStringList toasts;
+    phone.UntilTrue(
+        what,
+        [&](const ScreenContents& screen) {
+            if (const QString toast = screen.Text("toast"); !toast.isEmpty() && !toasts.contains(toast))
+                toasts << toast;
+            return condition(screen);
+        },
+        40);
+    return toasts;
+}
+
 /// Those of the controls that the toast's card lies over.
 inline QStringList ControlsUnderTheToast(const ScreenContents& screen, const QStringList& controls) {
     QStringList covered;
